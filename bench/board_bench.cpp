@@ -1,0 +1,94 @@
+// Timings of the board's hot paths against the floor of writing one byte
+// per pixel over an area the size of the field.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "support/fakes.hpp"
+
+namespace zorbatrix {
+namespace {
+
+using testing::GameFixture;
+
+constexpr int kFieldPixelsWide = 499;
+constexpr int kFieldPixelsHigh = 543;
+
+void BM_ColourMapWrite(benchmark::State& state) {
+  std::vector<unsigned char> pixels(kFieldPixelsWide * kFieldPixelsHigh);
+  unsigned char value = 0;
+  for (auto _ : state) {
+    std::memset(pixels.data(), ++value, pixels.size());
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ColourMapWrite);
+
+void BM_ResetField(benchmark::State& state) {
+  GameFixture f;
+  for (auto _ : state) {
+    f.game.reset_field();
+    benchmark::DoNotOptimize(f.game.board.pcred.data());
+  }
+}
+BENCHMARK(BM_ResetField);
+
+void BM_Realign(benchmark::State& state) {
+  GameFixture f;
+  f.game.reset_field();
+  for (auto _ : state) {
+    f.game.realign();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Realign);
+
+// Two balls of different groups of at least two: clicking them in turn
+// selects one group, then the other, for ever.
+std::pair<int, int> two_groups(GameFixture& f) {
+  std::vector<int> seeds;
+  Board probe = f.game.board;
+  for (int i = 1; i < f.game.board.count() && seeds.size() < 2; ++i) {
+    if (f.game.board.pcred[i].BorderStyle == 1) continue;
+    if (f.game.pcred_Click(i).kind == ClickOutcome::Kind::Selected) seeds.push_back(i);
+  }
+  f.game.board = probe;
+  f.game.realign();
+  return {seeds.at(0), seeds.at(1)};
+}
+
+void BM_ClickSelect(benchmark::State& state) {
+  GameFixture f;
+  f.game.reset_field();
+  const auto [a, b] = two_groups(f);
+  bool first = true;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f.game.pcred_Click(first ? a : b));
+    first = !first;
+  }
+}
+BENCHMARK(BM_ClickSelect);
+
+void BM_ClickRemove(benchmark::State& state) {
+  GameFixture f;
+  f.game.reset_field();
+  const auto [a, b] = two_groups(f);
+  (void)b;
+  f.game.pcred_Click(a);
+  const Board selected = f.game.board;
+  const std::string value = f.game.lblcur;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.game.board = selected;
+    f.game.lblcur = value;
+    f.game.realign();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(f.game.pcred_Click(a));
+  }
+}
+BENCHMARK(BM_ClickRemove);
+
+}  // namespace
+}  // namespace zorbatrix

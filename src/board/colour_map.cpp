@@ -1,0 +1,107 @@
+#include "board/colour_map.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "common/number_format.hpp"
+
+namespace zorbatrix {
+
+ColourMap::ColourMap(int width_px, int height_px)
+    : width_(width_px), height_(height_px),
+      ink_(static_cast<std::size_t>(width_px) * static_cast<std::size_t>(height_px), 0),
+      palette_{kMapBackground} {}
+
+int ColourMap::to_pixel(double twips) {
+  return static_cast<int>(round_half_even(twips / kTwipsPerPixel));
+}
+
+ColourMap::Ink ColourMap::ink_for(Rgb colour) {
+  auto found = std::find(palette_.begin(), palette_.end(), colour);
+  if (found != palette_.end()) return static_cast<Ink>(found - palette_.begin());
+  // The game uses eight colours; should a caller ever bring more than the
+  // palette holds, the last entry is reused rather than growing past it.
+  if (palette_.size() == 256) {
+    palette_.back() = colour;
+    return 255;
+  }
+  palette_.push_back(colour);
+  return static_cast<Ink>(palette_.size() - 1);
+}
+
+void ColourMap::clear(Rgb background) {
+  std::memset(ink_.data(), ink_for(background), ink_.size());
+}
+
+void ColourMap::fill_circle(double cx, double cy, double radius, Rgb colour) {
+  if (radius < 0) return;
+  const Ink ink = ink_for(colour);
+  const double r2 = radius * radius;
+  const int k = kTwipsPerPixel;
+  auto inside = [&](int i, double dy2) {
+    const double dx = i * k - cx;
+    return dx * dx + dy2 <= r2;
+  };
+  const int j_first = std::max(0, static_cast<int>(std::ceil((cy - radius) / k)));
+  const int j_last = std::min(height_ - 1, static_cast<int>(std::floor((cy + radius) / k)));
+  for (int j = j_first; j <= j_last; ++j) {
+    const double dy = j * k - cy;
+    const double dy2 = dy * dy;
+    if (dy2 > r2) continue;
+    const double half = std::sqrt(r2 - dy2);
+    // Start from the rounded span ends and settle them on the exact rule.
+    int i0 = static_cast<int>(std::ceil((cx - half) / k));
+    int i1 = static_cast<int>(std::floor((cx + half) / k));
+    while (inside(i0 - 1, dy2)) --i0;
+    while (i0 <= i1 && !inside(i0, dy2)) ++i0;
+    while (inside(i1 + 1, dy2)) ++i1;
+    while (i1 >= i0 && !inside(i1, dy2)) --i1;
+    i0 = std::max(i0, 0);
+    i1 = std::min(i1, width_ - 1);
+    if (i0 > i1) continue;
+    std::memset(&ink_[offset(i0, j)], ink, static_cast<std::size_t>(i1 - i0 + 1));
+  }
+}
+
+std::optional<Rgb> ColourMap::point(double x, double y) const {
+  const int i = to_pixel(x);
+  const int j = to_pixel(y);
+  if (!contains(i, j)) return std::nullopt;
+  return pixel(i, j);
+}
+
+void ColourMap::flood_fill_surface(double x, double y, Rgb fill) {
+  const int si = to_pixel(x);
+  const int sj = to_pixel(y);
+  if (!contains(si, sj)) return;
+  const Ink target = ink_[offset(si, sj)];
+  const Ink ink = ink_for(fill);
+  if (target == ink) return;
+
+  // Scanline fill: fill a whole run on one row, then look for runs to seed
+  // on the rows above and below it.
+  std::vector<std::pair<int, int>> seeds{{si, sj}};
+  while (!seeds.empty()) {
+    auto [i, j] = seeds.back();
+    seeds.pop_back();
+    if (ink_[offset(i, j)] != target) continue;
+    int left = i;
+    while (left > 0 && ink_[offset(left - 1, j)] == target) --left;
+    int right = i;
+    while (right + 1 < width_ && ink_[offset(right + 1, j)] == target) ++right;
+    std::memset(&ink_[offset(left, j)], ink, static_cast<std::size_t>(right - left + 1));
+    for (int nj : {j - 1, j + 1}) {
+      if (nj < 0 || nj >= height_) continue;
+      bool in_run = false;
+      for (int ni = left; ni <= right; ++ni) {
+        const bool match = ink_[offset(ni, nj)] == target;
+        if (match && !in_run) seeds.emplace_back(ni, nj);
+        in_run = match;
+      }
+    }
+  }
+}
+
+}  // namespace zorbatrix

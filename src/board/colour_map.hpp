@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board/colours.hpp"
+
+namespace zorbatrix {
+
+// The hidden raster on which groups are found. It is addressed in field
+// twips and stores one pixel per 15 twips. A twip point (x, y) falls on the
+// pixel (round(x / 15), round(y / 15)), ties to even; a pixel (i, j) lies
+// inside a disc when the twip point (15 i, 15 j) is no farther from the
+// centre than the radius.
+class ColourMap {
+ public:
+  static constexpr int kTwipsPerPixel = 15;
+
+  ColourMap(int width_px, int height_px);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void clear(Rgb background);
+  void fill_circle(double cx, double cy, double radius, Rgb colour);
+  // Colour under a twip point; nothing when it falls outside the raster.
+  std::optional<Rgb> point(double x, double y) const;
+  // Surface fill: every pixel 4-connected to the start pixel that has the
+  // start pixel's colour takes `fill`.
+  void flood_fill_surface(double x, double y, Rgb fill);
+
+  Rgb pixel(int i, int j) const { return palette_[ink_[offset(i, j)]]; }
+  static int to_pixel(double twips);
+
+ private:
+  using Ink = std::uint8_t;
+
+  Ink ink_for(Rgb colour);
+  bool contains(int i, int j) const { return i >= 0 && j >= 0 && i < width_ && j < height_; }
+  std::size_t offset(int i, int j) const {
+    return static_cast<std::size_t>(j) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(i);
+  }
+
+  int width_;
+  int height_;
+  std::vector<Ink> ink_;     // one palette index per pixel
+  std::vector<Rgb> palette_;
+};
+
+}  // namespace zorbatrix

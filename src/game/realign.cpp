@@ -1,0 +1,61 @@
+#include "board/colours.hpp"
+#include "board/line_texts.hpp"
+#include "common/lenient_number.hpp"
+#include "common/number_format.hpp"
+#include "game/game.hpp"
+
+namespace zorbatrix {
+
+namespace {
+// Orthogonal neighbours' discs overlap, diagonal ones stay apart.
+constexpr double kDiscRadiusPerCell = 1 / 1.6;
+constexpr int kCleanupBonus = 100;
+constexpr int kNameEntryRanks = 15;
+}  // namespace
+
+void Game::realign() {
+  Picture1.clear(kMapBackground);
+  LineTexts lines;
+  const double half_w = board.W0() / 2.0;
+  const double half_h = board.H0() / 2.0;
+  const double radius = board.H0() * kDiscRadiusPerCell;
+  board.for_each_visible_ball([&](const Ball& ball) {
+    const int code = colour_code(ball);
+    if (!is_colour_code(code)) return;
+    const Rgb colour = ball.index == board.bomnr ? kBombMapColour : map_colour(code);
+    Picture1.fill_circle(ball.Left + half_w, ball.Top + half_h, radius, colour);
+    lines.put(column_number(board, ball), row_number(board, ball), static_cast<char>('0' + code));
+  });
+  const std::string boardline = lines.boardline();
+
+  if (board_is_empty(boardline)) {
+    lblcur = "TOTAL CLEANUP BONUS +" + plain_decimal(kCleanupBonus);
+    lblscore = plain_decimal(static_cast<long long>(val(lblscore)) + kCleanupBonus);
+  }
+  if (!any_move_left(boardline)) end_game();
+}
+
+void Game::end_game() {
+  Timer1.Interval = 0;
+  Picture3_Visible = true;
+
+  const double score = val(lblscore);
+  if (score <= 0) return;
+  if (List1.count() == 0) {
+    open_name_entry();
+    return;
+  }
+  if (score > List1.lowest_score() || List1.count() < kNameEntryRanks) {
+    open_name_entry();
+    outside_.playsound("congrats.wav");
+  } else {
+    outside_.playsound("lostgame.wav");
+  }
+}
+
+void Game::open_name_entry() {
+  pichiscore_Visible = true;
+  outside_.focus_name_field();
+}
+
+}  // namespace zorbatrix

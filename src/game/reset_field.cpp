@@ -1,0 +1,36 @@
+#include <cmath>
+
+#include "board/colours.hpp"
+#include "common/number_format.hpp"
+#include "game/game.hpp"
+
+namespace zorbatrix {
+
+void Game::reset_field() {
+  Timer1.Interval = 500;
+  start_screen_Visible = false;
+  lblscore = "0";
+  lblcur.clear();
+
+  board.destroy_balls();
+  // A bomb of the old game must not haunt the ball that takes its index.
+  board.bomnr = 0;
+  Timer1.Tag = "0";
+
+  const auto lefts = column_lefts(board);
+  const auto tops = row_tops(board);
+  for (int x : lefts) {
+    for (int y : tops) {
+      const int code = static_cast<int>(std::floor(kColourCount * random_.next()));
+      Ball& ball = board.add_ball();
+      ball.Tag = tag_form(code);
+      ball.Picture = *colour_sprite(code);
+      ball.Left = x;
+      ball.Top = y;
+      ball.Visible = true;
+    }
+  }
+  realign();
+}
+
+}  // namespace zorbatrix

@@ -1,0 +1,91 @@
+#include <cmath>
+
+#include "board/collapse.hpp"
+#include "board/colours.hpp"
+#include "common/lenient_number.hpp"
+#include "common/number_format.hpp"
+#include "game/game.hpp"
+
+namespace zorbatrix {
+
+namespace {
+
+constexpr double kBlastRadius = 1200;  // twips around the bomb's click point
+constexpr int kProbeOffset = 105;      // inside the ball's own disc, outside its neighbours'
+
+// The removal cue grows with the value credited.
+const char* removal_cue(double value) {
+  if (value > 300) return "bigrow2.wav";
+  if (value > 100) return "bigrow.wav";
+  if (value > 50) return "bigrow3.wav";
+  return "normal.wav";
+}
+
+}  // namespace
+
+ClickOutcome Game::pcred_Click(int Index) {
+  if (Index < 1 || Index >= board.count()) return {ClickOutcome::Kind::Ignored, 0};
+  const Ball& ball = board.pcred[Index];
+  const bool bomb = Index == board.bomnr;
+  // The click point is the ball's left edge at half height: there the ball
+  // owns the overlap with its left neighbour's disc.
+  return vul(ball.Left, ball.Top + ball.Height / 2.0, bomb || ball.BorderStyle == 1, bomb ? 1 : 0);
+}
+
+void Game::clear_selection() {
+  board.for_each_ball([](Ball& ball) {
+    if (ball.BorderStyle == 1) ball.BorderStyle = 0;
+  });
+}
+
+ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
+  if (soort == 1) {
+    Picture1.fill_circle(X, Y, kBlastRadius, kMarkColour);
+    outside_.playsound("boem.wav");
+  } else {
+    Picture1.flood_fill_surface(X, Y, kMarkColour);
+  }
+
+  clear_selection();
+
+  int n = 0;
+  board.for_each_visible_ball([&](Ball& ball) {
+    if (Picture1.point(ball.Left + kProbeOffset, ball.Top + kProbeOffset) != kMarkColour) return;
+    ++n;
+    if (exec) {
+      ball.Visible = false;
+    } else if (ball.BorderStyle == 0) {
+      ball.BorderStyle = 1;
+    }
+  });
+
+  if (!exec) {
+    if (n > 1) {
+      lblcur = plain_decimal(static_cast<long long>(n) * (n - 1));
+    } else {
+      lblcur.clear();
+      clear_selection();
+    }
+  } else {
+    collapse(board);
+  }
+
+  // The score takes the value shown when the group was selected.
+  const double pending = val(lblcur);
+  if (exec && pending > 0) {
+    if (soort != 1) outside_.playsound(removal_cue(pending));
+    lblscore = plain_decimal(std::llround(val(lblscore) + pending));
+    lblcur.clear();
+  } else {
+    outside_.playsound(n > 1 ? "select.wav" : "wrong.wav");
+  }
+
+  outside_.do_events();
+  realign();
+
+  using Kind = ClickOutcome::Kind;
+  const Kind kind = soort == 1 ? Kind::Blasted : exec ? Kind::Removed : n > 1 ? Kind::Selected : Kind::Refused;
+  return {kind, n};
+}
+
+}  // namespace zorbatrix

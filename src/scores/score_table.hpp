@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zorbatrix {
+
+// The high-score table `List1`: lines "0#######<tab>name", kept in
+// ascending order of the whole line with letter case ignored, so line 0
+// holds the lowest score.
+class ScoreTable {
+ public:
+  void clear() { lines_.clear(); }
+  // Adds a line at its sorted place (after any line that compares equal).
+  void add_line(const std::string& line);
+  // Adds the entry line for a score and a name (first 15 characters, trimmed).
+  void add_entry(long long score, const std::string& name);
+
+  int count() const { return static_cast<int>(lines_.size()); }
+  const std::string& line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
+
+  // The score part of line 0, read leniently: the lowest score listed.
+  double lowest_score() const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// The entry line for a score and a name.
+std::string entry_line(long long score, const std::string& name);
+
+}  // namespace zorbatrix

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/board_text.hpp"
+#include "support/fakes.hpp"
+
+namespace zorbatrix {
+namespace {
+
+using testing::GameFixture;
+using testing::set_board;
+using Sounds = std::vector<std::string>;
+
+TEST(Realign, ClearingTheLastBallGivesTheBonusAndEndsTheGameInOneCall) {
+  GameFixture f;
+  set_board(f.game.board, {});
+  f.game.lblscore = "40";
+  f.game.realign();
+  EXPECT_EQ(f.game.lblcur, "TOTAL CLEANUP BONUS +100");
+  EXPECT_EQ(f.game.lblscore, "140");
+  EXPECT_EQ(f.game.Timer1.Interval, 0);
+  EXPECT_TRUE(f.game.Picture3_Visible);
+}
+
+TEST(Realign, BallsTouchingOnlyDiagonallyEndTheGameWithoutBonus) {
+  GameFixture f;
+  set_board(f.game.board, {"RG", "GR"});
+  f.game.lblscore = "12";
+  f.game.lblcur = "6";
+  f.game.realign();
+  EXPECT_EQ(f.game.lblscore, "12");
+  EXPECT_EQ(f.game.lblcur, "6");
+  EXPECT_EQ(f.game.Timer1.Interval, 0);
+  EXPECT_TRUE(f.game.Picture3_Visible);
+}
+
+TEST(Realign, APairInARowOrAColumnKeepsTheGameGoing) {
+  for (const auto& rows : std::vector<std::vector<std::string>>{{"RGBB"}, {"Y", "Y"}, {"GRGB", "RGRB"}}) {
+    GameFixture f;
+    set_board(f.game.board, rows);
+    f.game.realign();
+    EXPECT_EQ(f.game.Timer1.Interval, 500) << rows[0];
+    EXPECT_FALSE(f.game.Picture3_Visible) << rows[0];
+  }
+}
+
+TEST(Realign, TheBombCountsWithItsOwnColour) {
+  GameFixture f;
+  set_board(f.game.board, {"rR", "GB"});
+  f.game.realign();
+  EXPECT_FALSE(f.game.Picture3_Visible);
+  EXPECT_EQ(f.game.Picture1.point(1 + 105, 6815 + 105), kBombMapColour);
+}
+
+TEST(Realign, MovesNoBallAndMarksNothing) {
+  GameFixture f;
+  f.game.reset_field();
+  const auto before = f.game.board.pcred;
+  f.game.realign();
+  for (int i = 1; i < f.game.board.count(); ++i) {
+    EXPECT_EQ(f.game.board.pcred[i].Left, before[i].Left);
+    EXPECT_EQ(f.game.board.pcred[i].Top, before[i].Top);
+  }
+}
+
+// The end of a game against the high-score table: who gets the name entry
+// and which cue is heard.
+struct QualifyCase {
+  const char* name;
+  std::string score;
+  std::vector<long long> table;  // scores listed
+  bool name_entry;
+  Sounds sounds;
+};
+
+class EndOfGame : public ::testing::TestWithParam<QualifyCase> {};
+
+TEST_P(EndOfGame, QualifiesAgainstTheLowestListedScore) {
+  const QualifyCase& c = GetParam();
+  GameFixture f;
+  for (std::size_t i = 0; i < c.table.size(); ++i) f.game.List1.add_entry(c.table[i], "P" + std::to_string(i));
+  set_board(f.game.board, {"RG"});
+  f.game.lblscore = c.score;
+  f.game.realign();
+  EXPECT_TRUE(f.game.Picture3_Visible);
+  EXPECT_EQ(f.game.pichiscore_Visible, c.name_entry);
+  EXPECT_EQ(f.outside.name_focus_requests, c.name_entry ? 1 : 0);
+  EXPECT_EQ(f.outside.sounds, c.sounds);
+}
+
+std::vector<long long> scores(int count, long long lowest) {
+  std::vector<long long> table;
+  for (int i = 0; i < count; ++i) table.push_back(lowest + 10 * i);
+  return table;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EndOfGame,
+    ::testing::Values(QualifyCase{"ZeroScoreShowsThePanelOnly", "0", scores(3, 100), false, {}},
+                      QualifyCase{"EmptyListOpensTheEntrySilently", "5", {}, true, {}},
+                      QualifyCase{"FourteenEntriesTakeAnyScore", "5", scores(14, 100), true, {"congrats.wav"}},
+                      QualifyCase{"FifteenEntriesEqualToTheLowest", "100", scores(15, 100), false, {"lostgame.wav"}},
+                      QualifyCase{"FifteenEntriesOneMore", "101", scores(15, 100), true, {"congrats.wav"}},
+                      QualifyCase{"SixteenEntriesEqualToTheLowest", "100", scores(16, 100), false, {"lostgame.wav"}},
+                      QualifyCase{"SixteenEntriesOneMore", "101", scores(16, 100), true, {"congrats.wav"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Realign, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
+  GameFixture f;
+  set_board(f.game.board, {"RG"});
+  f.game.lblscore = "30";
+  f.game.List1.add_entry(10, "Ann");
+  f.game.realign();
+  f.game.realign();
+  EXPECT_EQ(f.outside.sounds, (Sounds{"congrats.wav", "congrats.wav"}));
+}
+
+}  // namespace
+}  // namespace zorbatrix

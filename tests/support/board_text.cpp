@@ -1,0 +1,69 @@
+#include "support/board_text.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "board/colours.hpp"
+#include "common/lenient_number.hpp"
+#include "common/number_format.hpp"
+
+namespace zorbatrix::testing {
+
+namespace {
+
+constexpr const char* kLetters = "RGBYP";
+constexpr int kColumns = 11;
+constexpr int kRows = 12;
+
+int code_of(char letter) {
+  const std::string letters = kLetters;
+  const auto upper = letters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  if (upper == std::string::npos) throw std::invalid_argument("not a ball letter");
+  return static_cast<int>(upper);
+}
+
+}  // namespace
+
+void set_board(Board& board, const std::vector<std::string>& rows) {
+  if (rows.size() > kRows) throw std::invalid_argument("too many rows");
+  board.destroy_balls();
+  board.bomnr = 0;
+  const auto lefts = column_lefts(board);
+  const auto tops = row_tops(board);
+  for (int c = 0; c < kColumns; ++c) {
+    for (int r = 0; r < kRows; ++r) {
+      Ball& ball = board.add_ball();
+      ball.Left = lefts[c];
+      ball.Top = tops[r];
+      ball.Tag = tag_form(0);
+      const int text_row = static_cast<int>(rows.size()) - 1 - r;
+      const char letter = text_row >= 0 && c < static_cast<int>(rows[text_row].size()) ? rows[text_row][c] : '.';
+      if (letter == '.') continue;
+      const int code = code_of(letter);
+      ball.Tag = tag_form(code);
+      ball.Picture = *colour_sprite(code);
+      ball.Visible = true;
+      if (std::islower(static_cast<unsigned char>(letter))) {
+        board.bomnr = ball.index;
+        ball.Picture = Sprite::Bomb;
+      }
+    }
+  }
+}
+
+std::vector<std::string> board_rows(const Board& board, bool marks) {
+  std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
+  board.for_each_visible_ball([&](const Ball& ball) {
+    const auto c = round_half_even((ball.Left - 1) / 675.0);
+    const auto r = round_half_even((board.picfield.Height - ball.Top + 20) / 675.0) - 1;
+    if (c < 0 || c >= kColumns || r < 0 || r >= kRows) throw std::logic_error("ball off the grid");
+    char& place = rows[kRows - 1 - r][c];
+    if (place != '.') throw std::logic_error("two balls in one place");
+    const int code = static_cast<int>(val(ball.Tag));
+    place = marks && ball.BorderStyle == 1 ? '#' : kLetters[code];
+  });
+  return rows;
+}
+
+}  // namespace zorbatrix::testing

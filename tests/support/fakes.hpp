@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/random.hpp"
+#include "game/game.hpp"
+#include "game/outside.hpp"
+
+namespace zorbatrix::testing {
+
+// Records what the game asked of the outside world.
+class RecordingOutside : public Outside {
+ public:
+  void playsound(const std::string& snd) override { sounds.push_back(snd); }
+  void do_events() override { ++events_runs; }
+  void focus_name_field() override { ++name_focus_requests; }
+
+  std::vector<std::string> sounds;
+  int events_runs = 0;
+  int name_focus_requests = 0;
+};
+
+// Hands out the numbers it was given, in order.
+class ScriptedRandom : public Random {
+ public:
+  ScriptedRandom() = default;
+  explicit ScriptedRandom(std::deque<double> numbers) : numbers_(std::move(numbers)) {}
+  void push(double u) { numbers_.push_back(u); }
+  double next() override {
+    if (numbers_.empty()) throw std::logic_error("the script ran out of random numbers");
+    const double u = numbers_.front();
+    numbers_.pop_front();
+    return u;
+  }
+
+ private:
+  std::deque<double> numbers_;
+};
+
+// A game with recording stand-ins around it.
+struct GameFixture {
+  RecordingOutside outside;
+  SharedRandom random;
+  Game game{outside, random};
+};
+
+}  // namespace zorbatrix::testing
