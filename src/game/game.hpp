@@ -60,10 +60,17 @@ class Game {
   ClickOutcome pcred_Click(int Index);
   ClickOutcome vul(double X, double Y, bool exec, int soort = 0);
 
+  // Every tick: now and then a ball turns into the bomb for a few ticks.
+  void Timer1_Timer();
+  // OK on the game-over panel: records a qualifying name, starts a new game.
+  void Command2_Click();
+
  private:
   void end_game();
   void open_name_entry();
   void clear_selection();
+  void place_bomb();
+  void restore_colour_picture(Ball& ball);
   int colour_code(const Ball& ball) const;
 
   Outside& outside_;

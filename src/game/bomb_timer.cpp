@@ -1,0 +1,52 @@
+#include <cmath>
+
+#include "board/colours.hpp"
+#include "common/lenient_number.hpp"
+#include "common/number_format.hpp"
+#include "game/game.hpp"
+
+namespace zorbatrix {
+
+namespace {
+constexpr int kFewestSprites = 5;   // fewer: no board has been dealt yet
+constexpr int kChances = 900;       // a bomb is placed on 8 ticks in 900
+constexpr int kPlacingDraws = 8;
+constexpr int kBombLifetime = 3;    // ticks of age before the bomb runs out
+}  // namespace
+
+void Game::Timer1_Timer() {
+  const int N = board.count();
+  if (N < kFewestSprites) return;
+  const int r = static_cast<int>(std::floor(kChances * random_.next()));
+  if (r < kPlacingDraws) {
+    place_bomb();
+  } else if (board.bomnr > 0) {
+    if (val(Timer1.Tag) > kBombLifetime) {
+      restore_colour_picture(board.pcred[board.bomnr]);
+      board.bomnr = 0;
+      realign();
+      Timer1.Tag = "0";
+    } else {
+      Timer1.Tag = plain_decimal(std::llround(val(Timer1.Tag)) + 1);
+    }
+  }
+}
+
+void Game::place_bomb() {
+  if (board.bomnr > 0) restore_colour_picture(board.pcred[board.bomnr]);
+  // Any ball but the last; a removed ball may be drawn too, and its bomb is never seen.
+  const int N = board.count();
+  int k = 0;
+  while (k <= 0) k = static_cast<int>(std::floor(random_.next() * N - 2)) + 1;
+  Ball& ball = board.pcred[k];
+  ball.Picture = Sprite::Bomb;
+  board.bomnr = k;
+  ball.BorderStyle = 0;
+  realign();
+}
+
+void Game::restore_colour_picture(Ball& ball) {
+  if (const auto picture = colour_sprite(colour_code(ball))) ball.Picture = *picture;
+}
+
+}  // namespace zorbatrix

@@ -1,0 +1,165 @@
+#include "shell/controls.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zorbatrix {
+
+namespace {
+
+// Movement over a control stops at the control, handled or not.
+void keep_movement(QWidget* widget) {
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+  widget->setMouseTracking(true);
+}
+
+}  // namespace
+
+void ClickTracker::release(QWidget* widget, const QPoint& at, const Handler& on_click) {
+  const bool was_pressed = pressed_;
+  pressed_ = false;
+  if (was_pressed && widget->rect().contains(at) && on_click) on_click();
+}
+
+Panel::Panel(QWidget* parent, const char* name, QRect rect, Border border)
+    : QWidget(parent), border_(border) {
+  setObjectName(name);
+  setGeometry(rect);
+  keep_movement(this);
+}
+
+void Panel::set_background(const QColor& colour) {
+  background_ = colour;
+  update();
+}
+
+void Panel::set_picture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (background_.isValid()) painter.fillRect(rect(), background_);
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  switch (border_) {
+    case Border::None:
+      break;
+    case Border::Flat:
+      painter.setPen(Qt::black);
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      break;
+    case Border::Sunken: {
+      const QRect r = rect().adjusted(0, 0, -1, -1);
+      const QColor shadow(128, 128, 128), dark(64, 64, 64), light(255, 255, 255), face(212, 208, 200);
+      auto bevel = [&](QRect box, const QColor& top_left, const QColor& bottom_right) {
+        painter.setPen(top_left);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(bottom_right);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+      };
+      bevel(r, shadow, light);
+      bevel(r.adjusted(1, 1, -1, -1), dark, face);
+      break;
+    }
+  }
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) { click_.press(event->pos()); }
+void Panel::mouseReleaseEvent(QMouseEvent* event) { click_.release(this, event->pos(), on_click); }
+void Panel::mouseMoveEvent(QMouseEvent*) {
+  if (on_mouse_move) on_mouse_move();
+}
+
+Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text, const QFont& font,
+             Qt::Alignment alignment, const QColor& colour)
+    : QLabel(parent) {
+  setObjectName(name);
+  setGeometry(rect);
+  setTextFormat(Qt::PlainText);
+  setWordWrap(false);
+  setAlignment(alignment | Qt::AlignTop);
+  setFont(font);
+  setText(text);
+  set_text_colour(colour);
+  keep_movement(this);
+}
+
+void Label::set_caption(const std::string& caption) {
+  QString text = QString::fromStdString(caption);
+  text.replace("\r\n", "\n");
+  if (text != this->text()) setText(text);
+}
+
+void Label::set_text_colour(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, colour);
+  setPalette(p);
+}
+
+QColor Label::text_colour() const { return palette().color(QPalette::WindowText); }
+
+void Label::set_opaque_background(const QColor& colour) {
+  background_ = colour;
+  update();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  if (background_.isValid()) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+  }
+  QLabel::paintEvent(event);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) { click_.press(event->pos()); }
+void Label::mouseReleaseEvent(QMouseEvent* event) { click_.release(this, event->pos(), on_click); }
+void Label::mouseMoveEvent(QMouseEvent*) {
+  if (on_mouse_move) on_mouse_move();
+}
+
+BallSprite::BallSprite(QWidget* parent, int index) : QWidget(parent), index_(index) {
+  setObjectName(QString("pcred(%1)").arg(index));
+  keep_movement(this);
+}
+
+void BallSprite::set_picture(const QPixmap& picture) {
+  if (picture.cacheKey() == picture_.cacheKey()) return;
+  picture_ = picture;
+  update();
+}
+
+void BallSprite::set_framed(bool framed) {
+  if (framed == framed_) return;
+  framed_ = framed;
+  update();
+}
+
+void BallSprite::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture_);
+  if (framed_) {
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void BallSprite::mousePressEvent(QMouseEvent* event) { click_.press(event->pos()); }
+void BallSprite::mouseReleaseEvent(QMouseEvent* event) { click_.release(this, event->pos(), on_click); }
+
+LineItem::LineItem(QWidget* parent, const char* name, QPoint from, QPoint to, const QColor& colour)
+    : QWidget(parent), colour_(colour) {
+  setObjectName(name);
+  setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineItem::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(colour_);
+  painter.drawLine(rect().topLeft(), QPoint(rect().right(), rect().bottom()));
+}
+
+}  // namespace zorbatrix

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace zorbatrix {
+
+// The kinds of control the windows are built from. Each control reports
+// clicks and, where asked, mouse movement over itself. Movement over a
+// control that has no use for it stops there and never reaches the
+// control behind it.
+
+using Handler = std::function<void()>;
+
+// Calls `on_click` when a press and its release both fall on the widget.
+class ClickTracker {
+ public:
+  void press(const QPoint&) { pressed_ = true; }
+  void release(QWidget* widget, const QPoint& at, const Handler& on_click);
+
+ private:
+  bool pressed_ = false;
+};
+
+// A rectangular child window: background colour, an unscaled picture at
+// its top-left corner, a border.
+class Panel : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Border { None, Flat, Sunken };
+
+  Panel(QWidget* parent, const char* name, QRect rect, Border border = Border::None);
+
+  void set_background(const QColor& colour);
+  void set_picture(const QPixmap& picture);
+
+  Handler on_click;
+  Handler on_mouse_move;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Border border_;
+  QColor background_;
+  QPixmap picture_;
+  ClickTracker click_;
+};
+
+// A text item: plain text only, aligned in its rectangle, clipped to it,
+// transparent unless given an opaque background.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  Label(QWidget* parent, const char* name, QRect rect, const QString& text, const QFont& font,
+        Qt::Alignment alignment = Qt::AlignLeft, const QColor& colour = Qt::black);
+
+  // Captions keep Windows line ends; a label shows them as line breaks.
+  void set_caption(const std::string& caption);
+  void set_text_colour(const QColor& colour);
+  // An invalid colour makes the label transparent.
+  void set_opaque_background(const QColor& colour);
+  QColor text_colour() const;
+  QColor opaque_background() const { return background_; }
+
+  std::string Tag;  // free text; the menu keeps its highlight mark here
+  Handler on_click;
+  Handler on_mouse_move;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QColor background_;
+  ClickTracker click_;
+};
+
+// A ball: its picture, and a one-pixel black frame while it is marked.
+class BallSprite : public QWidget {
+  Q_OBJECT
+ public:
+  BallSprite(QWidget* parent, int index);
+
+  int index() const { return index_; }
+  void set_picture(const QPixmap& picture);
+  void set_framed(bool framed);
+  bool framed() const { return framed_; }
+
+  Handler on_click;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int index_;
+  QPixmap picture_;
+  bool framed_ = false;
+  ClickTracker click_;
+};
+
+// A straight one-pixel line between two points of its container.
+class LineItem : public QWidget {
+  Q_OBJECT
+ public:
+  LineItem(QWidget* parent, const char* name, QPoint from, QPoint to, const QColor& colour);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor colour_;
+};
+
+}  // namespace zorbatrix

@@ -1,0 +1,31 @@
+#include "shell/fonts.hpp"
+
+#include <cmath>
+#include <cstring>
+
+namespace zorbatrix {
+
+namespace {
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+}
+
+QFont classic_font(const char* family, double points, bool bold, bool italic) {
+  QFont font;
+  if (std::strcmp(family, "Arial Black") == 0) {
+    // Lato Black is the heaviest sans-serif face Debian ships; Liberation has none.
+    font.setFamilies(QStringList{"Lato", "Liberation Sans", "DejaVu Sans"});
+    font.setWeight(QFont::Black);
+  } else {
+    // Liberation Sans is Arial's metric twin and stands in for MS Sans Serif too.
+    font.setFamilies(QStringList{"Liberation Sans", "Arial", "DejaVu Sans"});
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  }
+  font.setItalic(italic);
+  font.setPixelSize(static_cast<int>(std::lround(points * kPixelsPerPoint)));
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+QFont default_font() { return classic_font("MS Sans Serif", 8.25); }
+
+}  // namespace zorbatrix

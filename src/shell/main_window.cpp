@@ -1,0 +1,327 @@
+#include "shell/main_window.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "common/choices.hpp"
+#include "common/version.hpp"
+#include "shell/about_window.hpp"
+#include "shell/controls.hpp"
+#include "shell/fonts.hpp"
+#include "shell/pictures.hpp"
+#include "shell/sound_player.hpp"
+#include "shell/twips.hpp"
+
+namespace zorbatrix {
+
+namespace {
+
+constexpr int kClientWidth = 10935;   // twips: 729 pixels
+constexpr int kClientHeight = 9045;   // twips: 603 pixels
+const QColor kPanelLilac(0xC0, 0xC0, 0xFF);
+
+QString upper(const char* text) { return QString(text).toUpper(); }
+
+}  // namespace
+
+MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
+    : game_(*this, random_), cues_(std::move(cues)), links_(links) {
+  if (!cues_) {
+    sound_ = std::make_unique<SoundPlayer>();
+    cues_ = [this](const std::string& snd) { sound_->play(snd); };
+  }
+  if (!links_) {
+    own_links_ = std::make_unique<DesktopLinkOpener>();
+    links_ = own_links_.get();
+  }
+  setObjectName("Form1");
+  setFixedSize(px(kClientWidth), px(kClientHeight));
+  setFont(default_font());
+  setWindowIcon(pictures::icon());
+  setMouseTracking(true);
+  build_controls();
+  Form_Load();
+}
+
+MainWindow::~MainWindow() { delete Form2.data(); }
+
+// Controls are created back to front, so each container stacks them as
+// laid out: windowless labels and sprites behind the panels, the last
+// created in front.
+void MainWindow::build_controls() {
+  using Border = Panel::Border;
+
+  // Windowless items of the window itself.
+  pcred_0 = new BallSprite(this, 0);
+  pcred_0->setGeometry(twips_rect(7080, 0, 675, 675));
+  pcred_0->set_picture(pictures::sprite(Sprite::Red));
+  pcred_0->hide();
+
+  lblcur = new Label(this, "lblcur", twips_rect(8160, 780, 2355, 435), "",
+                     classic_font("MS Sans Serif", 9.75, true), Qt::AlignHCenter, QColor(0x00, 0x00, 0x80));
+  lblscore = new Label(this, "lblscore", twips_rect(8280, 1140, 2175, 735), "0",
+                       classic_font("Arial", 33, true), Qt::AlignRight);
+  Label1 = new Label(this, "Label1", twips_rect(8520, 5520, 1455, 3195), "", default_font(), Qt::AlignLeft);
+  Menu[0] = new Label(this, "Menu(0)", twips_rect(120, 45, 615, 195), "Game", default_font());
+  Label2 = new Label(this, "Label2", twips_rect(9900, 5520, 615, 3195), "", default_font(), Qt::AlignRight);
+  Label3 = new Label(this, "Label3", twips_rect(8220, 5520, 315, 3195), "", default_font(), Qt::AlignRight);
+  lblreclame[0] = new Label(this, "lblreclame(0)", twips_rect(8160, 0, 2655, 375), choices::sponsor_address,
+                            classic_font("Arial", 12, true), Qt::AlignRight);
+  lblreclame[0]->setCursor(pictures::link_cursor());
+  lblreclame[0]->on_click = [this] { lblreclame_Click(0); };
+
+  // The field with its start screen.
+  picfield = new Panel(this, "picfield", twips_rect(360, 600, 7485, 8145));
+  picfield->set_picture(pictures::field());
+  picfield->on_mouse_move = [this] { picfield_MouseMove(); };
+  Label7 = new Label(picfield, "Label7", twips_rect(0, 0, 7335, 1215), "Zorbatrix",
+                     classic_font("Arial Black", 48, true), Qt::AlignHCenter);
+  Label7->on_mouse_move = [this] { Label7_MouseMove(); };
+  Label6 = new Label(picfield, "Label6", twips_rect(240, 6720, 1515, 255), "Please visit :",
+                     classic_font("MS Sans Serif", 9.75, true));
+  picReclame = new Panel(picfield, "picReclame", twips_rect(240, 6960, 7020, 900));
+  picReclame->set_picture(pictures::banner());
+  picReclame->setCursor(pictures::link_cursor());
+  picReclame->on_click = [this] { picReclame_Click(); };
+  lblreclame[1] = new Label(picReclame, "lblreclame(1)", twips_rect(0, 540, 6975, 375),
+                            upper(choices::sponsor_address), classic_font("Arial Black", 12, true),
+                            Qt::AlignRight, Qt::white);
+  lblreclame[1]->on_click = [this] { lblreclame_Click(1); };
+
+  // Hidden holders of the ball pictures and the colour map.
+  auto holder = [this](const char* name, QRect rect, Sprite sprite, Border border = Border::None) {
+    auto* panel = new Panel(this, name, rect, border);
+    panel->set_picture(pictures::sprite(sprite));
+    panel->hide();
+    return panel;
+  };
+  pcgreen_0 = holder("pcgreen(0)", twips_rect(5700, -60, 615, 615), Sprite::Green);
+  pcblue_0 = holder("pcblue(0)", twips_rect(4740, 0, 495, 615), Sprite::Blue);
+  pcyell_0 = holder("pcyell(0)", twips_rect(3600, -120, 555, 555), Sprite::Yellow);
+  Picture1 = new Panel(this, "Picture1", twips_rect(11100, 420, 7815, 8295), Border::Sunken);
+  Picture1->hide();
+  pcpurp_0 = holder("pcpurp(0)", twips_rect(3120, -60, 555, 555), Sprite::Purple);
+
+  build_popup_menu();
+
+  List1 = new QListWidget(this);
+  List1->setObjectName("List1");
+  List1->setGeometry(twips_rect(7860, 8700, 2655, 255));
+  List1->hide();
+
+  // The game-over panel with the name entry.
+  Picture3 = new Panel(this, "Picture3", twips_rect(300, 1920, 7515, 3435), Border::Sunken);
+  Picture3->set_background(kPanelLilac);
+  Picture3->on_mouse_move = [this] { Picture3_MouseMove(); };
+  Picture3->hide();
+  Label4 = new Label(Picture3, "Label4", twips_rect(0, -180, 7395, 1455), "Game over!",
+                     classic_font("Arial Black", 54.75, true), Qt::AlignHCenter);
+  Command2_0 = new QPushButton("OK", Picture3);
+  Command2_0->setObjectName("Command2(0)");
+  Command2_0->setGeometry(twips_rect(3000, 2460, 1815, 495));
+  Command2_0->setDefault(true);
+  Command2_0->setAttribute(Qt::WA_NoMousePropagation);
+  Command2_0->setMouseTracking(true);
+  connect(Command2_0, &QPushButton::clicked, this, [this] { Command2_Click(0); });
+  pichiscore = new Panel(Picture3, "pichiscore", twips_rect(960, 1320, 6015, 1035));
+  pichiscore->set_background(kPanelLilac);
+  pichiscore->hide();
+  Label5_0 = new Label(pichiscore, "Label5(0)", twips_rect(780, 120, 4395, 255), " Please enter your name:",
+                       classic_font("Arial", 9.75, true), Qt::AlignLeft, Qt::white);
+  Label5_0->set_opaque_background(QColor(0x00, 0x00, 0xC0));
+  Text1 = new QLineEdit(pichiscore);
+  Text1->setObjectName("Text1");
+  Text1->setGeometry(twips_rect(780, 360, 4395, 615));
+  Text1->setMaxLength(15);
+  Text1->setAlignment(Qt::AlignCenter);
+  Text1->setFont(classic_font("Arial Black", 15.75));
+  Text1->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; }");
+  Text1->setAttribute(Qt::WA_NoMousePropagation);
+  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { game_.Text1 = text.toStdString(); });
+  connect(Text1, &QLineEdit::returnPressed, Command2_0, &QPushButton::click);
+
+  pcbom = holder("pcbom", twips_rect(8280, 60, 795, 795), Sprite::Bomb, Border::Sunken);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void MainWindow::build_popup_menu() {
+  popmenu = new Panel(this, "popmenu", twips_rect(80, 240, 2235, 1335), Panel::Border::Flat);
+  popmenu->set_background(palette().color(QPalette::Window));
+  popmenu->set_picture(pictures::menu_panel());
+  const QFont command_font = classic_font("MS Sans Serif", 8.25, true);
+  struct Item {
+    int index;
+    int top;
+    const char* text;
+  };
+  // Back to front within the panel, as laid out.
+  const Item items[] = {{1, 60, "New game"}, {2, 360, "Info...."}, {3, 1020, "Exit"}};
+  for (const Item& item : items) {
+    Menu[item.index] = new Label(popmenu, qPrintable(QString("Menu(%1)").arg(item.index)),
+                                 twips_rect(60, item.top, 2115, 195), item.text, command_font);
+  }
+  Line1 = new LineItem(popmenu, "Line1", QPoint(px(60), px(960)), QPoint(px(2160), px(960)),
+                       palette().color(QPalette::WindowText));
+  Menu[4] = new Label(popmenu, "Menu(4)", twips_rect(60, 660, 2115, 195), "Check for updates...", command_font);
+  for (int i = 0; i < static_cast<int>(Menu.size()); ++i) {
+    Menu[i]->on_mouse_move = [this, i] { Menu_MouseMove(i); };
+    Menu[i]->on_click = [this, i] { Menu_Click(i); };
+  }
+}
+
+void MainWindow::Form_Load() {
+  setWindowTitle(QString::fromStdString("Zorbatrix v" + version::text()));
+  game_.gethiscore();
+  set_popmenu_height(0);
+  show_state();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, pictures::backdrop());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the window ends the program at once, About window and all.
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
+
+// ---- the game's outside world ----
+
+void MainWindow::playsound(const std::string& snd) { cues_(snd); }
+
+void MainWindow::do_events() {
+  show_state();
+  // Ticks and painting may run; the player's next click waits until this one is done.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::focus_name_field() {
+  show_state();
+  Text1->setSelection(0, 15);
+  Text1->setFocus();
+}
+
+// ---- events forwarded to the game ----
+
+void MainWindow::pcred_Click(int Index) {
+  game_.pcred_Click(Index);
+  show_state();
+}
+
+void MainWindow::Timer1_Timer() {
+  game_.Timer1_Timer();
+  show_state();
+}
+
+void MainWindow::Command2_Click(int) {
+  game_.Command2_Click();
+  show_state();
+}
+
+void MainWindow::picReclame_Click() { links_->open(choices::sponsor_page); }
+
+void MainWindow::lblreclame_Click(int) { picReclame_Click(); }
+
+void MainWindow::Form_MouseMove() { Menu_MouseMove(88); }
+void MainWindow::Label7_MouseMove() { Menu_MouseMove(88); }
+void MainWindow::picfield_MouseMove() { Menu_MouseMove(88); }
+void MainWindow::Picture3_MouseMove() { Menu_MouseMove(88); }
+
+// ---- bringing the widgets in line with the game ----
+
+void MainWindow::show_state() {
+  lblscore->set_caption(game_.lblscore);
+  lblcur->set_caption(game_.lblcur);
+  Label3->set_caption(game_.Label3);
+  Label1->set_caption(game_.Label1);
+  Label2->set_caption(game_.Label2);
+  for (QWidget* start_screen : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label6),
+                                static_cast<QWidget*>(picReclame)}) {
+    start_screen->setVisible(game_.start_screen_Visible);
+  }
+  List1->clear();
+  for (int i = 0; i < game_.List1.count(); ++i) List1->addItem(QString::fromStdString(game_.List1.line(i)));
+  show_balls();
+  pichiscore->setVisible(game_.pichiscore_Visible);
+  if (game_.Picture3_Visible && Picture3->isHidden()) {
+    Picture3->show();
+    Picture3->raise();
+  } else if (!game_.Picture3_Visible) {
+    Picture3->hide();
+  }
+  const QString name = QString::fromStdString(game_.Text1);
+  if (Text1->text() != name) Text1->setText(name);
+  show_timer();
+}
+
+void MainWindow::show_balls() {
+  const auto& pcred = game_.board.pcred;
+  const std::size_t balls = pcred.size() - 1;
+  while (balls_.size() > balls) {
+    delete balls_.back();
+    balls_.pop_back();
+  }
+  while (balls_.size() < balls) {
+    const int index = static_cast<int>(balls_.size()) + 1;
+    auto* sprite = new BallSprite(picfield, index);
+    sprite->on_click = [this, index] { pcred_Click(index); };
+    balls_.push_back(sprite);
+  }
+  for (std::size_t i = 0; i < balls; ++i) {
+    const Ball& ball = pcred[i + 1];
+    BallSprite* sprite = balls_[i];
+    // Only a ball that really moved is moved, so only it is repainted.
+    const QRect place(px(ball.Left), px(ball.Top), px(ball.Width), px(ball.Height));
+    if (sprite->geometry() != place) sprite->setGeometry(place);
+    sprite->set_picture(pictures::sprite(ball.Picture));
+    sprite->set_framed(ball.BorderStyle == 1);
+    if (sprite->isHidden() == ball.Visible) sprite->setVisible(ball.Visible);
+  }
+}
+
+void MainWindow::show_timer() {
+  const int interval = game_.Timer1.Interval;
+  if (interval <= 0) {
+    Timer1->stop();
+  } else if (!Timer1->isActive() || Timer1->interval() != interval) {
+    Timer1->start(interval);
+  }
+}
+
+void MainWindow::set_popmenu_height(int twips) {
+  popmenu_height_ = twips;
+  popmenu->resize(popmenu->width(), px(twips));
+}
+
+}  // namespace zorbatrix
+
+namespace zorbatrix {
+
+AboutWindow* MainWindow::about_window() const { return Form2.data(); }
+
+void MainWindow::show_about() {
+  // Created on first use, and again after it was closed through its frame.
+  if (!Form2) {
+    Form2 = new AboutWindow(this, *links_);
+    const QRect screen = Form2->screen()->availableGeometry();
+    Form2->move(screen.center() - Form2->rect().center());
+  }
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
+}
+
+}  // namespace zorbatrix

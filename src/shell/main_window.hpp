@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/random.hpp"
+#include "game/game.hpp"
+#include "game/outside.hpp"
+#include "shell/links.hpp"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace zorbatrix {
+
+class AboutWindow;
+class BallSprite;
+class Label;
+class LineItem;
+class Panel;
+class SoundPlayer;
+
+// The main window `Form1`: lays out every control, forwards clicks and
+// ticks to the game and brings its widgets in line with the game's state
+// after each of them.
+class MainWindow : public QWidget, private Outside {
+  Q_OBJECT
+ public:
+  using CuePlayer = std::function<void(const std::string&)>;
+
+  // Without a cue player the window plays its cues through the sound card;
+  // without a link opener it opens links in the desktop's browser.
+  explicit MainWindow(CuePlayer cues = {}, LinkOpener* links = nullptr);
+  ~MainWindow() override;
+
+  Game& game() { return game_; }
+
+  // Control events, named after their controls.
+  void pcred_Click(int Index);
+  void Timer1_Timer();
+  void Command2_Click(int Index);
+  void Menu_MouseMove(int Index);
+  void Menu_Click(int Index);
+  void picReclame_Click();
+  void lblreclame_Click(int Index);
+  void Form_MouseMove();
+  void Label7_MouseMove();
+  void picfield_MouseMove();
+  void Picture3_MouseMove();
+
+  AboutWindow* about_window() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Outside
+  void playsound(const std::string& snd) override;
+  void do_events() override;
+  void focus_name_field() override;
+
+  void build_controls();
+  void build_popup_menu();
+  void Form_Load();
+  void show_state();
+  void show_balls();
+  void show_timer();
+  void set_popmenu_height(int twips);
+  void show_about();
+
+  SharedRandom random_;
+  Game game_;
+  CuePlayer cues_;
+  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<LinkOpener> own_links_;
+  LinkOpener* links_;
+
+  QTimer* Timer1 = nullptr;
+  Panel* pcbom = nullptr;
+  Panel* Picture3 = nullptr;
+  Panel* pichiscore = nullptr;
+  QLineEdit* Text1 = nullptr;
+  Label* Label5_0 = nullptr;
+  QPushButton* Command2_0 = nullptr;
+  Label* Label4 = nullptr;
+  QListWidget* List1 = nullptr;
+  Panel* popmenu = nullptr;
+  std::array<Label*, 5> Menu{};
+  LineItem* Line1 = nullptr;
+  Panel* pcpurp_0 = nullptr;
+  Panel* Picture1 = nullptr;
+  Panel* pcyell_0 = nullptr;
+  Panel* pcblue_0 = nullptr;
+  Panel* pcgreen_0 = nullptr;
+  Panel* picfield = nullptr;
+  Panel* picReclame = nullptr;
+  std::array<Label*, 2> lblreclame{};
+  Label* Label6 = nullptr;
+  Label* Label7 = nullptr;
+  Label* Label3 = nullptr;
+  Label* Label2 = nullptr;
+  Label* Label1 = nullptr;
+  Label* lblscore = nullptr;
+  Label* lblcur = nullptr;
+  BallSprite* pcred_0 = nullptr;
+  std::vector<BallSprite*> balls_;  // pcred(1) .. pcred(N)
+
+  int popmenu_height_ = 0;  // twips
+  QPointer<AboutWindow> Form2;
+};
+
+}  // namespace zorbatrix
