@@ -14,7 +14,6 @@ namespace {
 
 using testing::board_rows;
 using testing::GameFixture;
-using testing::set_board;
 
 constexpr Rgb kInk{10, 20, 30};
 
@@ -95,7 +94,7 @@ TEST(ColourMapOnTheBoard, ProbePointLiesInNoNeighboursDisc) {
   // Every ball red but its eight neighbours, all different from it: the
   // probe still shows red, whichever neighbour was painted later.
   GameFixture f;
-  set_board(f.game.board, {"GBG",
+  testing::set_board(f.game.board, {"GBG",
                            "YRP",
                            "BGB"});
   f.game.realign();
@@ -117,7 +116,7 @@ class FloodFillFromABall : public ::testing::TestWithParam<FillCase> {};
 TEST_P(FloodFillFromABall, WhitensExactlyItsGroup) {
   const FillCase& c = GetParam();
   GameFixture f;
-  set_board(f.game.board, c.board);
+  testing::set_board(f.game.board, c.board);
   f.game.realign();
   const Ball& clicked = f.game.board.pcred[testing::dealt_index(c.column, c.row)];
   f.game.Picture1.flood_fill_surface(clicked.Left, clicked.Top + clicked.Height / 2.0, kMarkColour);

@@ -10,12 +10,11 @@ namespace zorbatrix {
 namespace {
 
 using testing::GameFixture;
-using testing::set_board;
 using Sounds = std::vector<std::string>;
 
 TEST(Realign, ClearingTheLastBallGivesTheBonusAndEndsTheGameInOneCall) {
   GameFixture f;
-  set_board(f.game.board, {});
+  testing::set_board(f.game.board, {});
   f.game.lblscore = "40";
   f.game.realign();
   EXPECT_EQ(f.game.lblcur, "TOTAL CLEANUP BONUS +100");
@@ -26,7 +25,7 @@ TEST(Realign, ClearingTheLastBallGivesTheBonusAndEndsTheGameInOneCall) {
 
 TEST(Realign, BallsTouchingOnlyDiagonallyEndTheGameWithoutBonus) {
   GameFixture f;
-  set_board(f.game.board, {"RG", "GR"});
+  testing::set_board(f.game.board, {"RG", "GR"});
   f.game.lblscore = "12";
   f.game.lblcur = "6";
   f.game.realign();
@@ -39,7 +38,7 @@ TEST(Realign, BallsTouchingOnlyDiagonallyEndTheGameWithoutBonus) {
 TEST(Realign, APairInARowOrAColumnKeepsTheGameGoing) {
   for (const auto& rows : std::vector<std::vector<std::string>>{{"RGBB"}, {"Y", "Y"}, {"GRGB", "RGRB"}}) {
     GameFixture f;
-    set_board(f.game.board, rows);
+    testing::set_board(f.game.board, rows);
     f.game.realign();
     EXPECT_EQ(f.game.Timer1.Interval, 500) << rows[0];
     EXPECT_FALSE(f.game.Picture3_Visible) << rows[0];
@@ -48,7 +47,7 @@ TEST(Realign, APairInARowOrAColumnKeepsTheGameGoing) {
 
 TEST(Realign, TheBombCountsWithItsOwnColour) {
   GameFixture f;
-  set_board(f.game.board, {"rR", "GB"});
+  testing::set_board(f.game.board, {"rR", "GB"});
   f.game.realign();
   EXPECT_FALSE(f.game.Picture3_Visible);
   EXPECT_EQ(f.game.Picture1.point(1 + 105, 6815 + 105), kBombMapColour);
@@ -81,7 +80,7 @@ TEST_P(EndOfGame, QualifiesAgainstTheLowestListedScore) {
   const QualifyCase& c = GetParam();
   GameFixture f;
   for (std::size_t i = 0; i < c.table.size(); ++i) f.game.List1.add_entry(c.table[i], "P" + std::to_string(i));
-  set_board(f.game.board, {"RG"});
+  testing::set_board(f.game.board, {"RG"});
   f.game.lblscore = c.score;
   f.game.realign();
   EXPECT_TRUE(f.game.Picture3_Visible);
@@ -109,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Realign, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
   GameFixture f;
-  set_board(f.game.board, {"RG"});
+  testing::set_board(f.game.board, {"RG"});
   f.game.lblscore = "30";
   f.game.List1.add_entry(10, "Ann");
   f.game.realign();

@@ -8,6 +8,7 @@
 #include "common/random.hpp"
 #include "game/game.hpp"
 #include "game/outside.hpp"
+#include "support/board_text.hpp"
 
 namespace zorbatrix::testing {
 
@@ -45,6 +46,12 @@ struct GameFixture {
   RecordingOutside outside;
   SharedRandom random;
   Game game{outside, random};
+
+  // Lays out a board written as rows of letters and paints its colour map.
+  void set_board(const std::vector<std::string>& rows) {
+    testing::set_board(game.board, rows);
+    game.realign();
+  }
 };
 
 }  // namespace zorbatrix::testing
