@@ -35,33 +35,54 @@ void ColourMap::clear(Rgb background) {
   std::memset(ink_.data(), ink_for(background), ink_.size());
 }
 
-void ColourMap::fill_circle(double cx, double cy, double radius, Rgb colour) {
-  if (radius < 0) return;
-  const Ink ink = ink_for(colour);
+const ColourMap::Stamp& ColourMap::stamp_for(double fx, double fy, double radius) {
+  for (const Stamp& stamp : stamps_) {
+    if (stamp.fx == fx && stamp.fy == fy && stamp.radius == radius) return stamp;
+  }
+  constexpr std::size_t kKeptStamps = 8;
+  if (stamps_.size() == kKeptStamps) stamps_.erase(stamps_.begin());
+
+  Stamp stamp{fx, fy, radius, {}};
   const double r2 = radius * radius;
   const int k = kTwipsPerPixel;
-  auto inside = [&](int i, double dy2) {
-    const double dx = i * k - cx;
+  auto inside = [&](int di, double dy2) {
+    const double dx = di * k - fx;
     return dx * dx + dy2 <= r2;
   };
-  const int j_first = std::max(0, static_cast<int>(std::ceil((cy - radius) / k)));
-  const int j_last = std::min(height_ - 1, static_cast<int>(std::floor((cy + radius) / k)));
-  for (int j = j_first; j <= j_last; ++j) {
-    const double dy = j * k - cy;
+  const int dj_first = static_cast<int>(std::ceil((fy - radius) / k));
+  const int dj_last = static_cast<int>(std::floor((fy + radius) / k));
+  for (int dj = dj_first; dj <= dj_last; ++dj) {
+    const double dy = dj * k - fy;
     const double dy2 = dy * dy;
     if (dy2 > r2) continue;
     const double half = std::sqrt(r2 - dy2);
     // Start from the rounded span ends and settle them on the exact rule.
-    int i0 = static_cast<int>(std::ceil((cx - half) / k));
-    int i1 = static_cast<int>(std::floor((cx + half) / k));
-    while (inside(i0 - 1, dy2)) --i0;
-    while (i0 <= i1 && !inside(i0, dy2)) ++i0;
-    while (inside(i1 + 1, dy2)) ++i1;
-    while (i1 >= i0 && !inside(i1, dy2)) --i1;
-    i0 = std::max(i0, 0);
-    i1 = std::min(i1, width_ - 1);
-    if (i0 > i1) continue;
-    std::memset(&ink_[offset(i0, j)], ink, static_cast<std::size_t>(i1 - i0 + 1));
+    int first = static_cast<int>(std::ceil((fx - half) / k));
+    int last = static_cast<int>(std::floor((fx + half) / k));
+    while (inside(first - 1, dy2)) --first;
+    while (first <= last && !inside(first, dy2)) ++first;
+    while (inside(last + 1, dy2)) ++last;
+    while (last >= first && !inside(last, dy2)) --last;
+    if (first <= last) stamp.spans.push_back({dj, first, last});
+  }
+  stamps_.push_back(std::move(stamp));
+  return stamps_.back();
+}
+
+void ColourMap::fill_circle(double cx, double cy, double radius, Rgb colour) {
+  if (radius < 0) return;
+  const Ink ink = ink_for(colour);
+  const int k = kTwipsPerPixel;
+  const int base_i = static_cast<int>(std::floor(cx / k));
+  const int base_j = static_cast<int>(std::floor(cy / k));
+  const Stamp& stamp = stamp_for(cx - base_i * k, cy - base_j * k, radius);
+  for (const Span& span : stamp.spans) {
+    const int j = base_j + span.dj;
+    if (j < 0 || j >= height_) continue;
+    const int first = std::max(base_i + span.di_first, 0);
+    const int last = std::min(base_i + span.di_last, width_ - 1);
+    if (first > last) continue;
+    std::memset(&ink_[offset(first, j)], ink, static_cast<std::size_t>(last - first + 1));
   }
 }
 

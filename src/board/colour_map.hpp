@@ -36,6 +36,18 @@ class ColourMap {
  private:
   using Ink = std::uint8_t;
 
+  // The rows of a disc as spans relative to the pixel below and left of its
+  // centre. Every ball's disc sits the same way on the pixel grid, so a
+  // stamp is worked out once and then only copied.
+  struct Span {
+    int dj, di_first, di_last;
+  };
+  struct Stamp {
+    double fx, fy, radius;
+    std::vector<Span> spans;
+  };
+  const Stamp& stamp_for(double fx, double fy, double radius);
+
   Ink ink_for(Rgb colour);
   bool contains(int i, int j) const { return i >= 0 && j >= 0 && i < width_ && j < height_; }
   std::size_t offset(int i, int j) const {
@@ -46,6 +58,7 @@ class ColourMap {
   int height_;
   std::vector<Ink> ink_;     // one palette index per pixel
   std::vector<Rgb> palette_;
+  std::vector<Stamp> stamps_;
 };
 
 }  // namespace zorbatrix

@@ -25,7 +25,7 @@ void Game::Timer1_Timer() {
       restore_colour_picture(board.pcred[board.bomnr]);
       board.bomnr = 0;
       realign();
-      Timer1.Tag = "0";
+      Timer1.Tag = std::string("0");
     } else {
       Timer1.Tag = plain_decimal(std::llround(val(Timer1.Tag)) + 1);
     }

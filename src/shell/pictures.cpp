@@ -1,11 +1,25 @@
 #include "shell/pictures.hpp"
 
+#include <QGuiApplication>
 #include <QString>
 
 namespace zorbatrix::pictures {
 
 namespace {
-QPixmap load(const char* name) { return QPixmap(QString(":/pictures/%1.png").arg(name)); }
+
+QString path(const char* name) { return QString(":/pictures/%1.png").arg(name); }
+
+// Each picture is drawn twice, the second time at double size for
+// high-density screens; a plain QPixmap load would not pick that one.
+QPixmap load(const char* name) {
+  if (qApp && qApp->devicePixelRatio() > 1) {
+    QPixmap sharp(QString(":/pictures/%1@2x.png").arg(name));
+    sharp.setDevicePixelRatio(2.0);
+    return sharp;
+  }
+  return QPixmap(path(name));
+}
+
 }  // namespace
 
 QPixmap backdrop() { return load("backdrop"); }
@@ -33,10 +47,7 @@ QCursor link_cursor() {
 
 QIcon icon() {
   QIcon icon;
-  for (const char* name : {"icon", "icon_64", "icon_128"}) {
-    const QPixmap pixmap = load(name);
-    if (!pixmap.isNull()) icon.addPixmap(pixmap);
-  }
+  for (const char* name : {"icon", "icon_64", "icon_128"}) icon.addFile(path(name));  // finds the @2x files too
   return icon;
 }
 
