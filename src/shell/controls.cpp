@@ -152,7 +152,7 @@ void BallSprite::mouseReleaseEvent(QMouseEvent* event) { click_.release(this, ev
 LineItem::LineItem(QWidget* parent, const char* name, QPoint from, QPoint to, const QColor& colour)
     : QWidget(parent), colour_(colour) {
   setObjectName(name);
-  setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+  setGeometry(QRect(from, to).normalized());  // both end points included
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -1,0 +1,210 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "shell/controls.hpp"
+#include "shell/main_window.hpp"
+
+using zorbatrix::BallSprite;
+using zorbatrix::ClickOutcome;
+using zorbatrix::Label;
+using zorbatrix::MainWindow;
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::vector<std::string> cues_;
+  std::unique_ptr<MainWindow> window_;
+
+  QWidget* control(const char* name) const {
+    auto* widget = window_->objectName() == name ? window_.get() : window_->findChild<QWidget*>(name);
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+  }
+  QString text_of(const char* name) const { return qobject_cast<QLabel*>(control(name))->text(); }
+  BallSprite* ball(int index) const {
+    return window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index));
+  }
+  void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+  // A ball whose group holds two or more, found by asking the game itself.
+  int ball_with_a_group() {
+    zorbatrix::Game probe = window_->game();
+    for (int i = 1; i < probe.board.count(); ++i) {
+      if (!probe.board.pcred[i].Visible) continue;
+      if (probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
+    }
+    return 0;
+  }
+
+ private slots:
+  void init() {
+    cues_.clear();
+    window_ = std::make_unique<MainWindow>([this](const std::string& cue) { cues_.push_back(cue); });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void caption_and_fixed_client_area() {
+    QCOMPARE(window_->windowTitle(), QString("Zorbatrix v1.0.4"));
+    QCOMPARE(window_->size(), QSize(729, 603));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+  }
+
+  void every_control_in_its_place_data() {
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("shown");
+    auto row = [](const char* name, const char* container, int x, int y, int w, int h, bool shown) {
+      QTest::newRow(name) << QString(container) << QRect(x, y, w, h) << shown;
+    };
+    row("pcbom", "Form1", 552, 4, 53, 53, false);
+    row("Picture3", "Form1", 20, 128, 501, 229, false);
+    row("pichiscore", "Picture3", 64, 88, 401, 69, false);
+    row("Text1", "pichiscore", 52, 24, 293, 41, true);
+    row("Label5(0)", "pichiscore", 52, 8, 293, 17, true);
+    row("Command2(0)", "Picture3", 200, 164, 121, 33, true);
+    row("Label4", "Picture3", 0, -12, 493, 97, true);
+    row("List1", "Form1", 524, 580, 177, 17, false);
+    row("popmenu", "Form1", 5, 16, 149, 0, true);  // closed at start
+    row("Menu(4)", "popmenu", 4, 44, 141, 13, true);
+    row("Menu(3)", "popmenu", 4, 68, 141, 13, true);
+    row("Menu(2)", "popmenu", 4, 24, 141, 13, true);
+    row("Menu(1)", "popmenu", 4, 4, 141, 13, true);
+    row("pcpurp(0)", "Form1", 208, -4, 37, 37, false);
+    row("Picture1", "Form1", 740, 28, 521, 553, false);
+    row("pcyell(0)", "Form1", 240, -8, 37, 37, false);
+    row("pcblue(0)", "Form1", 316, 0, 33, 41, false);
+    row("pcgreen(0)", "Form1", 380, -4, 41, 41, false);
+    row("picfield", "Form1", 24, 40, 499, 543, true);
+    row("picReclame", "picfield", 16, 464, 468, 60, true);
+    row("lblreclame(1)", "picReclame", 0, 36, 465, 25, true);
+    row("Label6", "picfield", 16, 448, 101, 17, true);
+    row("Label7", "picfield", 0, 0, 489, 81, true);
+    row("lblreclame(0)", "Form1", 544, 0, 177, 25, true);
+    row("Label3", "Form1", 548, 368, 21, 213, true);
+    row("Label2", "Form1", 660, 368, 41, 213, true);
+    row("Menu(0)", "Form1", 8, 3, 41, 13, true);
+    row("Label1", "Form1", 568, 368, 97, 213, true);
+    row("lblscore", "Form1", 552, 76, 145, 49, true);
+    row("lblcur", "Form1", 544, 52, 157, 29, true);
+    row("pcred(0)", "Form1", 472, 0, 45, 45, false);
+  }
+
+  void every_control_in_its_place() {
+    QFETCH(QString, container);
+    QFETCH(QRect, rect);
+    QFETCH(bool, shown);
+    QWidget* widget = control(QTest::currentDataTag());
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(widget->geometry(), rect);
+    QCOMPARE(!widget->isHidden(), shown);
+  }
+
+  void line_in_the_menu() {
+    QWidget* line = control("Line1");
+    QCOMPARE(line->parentWidget()->objectName(), QString("popmenu"));
+    QCOMPARE(line->geometry(), QRect(4, 64, 141, 1));
+  }
+
+  void panels_stack_in_front_of_labels_and_in_their_order() {
+    auto order = [this](const char* container, QStringList names) {
+      QStringList seen;
+      for (QObject* child : control(container)->children())
+        if (names.contains(child->objectName())) seen << child->objectName();
+      return seen;
+    };
+    // Back to front.
+    const QStringList form1 = {"pcred(0)", "lblcur", "lblscore", "Label1", "Menu(0)", "Label2", "Label3",
+                               "lblreclame(0)", "picfield", "pcgreen(0)", "pcblue(0)", "pcyell(0)", "Picture1",
+                               "pcpurp(0)", "popmenu", "List1", "Picture3", "pcbom"};
+    QCOMPARE(order("Form1", form1), form1);
+    const QStringList picture3 = {"Label4", "Command2(0)", "pichiscore"};
+    QCOMPARE(order("Picture3", picture3), picture3);
+    const QStringList popmenu = {"Menu(1)", "Menu(2)", "Menu(3)", "Line1", "Menu(4)"};
+    QCOMPARE(order("popmenu", popmenu), popmenu);
+    const QStringList field = {"Label7", "Label6", "picReclame"};
+    QCOMPARE(order("picfield", field), field);
+  }
+
+  void texts_and_looks_at_start() {
+    QCOMPARE(text_of("Label7"), QString("Zorbatrix"));
+    QCOMPARE(text_of("Label6"), QString("Please visit :"));
+    QCOMPARE(text_of("lblscore"), QString("0"));
+    QCOMPARE(text_of("lblcur"), QString(""));
+    QCOMPARE(text_of("Menu(0)"), QString("Game"));
+    QCOMPARE(text_of("Menu(1)"), QString("New game"));
+    QCOMPARE(text_of("Menu(2)"), QString("Info...."));
+    QCOMPARE(text_of("Menu(3)"), QString("Exit"));
+    QCOMPARE(text_of("Menu(4)"), QString("Check for updates..."));
+    QCOMPARE(text_of("Label4"), QString("Game over!"));
+    QCOMPARE(text_of("Label5(0)"), QString(" Please enter your name:"));
+    QCOMPARE(text_of("lblreclame(1)"), text_of("lblreclame(0)").toUpper());
+    QCOMPARE(qobject_cast<QPushButton*>(control("Command2(0)"))->text(), QString("OK"));
+    QVERIFY(qobject_cast<QPushButton*>(control("Command2(0)"))->isDefault());
+    QCOMPARE(qobject_cast<QLineEdit*>(control("Text1"))->maxLength(), 15);
+    QCOMPARE(static_cast<Label*>(control("lblcur"))->text_colour(), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(static_cast<Label*>(control("lblreclame(1)"))->text_colour(), QColor(Qt::white));
+    QCOMPARE(static_cast<Label*>(control("Label5(0)"))->opaque_background(), QColor(0x00, 0x00, 0xC0));
+    QCOMPARE(static_cast<Label*>(control("lblscore"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(static_cast<Label*>(control("Label7"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    for (auto* label : window_->findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
+
+  void high_score_columns_show_the_empty_table() {
+    const QStringList ranks = text_of("Label3").split('\n', Qt::SkipEmptyParts);
+    const QStringList names = text_of("Label1").split('\n', Qt::SkipEmptyParts);
+    const QStringList scores = text_of("Label2").split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(ranks.size(), 15);
+    QCOMPARE(ranks.first(), QString("1.  "));
+    QCOMPARE(ranks.last(), QString("15.  "));
+    QCOMPARE(names, QStringList(15, QString(16, '_')));
+    QCOMPARE(scores, QStringList(15, "-"));
+  }
+
+  void a_group_is_framed_then_removed_by_clicking_balls() {
+    window_->Menu_Click(1);  // New game
+    QVERIFY(control("Label7")->isHidden());
+    QVERIFY(ball(132) && ball(132)->isVisible());
+    const int first = ball_with_a_group();
+    QVERIFY(first > 0);
+
+    click(ball(first));
+    QVERIFY(ball(first)->framed());
+    const int value = text_of("lblcur").toInt();
+    int framed = 0;
+    for (int i = 1; i <= 132; ++i) framed += ball(i)->framed();
+    QCOMPARE(value, framed * (framed - 1));
+    QCOMPARE(cues_.back(), std::string("select.wav"));
+
+    click(ball(first));
+    QVERIFY(ball(first)->isHidden());
+    QCOMPARE(text_of("lblscore").toInt(), value);
+    QCOMPARE(text_of("lblcur"), QString(""));
+    int visible = 0;
+    for (int i = 1; i <= 132; ++i) visible += ball(i)->isVisible();
+    QCOMPARE(visible, 132 - framed);
+  }
+
+  void a_whole_game_played_by_clicking_ends_with_the_game_over_panel_in_front() {
+    window_->Menu_Click(1);
+    int moves = 0;
+    while (control("Picture3")->isHidden()) {
+      const int index = ball_with_a_group();
+      QVERIFY2(index > 0, "no group left, yet no game over");
+      click(ball(index));
+      click(ball(index));
+      QVERIFY(++moves < 132);
+    }
+    QVERIFY(moves > 5);
+    QVERIFY(control("Picture3")->isVisible());
+    QCOMPARE(control("Form1")->children().last(), static_cast<QObject*>(control("Picture3")));
+    QVERIFY(control("pichiscore")->isVisible());  // the empty table takes any score
+    QCOMPARE(QApplication::focusWidget(), control("Text1"));
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_widget_test.moc"
