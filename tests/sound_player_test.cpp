@@ -18,10 +18,12 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "shell/sound_player.hpp"
@@ -98,6 +100,7 @@ class ConsoleCapture {
   ConsoleCapture() {
     std::fflush(nullptr);
     sink_ = std::tmpfile();
+    if (sink_ == nullptr) throw std::runtime_error("tmpfile failed");
     saved_out_ = dup(STDOUT_FILENO);
     saved_err_ = dup(STDERR_FILENO);
     dup2(fileno(sink_), STDOUT_FILENO);
@@ -303,7 +306,8 @@ TEST(SoundPlayer, NewCueCutsTheOneStillSounding) {
   EXPECT_LE(low.second, high.first + 1);
   EXPECT_LT(seconds_of(low), 1.0);
   EXPECT_NEAR(seconds_of(high), 0.3, 0.05);
-  const std::size_t after_high = high.second * static_cast<std::size_t>(kWindowSeconds * run.rate);
+  // Skip the window after the high cue too: it may hold the cue's last samples.
+  const std::size_t after_high = (high.second + 1) * static_cast<std::size_t>(kWindowSeconds * run.rate);
   ASSERT_LT(after_high + run.rate / 5, run.output.size()) << "too little output after the second cue";
   EXPECT_LT(peak(std::span<const float>(run.output).subspan(after_high)), kSilentLevel);
 }
