@@ -590,11 +590,11 @@ void drawMenu(QPainter& p)
     p.setPen(QPen(QColor(80, 100, 160, 20), 2));
     p.drawEllipse(QPointF(all.right() - 54, all.bottom() - 4), 14, 14);
 
+    // No frame of its own: the panel draws its border, and the texture ends
+    // behind the "Exit" item, where a dark edge would cut through the text.
     p.setPen(QPen(QColor(255, 255, 255), 1));
     p.drawLine(QPointF(1, 1.5), QPointF(all.right() - 1, 1.5));
     p.drawLine(QPointF(1.5, 1), QPointF(1.5, all.bottom() - 1));
-    p.setPen(QPen(QColor(70, 84, 130), 1));
-    p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 // ---------------------------------------------------------------- banner

@@ -1,0 +1,55 @@
+#pragma once
+
+// Driving the real windows with synthesized mouse events, as a player would.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/links.hpp"
+
+namespace zorbatrix::testing {
+
+class RecordingLinks : public LinkOpener {
+ public:
+  void open(const std::string& address) override { opened.push_back(address); }
+  std::vector<std::string> opened;
+};
+
+// A point of `target` where nothing of its window lies in front of it.
+inline std::optional<QPoint> own_spot(QWidget* target) {
+  QWidget* window = target->window();
+  auto topmost = [&](QPoint local) {
+    QWidget* under = window->childAt(target->mapTo(window, local));
+    return (under ? under : window) == target;
+  };
+  if (topmost(target->rect().center())) return target->rect().center();
+  for (int y = 0; y < target->height(); y += 2)
+    for (int x = 0; x < target->width(); x += 2)
+      if (topmost({x, y})) return QPoint(x, y);
+  return std::nullopt;
+}
+
+// The pointer, no button held, comes to rest on `target`: the move event
+// goes to the widget under it and Qt passes it on to the parents when that
+// widget leaves it unhandled.
+inline bool move_onto(QWidget* target) {
+  const auto spot = target ? own_spot(target) : std::nullopt;
+  if (!spot) return false;
+  QMouseEvent move(QEvent::MouseMove, QPointF(*spot), QPointF(target->mapToGlobal(*spot)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  return true;
+}
+
+inline bool click_on(QWidget* target) {
+  const auto spot = target ? own_spot(target) : std::nullopt;
+  if (!spot) return false;
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, *spot);
+  return true;
+}
+
+}  // namespace zorbatrix::testing
