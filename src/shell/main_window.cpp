@@ -193,6 +193,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the window ends the program at once, About window and all.
   event->accept();
+  if (Form2) Form2->close();
   QCoreApplication::quit();
 }
 
