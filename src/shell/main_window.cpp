@@ -253,8 +253,7 @@ void MainWindow::show_state() {
                                 static_cast<QWidget*>(picReclame)}) {
     start_screen->setVisible(game_.start_screen_Visible);
   }
-  List1->clear();
-  for (int i = 0; i < game_.List1.count(); ++i) List1->addItem(QString::fromStdString(game_.List1.line(i)));
+  show_table();
   show_balls();
   pichiscore->setVisible(game_.pichiscore_Visible);
   if (game_.Picture3_Visible && Picture3->isHidden()) {
@@ -266,6 +265,13 @@ void MainWindow::show_state() {
   const QString name = QString::fromStdString(game_.Text1);
   if (Text1->text() != name) Text1->setText(name);
   show_timer();
+}
+
+void MainWindow::show_table() {
+  // The table only ever grows while the program runs.
+  if (List1->count() == game_.List1.count()) return;
+  List1->clear();
+  for (int i = 0; i < game_.List1.count(); ++i) List1->addItem(QString::fromStdString(game_.List1.line(i)));
 }
 
 void MainWindow::show_balls() {

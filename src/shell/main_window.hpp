@@ -73,6 +73,7 @@ class MainWindow : public QWidget, private Outside {
   void Form_Load();
   void show_state();
   void show_balls();
+  void show_table();
   void show_timer();
   void set_popmenu_height(int twips);
   void show_about();

@@ -1,6 +1,7 @@
 #include "shell/pictures.hpp"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QString>
 
 namespace zorbatrix::pictures {
@@ -11,13 +12,21 @@ QString path(const char* name) { return QString(":/pictures/%1.png").arg(name); 
 
 // Each picture is drawn twice, the second time at double size for
 // high-density screens; a plain QPixmap load would not pick that one.
+// Loaded once, so every ball of a colour shares one pixmap and the window
+// can tell by its key whether a ball's picture really changed.
 QPixmap load(const char* name) {
+  static QHash<QString, QPixmap> loaded;
+  const QString key(name);
+  if (const auto found = loaded.constFind(key); found != loaded.constEnd()) return *found;
+  QPixmap picture;
   if (qApp && qApp->devicePixelRatio() > 1) {
-    QPixmap sharp(QString(":/pictures/%1@2x.png").arg(name));
-    sharp.setDevicePixelRatio(2.0);
-    return sharp;
+    picture.load(QString(":/pictures/%1@2x.png").arg(name));
+    picture.setDevicePixelRatio(2.0);
+  } else {
+    picture.load(path(name));
   }
-  return QPixmap(path(name));
+  loaded.insert(key, picture);
+  return picture;
 }
 
 }  // namespace
