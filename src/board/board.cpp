@@ -14,9 +14,7 @@ Board::Board() {
   pcred.push_back(templ);
 }
 
-void Board::destroy_balls() {
-  for (int i = count() - 1; i >= 1; --i) pcred.pop_back();
-}
+void Board::destroy_balls() { pcred.resize(1); }
 
 Ball& Board::add_ball() {
   Ball ball = pcred[0];

@@ -36,8 +36,8 @@ class ColourMap {
  private:
   using Ink = std::uint8_t;
 
-  // The rows of a disc as spans relative to the pixel below and left of its
-  // centre. Every ball's disc sits the same way on the pixel grid, so a
+  // The rows of a disc as spans relative to the pixel at or above and left
+  // of its centre. Every ball's disc sits the same way on the pixel grid, so a
   // stamp is worked out once and then only copied.
   struct Span {
     int dj, di_first, di_last;
