@@ -1,13 +1,13 @@
-#include "common/lenient_number.hpp"
 #include "game/game.hpp"
 
 namespace zorbatrix {
 
 void Game::Command2_Click() {
   if (pichiscore_Visible) {
-    const bool blank = Text1.find_first_not_of(' ') == std::string::npos;
-    List1.add_entry(static_cast<long long>(val(lblscore)), blank ? "Anonymous" : Text1);
+    const std::string name = clean_name(Text1);
+    List1.add_entry(finished_score_, name.empty() ? "Anonymous" : name);
     putpunten();
+    savepunten();
   }
   Picture3_Visible = false;
   pichiscore_Visible = false;

@@ -2,11 +2,13 @@
 
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
+#include "scores/score_file.hpp"
 
 namespace zorbatrix {
 
 namespace {
 constexpr int kShownRanks = 15;
+constexpr int kSavedEntries = 16;
 constexpr const char* kEmptyName = "________________";
 constexpr const char* kLineEnd = "\r\n";
 }  // namespace
@@ -19,7 +21,20 @@ int Game::colour_code(const Ball& ball) const { return static_cast<int>(val(ball
 
 void Game::gethiscore() {
   List1.clear();
+  const ScoreFileContents file = readscorefile();
+  for (const ScorePair& pair : file.pairs) List1.add_entry(score_value(pair.score), pair.name);
+  damaged_file_unkept_ = file.damaged;
   putpunten();
+}
+
+void Game::savepunten() {
+  // Whatever a repair could still save of a damaged file is kept before the
+  // first save replaces it; without that copy the file stays as it is.
+  if (damaged_file_unkept_) {
+    if (!keep_damaged_score_file()) return;
+    damaged_file_unkept_ = false;
+  }
+  writescorefile(List1.best(kSavedEntries), random_);
 }
 
 void Game::putpunten() {

@@ -56,6 +56,8 @@ class Game {
   void gethiscore();
   // Writes the best fifteen entries into the three columns.
   void putpunten();
+  // Stores the best sixteen entries in the file; a failed save changes nothing.
+  void savepunten();
 
   ClickOutcome pcred_Click(int Index);
   ClickOutcome vul(double X, double Y, bool exec, int soort = 0);
@@ -75,6 +77,11 @@ class Game {
 
   Outside& outside_;
   Random& random_;
+  // The score of the game that opened the name entry: OK records this one,
+  // even after "New game" has reset the score behind the panel.
+  long long finished_score_ = 0;
+  // The file read as damaged at start-up and is not yet kept aside.
+  bool damaged_file_unkept_ = false;
 };
 
 }  // namespace zorbatrix

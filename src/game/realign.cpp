@@ -54,6 +54,7 @@ void Game::end_game() {
 }
 
 void Game::open_name_entry() {
+  finished_score_ = score_value(lblscore);
   pichiscore_Visible = true;
   outside_.focus_name_field();
 }

@@ -12,10 +12,24 @@ namespace {
 
 constexpr std::size_t kNameLength = 15;
 
+// Lower case of a Latin-1 letter, accented ones included.
+unsigned char lower(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<unsigned char>(u + 0x20);
+  return static_cast<unsigned char>(std::tolower(u));
+}
+
 bool less_ignoring_case(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return lower(x) < lower(y); });
+}
+
+// A tab would split the name in the file, a line break the display's rows.
+bool is_control(unsigned char c) { return c < 32 || (c >= 127 && c <= 159); }
+
+std::string without_controls(std::string text) {
+  std::erase_if(text, [](char c) { return is_control(static_cast<unsigned char>(c)); });
+  return text;
 }
 
 std::string trim_spaces(const std::string& text) {
@@ -27,8 +41,12 @@ std::string trim_spaces(const std::string& text) {
 
 }  // namespace
 
+std::string clean_name(const std::string& name) {
+  return trim_spaces(without_controls(name).substr(0, kNameLength));
+}
+
 std::string entry_line(long long score, const std::string& name) {
-  return zero_padded(score, 8) + '\t' + trim_spaces(name.substr(0, kNameLength));
+  return zero_padded(score, 8) + '\t' + clean_name(name);
 }
 
 void ScoreTable::add_line(const std::string& line) {
@@ -43,6 +61,15 @@ double ScoreTable::lowest_score() const {
   if (lines_.empty()) return 0;
   const std::string& first = lines_.front();
   return val(first.substr(0, first.find('\t')));
+}
+
+std::vector<ScorePair> ScoreTable::best(int count) const {
+  std::vector<ScorePair> pairs;
+  for (auto line = lines_.rbegin(); line != lines_.rend() && static_cast<int>(pairs.size()) < count; ++line) {
+    const auto tab = line->find('\t');
+    pairs.push_back({line->substr(0, tab), tab == std::string::npos ? "" : line->substr(tab + 1)});
+  }
+  return pairs;
 }
 
 }  // namespace zorbatrix

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "scores/score_pair.hpp"
+
 namespace zorbatrix {
 
 // The high-score table `List1`: lines "0#######<tab>name", kept in
@@ -22,9 +24,17 @@ class ScoreTable {
   // The score part of line 0, read leniently: the lowest score listed.
   double lowest_score() const;
 
+  // The highest `count` entries, highest first, split at their tabs.
+  std::vector<ScorePair> best(int count) const;
+
  private:
   std::vector<std::string> lines_;
 };
+
+// A name as the table keeps it: control characters left out, then the first
+// 15 characters with the spaces around them removed. Names are single-byte
+// (Latin-1) text.
+std::string clean_name(const std::string& name);
 
 // The entry line for a score and a name.
 std::string entry_line(long long score, const std::string& name);

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/game_text.hpp"
+
 namespace zorbatrix {
 
 namespace {
@@ -88,7 +90,7 @@ Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text,
 }
 
 void Label::set_caption(const std::string& caption) {
-  QString text = QString::fromStdString(caption);
+  QString text = latin1(caption);
   text.replace("\r\n", "\n");
   if (text != this->text()) setText(text);
 }

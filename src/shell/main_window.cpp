@@ -14,6 +14,7 @@
 #include "shell/about_window.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
+#include "shell/game_text.hpp"
 #include "shell/pictures.hpp"
 #include "shell/sound_player.hpp"
 #include "shell/twips.hpp"
@@ -143,7 +144,7 @@ void MainWindow::build_controls() {
   Text1->setFont(classic_font("Arial Black", 15.75));
   Text1->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; }");
   Text1->setAttribute(Qt::WA_NoMousePropagation);
-  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { game_.Text1 = text.toStdString(); });
+  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { game_.Text1 = name_from_field(text); });
   connect(Text1, &QLineEdit::returnPressed, Command2_0, &QPushButton::click);
 
   pcbom = holder("pcbom", twips_rect(8280, 60, 795, 795), Sprite::Bomb, Border::Sunken);
@@ -211,7 +212,7 @@ void MainWindow::do_events() {
 
 void MainWindow::focus_name_field() {
   show_state();
-  Text1->setSelection(0, 15);
+  Text1->selectAll();
   Text1->setFocus();
 }
 
@@ -262,8 +263,8 @@ void MainWindow::show_state() {
   } else if (!game_.Picture3_Visible) {
     Picture3->hide();
   }
-  const QString name = QString::fromStdString(game_.Text1);
-  if (Text1->text() != name) Text1->setText(name);
+  // The field keeps what was typed as long as it stands for the game's name.
+  if (name_from_field(Text1->text()) != game_.Text1) Text1->setText(latin1(game_.Text1));
   show_timer();
 }
 
@@ -271,7 +272,7 @@ void MainWindow::show_table() {
   // The table only ever grows while the program runs.
   if (List1->count() == game_.List1.count()) return;
   List1->clear();
-  for (int i = 0; i < game_.List1.count(); ++i) List1->addItem(QString::fromStdString(game_.List1.line(i)));
+  for (int i = 0; i < game_.List1.count(); ++i) List1->addItem(latin1(game_.List1.line(i)));
 }
 
 void MainWindow::show_balls() {

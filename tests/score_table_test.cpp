@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scores/score_file.hpp"
+#include "support/fakes.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace zorbatrix {
+namespace {
+
+using testing::GameFixture;
+using testing::ScratchFolder;
+
+// The rows of one column, each ended by a carriage return and a line feed.
+std::vector<std::string> rows(const std::string& column) {
+  std::vector<std::string> rows;
+  for (std::size_t from = 0; from < column.size();) {
+    const std::size_t end = column.find("\r\n", from);
+    if (end == std::string::npos) return {"(a row without its line end)"};
+    rows.push_back(column.substr(from, end - from));
+    from = end + 2;
+  }
+  return rows;
+}
+
+// Ends the running game with `score`: the board holds no move.
+void finish_with(GameFixture& f, long long score) {
+  f.game.lblscore = std::to_string(score);
+  f.set_board({"RG"});
+}
+
+TEST(Display, TheEmptyTableShowsRanksAndFillers) {
+  ScratchFolder folder;
+  GameFixture f;
+  f.game.gethiscore();
+  std::vector<std::string> ranks;
+  for (int r = 1; r <= 15; ++r) ranks.push_back(std::to_string(r) + ".  ");
+  EXPECT_EQ(rows(f.game.Label3), ranks);
+  EXPECT_EQ(rows(f.game.Label1), std::vector<std::string>(15, "________________"));
+  EXPECT_EQ(rows(f.game.Label2), std::vector<std::string>(15, "-"));
+}
+
+TEST(Display, EntriesStandHighestFirstAndEqualScoresByNameIgnoringCase) {
+  GameFixture f;
+  for (const auto& [score, name] : std::vector<std::pair<long long, std::string>>{
+           {50, "bob"}, {900, "Ann"}, {50, "Carl"}, {50, "al"}, {50, "Bea"}}) {
+    f.game.List1.add_entry(score, name);
+  }
+  f.game.putpunten();
+  const auto names = rows(f.game.Label1);
+  const auto scores = rows(f.game.Label2);
+  ASSERT_EQ(names.size(), 15u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6),
+            (std::vector<std::string>{"Ann", "Carl", "bob", "Bea", "al", "________________"}));
+  EXPECT_EQ(std::vector<std::string>(scores.begin(), scores.begin() + 6),
+            (std::vector<std::string>{"900", "50", "50", "50", "50", "-"}));
+}
+
+TEST(NameEntry, SixteenFromTheFileAndOneGameMakeSeventeenShowFifteenAndSaveSixteen) {
+  ScratchFolder folder;
+  {
+    std::vector<ScorePair> sixteen;
+    for (int i = 0; i < 16; ++i) sixteen.push_back({std::to_string(1000 - 10 * i), "P" + std::to_string(i)});
+    SharedRandom random;
+    ASSERT_TRUE(writescorefile(sixteen, random));
+  }
+  GameFixture f;
+  f.game.gethiscore();
+  ASSERT_EQ(f.game.List1.count(), 16);
+
+  finish_with(f, 995);
+  ASSERT_TRUE(f.game.pichiscore_Visible);
+  f.game.Text1 = "Newcomer";
+  f.game.Command2_Click();
+
+  EXPECT_EQ(f.game.List1.count(), 17);
+  EXPECT_EQ(f.game.List1.line(0), "00000850\tP15");  // the lowest stays in memory
+  const auto names = rows(f.game.Label1);
+  EXPECT_EQ(names[0], "P0");
+  EXPECT_EQ(names[1], "Newcomer");
+  EXPECT_EQ(names[14], "P13");
+  const auto saved = readscorefile().pairs;
+  ASSERT_EQ(saved.size(), 16u);
+  EXPECT_EQ(saved[1], (ScorePair{"995", "Newcomer"}));
+  EXPECT_EQ(saved.back(), (ScorePair{"860", "P14"}));
+}
+
+TEST(NameEntry, OkWithTheNameEntryHiddenRecordsNothingAndDealsANewBoard) {
+  ScratchFolder folder;
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 0);  // a score of 0 never qualifies
+  ASSERT_TRUE(f.game.Picture3_Visible);
+  ASSERT_FALSE(f.game.pichiscore_Visible);
+  f.game.Command2_Click();
+  EXPECT_EQ(f.game.List1.count(), 0);
+  EXPECT_FALSE(f.game.Picture3_Visible);
+  EXPECT_EQ(f.game.board.count(), 1 + 132);
+  EXPECT_FALSE(std::filesystem::exists(kScoreFileName));
+}
+
+// The name as it is recorded, shown and read back at the next start.
+struct NameCase {
+  const char* what;
+  std::string typed;  // single-byte Latin-1, as the window hands it over
+  std::string recorded;
+};
+
+class RecordedName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(RecordedName, IsShownAndComesBackFromTheFile) {
+  ScratchFolder folder;
+  const NameCase& c = GetParam();
+  {
+    GameFixture f;
+    f.game.gethiscore();
+    finish_with(f, 120);
+    f.game.Text1 = c.typed;
+    f.game.Command2_Click();
+    EXPECT_EQ(f.game.List1.line(0), "00000120\t" + c.recorded);
+    EXPECT_EQ(rows(f.game.Label1)[0], c.recorded);
+  }
+  GameFixture next_start;
+  next_start.game.gethiscore();
+  ASSERT_EQ(next_start.game.List1.count(), 1);
+  EXPECT_EQ(next_start.game.List1.line(0), "00000120\t" + c.recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordedName,
+    ::testing::Values(NameCase{"Empty", "", "Anonymous"}, NameCase{"Spaces", "    ", "Anonymous"},
+                      NameCase{"SpacesAround", "  Ann Lee  ", "Ann Lee"},
+                      NameCase{"ControlCharacters", "A\tB\rC\nD\x7F" "E\x85", "ABCDE"},
+                      NameCase{"OnlyControlCharacters", "\t\t", "Anonymous"},
+                      NameCase{"Latin1Letters", "Aaaaaaaaaaaaaa\xE9", "Aaaaaaaaaaaaaa\xE9"},
+                      NameCase{"Markup", "<b>x</b>", "<b>x</b>"},
+                      NameCase{"LongerThanFifteen", "Abcdefghijklmnopq", "Abcdefghijklmno"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// "New game" from the menu resets the score behind the open name entry; OK
+// still records the score of the game that opened it.
+TEST(NameEntry, OkRecordsTheFinishedGamesScoreAfterANewGameFromTheMenu) {
+  ScratchFolder folder;
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 640);
+  ASSERT_TRUE(f.game.pichiscore_Visible);
+  f.game.reset_field();
+  ASSERT_EQ(f.game.lblscore, "0");
+  f.game.Text1 = "Tester";
+  f.game.Command2_Click();
+  ASSERT_EQ(f.game.List1.count(), 1);
+  EXPECT_EQ(f.game.List1.line(0), "00000640\tTester");
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"640", "Tester"}}));
+}
+
+TEST(NameEntry, TwoQualifyingGamesInARowRecordTheSameNameTwice) {
+  ScratchFolder folder;
+  GameFixture f;
+  f.game.gethiscore();
+  f.game.Text1 = "Ann";
+  for (long long score : {300, 200}) {
+    finish_with(f, score);
+    ASSERT_TRUE(f.game.pichiscore_Visible);
+    f.game.Command2_Click();
+  }
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"300", "Ann"}, {"200", "Ann"}}));
+}
+
+}  // namespace
+}  // namespace zorbatrix

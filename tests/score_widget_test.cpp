@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "scores/score_file.hpp"
+#include "shell/controls.hpp"
+#include "shell/game_text.hpp"
+#include "shell/main_window.hpp"
+#include "support/widget_driving.hpp"
+
+using zorbatrix::BallSprite;
+using zorbatrix::ClickOutcome;
+using zorbatrix::MainWindow;
+using zorbatrix::ScorePair;
+
+class ScoreWidgetTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString home_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  zorbatrix::testing::RecordingLinks links_;
+  std::unique_ptr<MainWindow> window_;
+
+  void open_window() {
+    window_ = std::make_unique<MainWindow>([](const std::string&) {}, &links_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  QWidget* control(const char* name) const {
+    auto* widget = window_->findChild<QWidget*>(name);
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+  }
+  QLineEdit* Text1() const { return qobject_cast<QLineEdit*>(control("Text1")); }
+  QStringList column(const char* name) const {
+    return qobject_cast<QLabel*>(control(name))->text().split('\n', Qt::SkipEmptyParts);
+  }
+  // Plays a fresh board to its end by clicking, always on the first group found.
+  void play_a_game() {
+    window_->Menu_Click(1);
+    for (int moves = 0; control("Picture3")->isHidden(); ++moves) {
+      QVERIFY(moves < 132);
+      zorbatrix::Game probe = window_->game();
+      int index = 0;
+      for (int i = 1; i < probe.board.count() && !index; ++i) {
+        if (probe.board.pcred[i].Visible && probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) index = i;
+      }
+      QVERIFY2(index > 0, "no group left, yet no game over");
+      auto* ball = window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index));
+      QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());
+      QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());
+    }
+  }
+  // Types as a keyboard would, any character, not only ASCII.
+  static void type(QWidget* field, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  int shown_balls() const {
+    int shown = 0;
+    for (auto* ball : control("picfield")->findChildren<BallSprite*>()) shown += ball->isVisible();
+    return shown;
+  }
+
+ private slots:
+  void init() {
+    home_ = QDir::currentPath();
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    open_window();
+  }
+  void cleanup() {
+    window_.reset();
+    QDir::setCurrent(home_);
+    folder_.reset();
+  }
+
+  void a_name_typed_and_enter_record_the_finished_game() {
+    play_a_game();
+    QVERIFY(control("pichiscore")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
+    const QString score = qobject_cast<QLabel*>(control("lblscore"))->text();
+    QVERIFY(score.toInt() > 0);
+
+    const QString name = QString::fromUtf8("Zoé <b>x</b>");
+    type(Text1(), name);
+    QTest::keyClick(Text1(), Qt::Key_Return);
+
+    QCOMPARE(column("Label1").first(), name);
+    QCOMPARE(column("Label2").first(), score);
+    QCOMPARE(column("Label1").at(1), QString(16, '_'));
+    QVERIFY(control("Picture3")->isHidden());
+    QCOMPARE(shown_balls(), 132);
+    QCOMPARE(qobject_cast<QLabel*>(control("lblscore"))->text(), QString("0"));
+    QCOMPARE(zorbatrix::readscorefile().pairs,
+             (std::vector<ScorePair>{{score.toStdString(), name.toLatin1().toStdString()}}));
+
+    window_.reset();
+    open_window();
+    QCOMPARE(column("Label1").first(), name);
+    QCOMPARE(column("Label2").first(), score);
+  }
+
+  void the_name_is_offered_again_selected_and_focused() {
+    play_a_game();
+    type(Text1(), "Ann");
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    play_a_game();
+    QVERIFY(control("pichiscore")->isVisible());
+    QCOMPARE(Text1()->text(), QString("Ann"));
+    QCOMPARE(Text1()->selectedText(), QString("Ann"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    QCOMPARE(column("Label1").mid(0, 2), (QStringList{"Ann", "Ann"}));
+  }
+
+  void typed_names_become_single_byte_text_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("plain") << "Ann" << QByteArray("Ann");
+    QTest::newRow("Latin-1 letters pass") << QString::fromUtf8("Aaaaaaaaaaaaaaé") << QByteArray("Aaaaaaaaaaaaaa\xE9");
+    QTest::newRow("control characters dropped") << QString("A\tB\r\nC") + QChar(0x85) + QChar(0x7F) << QByteArray("ABC");
+    QTest::newRow("beyond Latin-1 becomes ?") << QString::fromUtf8("€uro") << QByteArray("?uro");
+    QTest::newRow("a surrogate pair is one character") << QString::fromUtf8("🙂 ok") << QByteArray("? ok");
+    QTest::newRow("cut at 15 characters") << QString::fromUtf8("ééééééééééééééééé") << QByteArray(15, '\xE9');
+  }
+  void typed_names_become_single_byte_text() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, name);
+    QCOMPARE(QByteArray::fromStdString(zorbatrix::name_from_field(typed)), name);
+  }
+};
+
+QTEST_MAIN(ScoreWidgetTest)
+#include "score_widget_test.moc"
