@@ -115,6 +115,20 @@ TEST(ScoreFile, WritesOneLineWithALineEndThatReadsBack) {
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
 }
 
+// The writer reads its own line back before it stores it: a record far
+// beyond the longest one the table hands over cannot be carried, and the
+// earlier file stays.
+TEST(ScoreFile, ALineThatWouldNotReadBackIsNeverWritten) {
+  ScratchFolder folder;
+  SharedRandom random;
+  ASSERT_TRUE(writescorefile({{"5", "x"}}, random));
+  const std::string earlier = read_bytes(kScoreFileName);
+  const std::vector<ScorePair> too_many(40, ScorePair{"12345678", std::string(15, 'n')});
+  EXPECT_FALSE(writescorefile(too_many, random));
+  EXPECT_EQ(read_bytes(kScoreFileName), earlier);
+  EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
+}
+
 TEST(ScoreFile, ADirectoryOfThatNameReadsAsNoEntriesAndStaysADirectory) {
   ScratchFolder folder;
   fs::create_directory(kScoreFileName);

@@ -52,7 +52,7 @@ class Game {
   // Repaints the colour map from the balls, gives the cleanup bonus and ends
   // the game when no two equal balls touch.
   void realign();
-  // Fills the table at start-up and shows it.
+  // Fills the table from "HiScore.dat" at start-up and shows it.
   void gethiscore();
   // Writes the best fifteen entries into the three columns.
   void putpunten();
