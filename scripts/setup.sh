@@ -9,6 +9,7 @@ packages=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lato
+  desktop-file-utils appstream dpkg-dev file xvfb xauth
 )
 
 missing=()

@@ -1,7 +1,10 @@
 #include "shell/controls.hpp"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "shell/pictures.hpp"
 
 namespace zorbatrix {
 
@@ -131,10 +134,22 @@ void BallSprite::set_picture(const QPixmap& picture) {
   update();
 }
 
+void BallSprite::set_sprite(Sprite sprite) {
+  set_picture(pictures::sprite(sprite));
+  if (sprite == sprite_) return;
+  sprite_ = sprite;
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+}
+
 void BallSprite::set_framed(bool framed) {
   if (framed == framed_) return;
   framed_ = framed;
   update();
+  QAccessible::State selected;
+  selected.selected = true;
+  QAccessibleStateChangeEvent changed(this, selected);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void BallSprite::paintEvent(QPaintEvent*) {
