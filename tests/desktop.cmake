@@ -1,10 +1,11 @@
 # The desktop side: the game folder the scripts prepare, the installed files
-# checked by the desktop's validators, and a start without a display.
+# checked by the desktop's validators, a quiet start and one without a display.
 add_test(NAME game_folder_test
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/game_folder_test.sh ${PROJECT_SOURCE_DIR}/scripts/game_folder.sh)
 add_test(NAME install_test COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${PROJECT_BINARY_DIR})
 add_test(NAME no_display_test COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh $<TARGET_FILE:zorbatrix>)
-set_tests_properties(game_folder_test install_test no_display_test PROPERTIES TIMEOUT 60)
+add_test(NAME quiet_console_test COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/quiet_console_test.sh $<TARGET_FILE:zorbatrix>)
+set_tests_properties(game_folder_test install_test no_display_test quiet_console_test PROPERTIES TIMEOUT 60)
 
 # What screen readers and UI automation see, through Qt's accessibility.
 add_executable(accessibility_widget_test ${CMAKE_CURRENT_LIST_DIR}/accessibility_widget_test.cpp)
