@@ -149,7 +149,10 @@ class AccessibilityTest : public QObject {
       QCOMPARE(bool(seen(ball(i))->state().selected), ball(i)->framed());
     }
     QVERIFY(group.size() >= 2);
-    for (int i : group) QVERIFY(was_heard(QAccessible::StateChanged, ball(i)));
+    for (int i : group) {
+      QVERIFY(was_heard(QAccessible::StateChanged, ball(i)));
+      QVERIFY(was_heard(QAccessible::Selection, ball(i)));
+    }
     const int n = static_cast<int>(group.size());
     QCOMPARE(seen("lblcur")->text(QAccessible::Name), QString::number(n * (n - 1)));
     QVERIFY(was_heard(QAccessible::NameChanged, control("lblcur")));

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "common/choices.hpp"
-#include "shell/accessibility.hpp"
 #include "common/version.hpp"
+#include "shell/accessibility.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/pictures.hpp"

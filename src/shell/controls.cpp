@@ -146,10 +146,14 @@ void BallSprite::set_framed(bool framed) {
   if (framed == framed_) return;
   framed_ = framed;
   update();
+  // The state change for Qt's own listeners; the selection event is the one
+  // the desktop's accessibility bus passes on as "selected".
   QAccessible::State selected;
   selected.selected = true;
   QAccessibleStateChangeEvent changed(this, selected);
   QAccessible::updateAccessibility(&changed);
+  QAccessibleEvent selection(this, QAccessible::Selection);
+  QAccessible::updateAccessibility(&selection);
 }
 
 void BallSprite::paintEvent(QPaintEvent*) {
