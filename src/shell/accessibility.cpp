@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 
@@ -114,6 +115,9 @@ class PanelControl : public Control {
 };
 
 QAccessibleInterface* interface_for(const QString& class_name, QObject* object) {
+  // The game's windows are windows to a screen reader, named by their title.
+  if (class_name == QLatin1String("zorbatrix::MainWindow") || class_name == QLatin1String("zorbatrix::AboutWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   if (class_name == QLatin1String(Label::staticMetaObject.className())) return new LabelControl(static_cast<Label*>(object));
   if (class_name == QLatin1String(BallSprite::staticMetaObject.className()))
     return new BallControl(static_cast<BallSprite*>(object));
@@ -135,11 +139,14 @@ class Announcer : public QObject {
   }
 };
 
+// Before any control exists: an interface Qt makes for a control (as soon as
+// a screen reader listens, on the control's first change) is kept for good.
+void install_factory() { QAccessible::installFactory(interface_for); }
+Q_COREAPP_STARTUP_FUNCTION(install_factory)
+
 }  // namespace
 
 void expose(QWidget* window) {
-  static const bool installed = (QAccessible::installFactory(interface_for), true);
-  (void)installed;
   // Qt's own widgets (the OK button, the name field, the windows) describe
   // themselves by their accessible description.
   QList<QWidget*> controls = window->findChildren<QWidget*>();
