@@ -24,7 +24,12 @@ struct Heard {
 };
 std::vector<Heard> heard;
 
-void listen(QAccessibleEvent* event) { heard.push_back({event->type(), event->object()}); }
+// Like the desktop's accessibility bridge, the listener looks at the control
+// behind every event, so Qt makes and keeps its interface from then on.
+void listen(QAccessibleEvent* event) {
+  heard.push_back({event->type(), event->object()});
+  event->accessibleInterface();
+}
 
 bool was_heard(QAccessible::Event type, QObject* object) {
   return std::any_of(heard.begin(), heard.end(), [&](const Heard& h) { return h.type == type && h.object == object; });
