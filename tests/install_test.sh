@@ -24,9 +24,10 @@ out="$(cd "$work" && appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "
 if grep -qE '^(E|W):' <<<"$out"; then fail "appstreamcli says: $out"; fi
 
 for size in 16 22 24 32 48 64 128 256; do
-  [ -s "$share/icons/hicolor/${size}x${size}/apps/zorbatrix.png" ] || fail "no ${size}px icon"
+  icon="$share/icons/hicolor/${size}x${size}/apps/zorbatrix.png"
+  file "$icon" | grep -q "PNG image data, $size x $size," || fail "no ${size}px icon: $(file "$icon")"
 done
-[ -s "$share/icons/hicolor/scalable/apps/zorbatrix.svg" ] || fail "no scalable icon"
+file "$share/icons/hicolor/scalable/apps/zorbatrix.svg" | grep -q "SVG Scalable Vector Graphics" || fail "no scalable icon"
 grep -q '^Icon=zorbatrix$' "$desktop" || fail "the desktop entry names another icon"
 
 # First start: the launcher makes the game folder, gives it the nine cues and
