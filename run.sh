@@ -4,11 +4,18 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
+# Two starts at once would build over each other (one fails to link, the
+# other finds no program); the second waits here until the first has built.
+# The game itself runs without the lock, so a running game blocks no build.
+mkdir -p "$here/build"
+exec 9>"$here/build/.run.lock"
+flock 9
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh"
+exec 9>&-
 
-game_dir="${XDG_DATA_HOME:-$HOME/.local/share}/zorbatrix"
-mkdir -p "$game_dir"
-cp -f "$here"/build/sounds/*.wav "$game_dir/"
-cd "$game_dir"
+. "$here/scripts/game_folder.sh"
+zorbatrix_settle_home
+folder="$(zorbatrix_prepare_folder "$here/build/sounds")"
+cd "$folder"
 exec "$here/build/src/shell/zorbatrix" "$@"

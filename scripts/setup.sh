@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lato
   clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev file xvfb xauth
 )
 
 missing=()

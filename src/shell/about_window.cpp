@@ -5,6 +5,7 @@
 
 #include "common/choices.hpp"
 #include "common/version.hpp"
+#include "shell/accessibility.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/pictures.hpp"
@@ -53,6 +54,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
   for (Label* label : {Label1, Label2[0], Label2[1], Label3, Label6, Label7}) {
     label->on_click = [this] { Form_Click(); };
   }
+  accessibility::expose(this);
   Form_Load();
 }
 

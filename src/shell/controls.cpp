@@ -1,9 +1,11 @@
 #include "shell/controls.hpp"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "shell/game_text.hpp"
+#include "shell/pictures.hpp"
 
 namespace zorbatrix {
 
@@ -133,10 +135,26 @@ void BallSprite::set_picture(const QPixmap& picture) {
   update();
 }
 
+void BallSprite::set_sprite(Sprite sprite) {
+  set_picture(pictures::sprite(sprite));
+  if (sprite == sprite_) return;
+  sprite_ = sprite;
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+}
+
 void BallSprite::set_framed(bool framed) {
   if (framed == framed_) return;
   framed_ = framed;
   update();
+  // The state change for Qt's own listeners; the selection event is the one
+  // the desktop's accessibility bus passes on as "selected".
+  QAccessible::State selected;
+  selected.selected = true;
+  QAccessibleStateChangeEvent changed(this, selected);
+  QAccessible::updateAccessibility(&changed);
+  QAccessibleEvent selection(this, QAccessible::Selection);
+  QAccessible::updateAccessibility(&selection);
 }
 
 void BallSprite::paintEvent(QPaintEvent*) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "board/ball.hpp"
+
 namespace zorbatrix {
 
 // The kinds of control the windows are built from. Each control reports
@@ -93,6 +95,9 @@ class BallSprite : public QWidget {
 
   int index() const { return index_; }
   void set_picture(const QPixmap& picture);
+  // The picture of a ball of that kind; assistive technology names the ball by it.
+  void set_sprite(Sprite sprite);
+  Sprite sprite() const { return sprite_; }
   void set_framed(bool framed);
   bool framed() const { return framed_; }
 
@@ -106,6 +111,7 @@ class BallSprite : public QWidget {
  private:
   int index_;
   QPixmap picture_;
+  Sprite sprite_ = Sprite::Red;
   bool framed_ = false;
   ClickTracker click_;
 };

@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "shell/console.hpp"
 #include "shell/main_window.hpp"
 
 int main(int argc, char* argv[]) {
+  zorbatrix::console::begin_start_up();
   QApplication app(argc, argv);
+  zorbatrix::console::end_start_up();
   QApplication::setApplicationName("Zorbatrix");
-  QApplication::setDesktopFileName("zorbatrix");
+  QApplication::setDesktopFileName("example.zorba.zorbatrix");
 
   zorbatrix::MainWindow window;
   const QRect screen = window.screen()->availableGeometry();

@@ -12,6 +12,7 @@
 #include "common/choices.hpp"
 #include "common/version.hpp"
 #include "shell/about_window.hpp"
+#include "shell/accessibility.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
@@ -47,6 +48,9 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   setWindowIcon(pictures::icon());
   setMouseTracking(true);
   build_controls();
+  accessibility::expose(this);
+  accessibility::name_after(Text1, Label5_0);
+  accessibility::announce_when_shown(Picture3, Label4);
   Form_Load();
 }
 
@@ -294,7 +298,7 @@ void MainWindow::show_balls() {
     // Only a ball that really moved is moved, so only it is repainted.
     const QRect place(px(ball.Left), px(ball.Top), px(ball.Width), px(ball.Height));
     if (sprite->geometry() != place) sprite->setGeometry(place);
-    sprite->set_picture(pictures::sprite(ball.Picture));
+    sprite->set_sprite(ball.Picture);
     sprite->set_framed(ball.BorderStyle == 1);
     if (sprite->isHidden() == ball.Visible) sprite->setVisible(ball.Visible);
   }

@@ -1,0 +1,171 @@
+#include "paint_kit.hpp"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+
+QColor withAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+
+QFont makeFont(const char* family, int pixelSize, QFont::Weight weight, bool italic,
+               qreal letterSpacing)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    f.setItalic(italic);
+    if (letterSpacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    f.setHintingPreference(QFont::PreferNoHinting); // same shapes at 1x and 2x
+    return f;
+}
+
+// Text as an outline path, horizontally centred on centreX with the given baseline.
+QPainterPath centredText(const QString& text, const QFont& font, qreal centreX, qreal baseline)
+{
+    QPainterPath path;
+    path.addText(0, baseline, font, text);
+    path.translate(centreX - path.boundingRect().center().x(), 0);
+    return path;
+}
+
+QPainterPath roundedRect(const QRectF& r, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    return path;
+}
+
+namespace {
+
+// ---------------------------------------------------------------- soft shadows
+
+// One box-blur pass over a run of premultiplied pixels; outside counts as transparent.
+void boxBlurRun(std::vector<QRgb>& px, int radius)
+{
+    const int n = int(px.size());
+    const int window = 2 * radius + 1;
+    std::vector<QRgb> out(px.size());
+    int sa = 0, sr = 0, sg = 0, sb = 0;
+    auto take = [&](int i, int sign) {
+        if (i < 0 || i >= n)
+            return;
+        sa += sign * qAlpha(px[i]);
+        sr += sign * qRed(px[i]);
+        sg += sign * qGreen(px[i]);
+        sb += sign * qBlue(px[i]);
+    };
+    for (int i = 0; i <= radius; ++i)
+        take(i, +1);
+    for (int i = 0; i < n; ++i) {
+        out[i] = qRgba(sr / window, sg / window, sb / window, sa / window);
+        take(i + radius + 1, +1);
+        take(i - radius, -1);
+    }
+    px.swap(out);
+}
+
+// Three box passes each way come close enough to a Gaussian for shadows and glows.
+void blur(QImage& img, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = img.width();
+    const int h = img.height();
+    std::vector<QRgb> run;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            run.assign(line, line + w);
+            boxBlurRun(run, radius);
+            std::copy(run.begin(), run.end(), line);
+        }
+        for (int x = 0; x < w; ++x) {
+            run.resize(h);
+            for (int y = 0; y < h; ++y)
+                run[y] = reinterpret_cast<const QRgb*>(img.constScanLine(y))[x];
+            boxBlurRun(run, radius);
+            for (int y = 0; y < h; ++y)
+                reinterpret_cast<QRgb*>(img.scanLine(y))[x] = run[y];
+        }
+    }
+}
+
+} // namespace
+
+void drawBlurred(QPainter& p, const QPainterPath& shape, QPointF offset, qreal blurRadius,
+                 const QBrush& brush)
+{
+    const QTransform world = p.worldTransform();
+    QImage layer(p.device()->width(), p.device()->height(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHint(QPainter::Antialiasing);
+        lp.setTransform(world);
+        lp.translate(offset);
+        lp.fillPath(shape, brush);
+    }
+    blur(layer, qRound(blurRadius * world.m11() / 2.0)); // three passes widen the box
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, layer);
+    p.restore();
+}
+
+// ---------------------------------------------------------------- balls
+
+void drawGlossyBall(QPainter& p, QPointF c, qreal r, const Shades& s)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    QPainterPath disc;
+    disc.addEllipse(c, r, r);
+
+    // Body lit from the upper left.
+    QRadialGradient body(c, r, c + QPointF(-0.32 * r, -0.42 * r));
+    body.setColorAt(0.0, s.light);
+    body.setColorAt(0.42, s.mid);
+    body.setColorAt(0.86, s.dark);
+    body.setColorAt(1.0, s.dark.darker(150));
+    p.fillPath(disc, body);
+
+    p.setClipPath(disc);
+    // Light bouncing back from the surface below, typical of glossy spheres.
+    QRadialGradient bounce(c + QPointF(0.12 * r, 0.95 * r), 0.8 * r);
+    bounce.setColorAt(0.0, withAlpha(s.light, 120));
+    bounce.setColorAt(1.0, withAlpha(s.light, 0));
+    p.fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), bounce);
+
+    // Window-like reflection across the top.
+    const QRectF shine(c.x() - 0.66 * r, c.y() - 0.9 * r, 1.2 * r, 0.8 * r);
+    QLinearGradient shineGrad(shine.topLeft(), shine.bottomLeft());
+    shineGrad.setColorAt(0.0, QColor(255, 255, 255, 235));
+    shineGrad.setColorAt(1.0, QColor(255, 255, 255, 10));
+    p.setBrush(shineGrad);
+    p.drawEllipse(shine);
+
+    // Tiny hard glint sells the gloss at small sizes.
+    QRadialGradient glint(c + QPointF(-0.36 * r, -0.52 * r), 0.16 * r);
+    glint.setColorAt(0.0, QColor(255, 255, 255, 255));
+    glint.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(glint);
+    p.drawEllipse(c + QPointF(-0.36 * r, -0.52 * r), 0.16 * r, 0.16 * r);
+    p.setClipping(false);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(s.dark.darker(170), 150), std::max(0.7, r * 0.035)));
+    p.drawEllipse(c, r - 0.2, r - 0.2);
+    p.restore();
+}
+
+} // namespace art

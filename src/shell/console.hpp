@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zorbatrix::console {
+
+// A normal run prints nothing; a start that cannot open a display ends
+// with one line saying so and a non-zero status instead of Qt's abort.
+// Call begin_start_up() before the application object is made and
+// end_start_up() once it stands.
+void begin_start_up();
+void end_start_up();
+
+}  // namespace zorbatrix::console

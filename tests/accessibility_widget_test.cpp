@@ -1,0 +1,197 @@
+// What assistive technology sees of the window, read through Qt's
+// accessibility interfaces as the AT-SPI bridge reads them.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "shell/controls.hpp"
+#include "shell/main_window.hpp"
+#include "support/widget_driving.hpp"
+
+using zorbatrix::BallSprite;
+using zorbatrix::ClickOutcome;
+using zorbatrix::MainWindow;
+
+namespace {
+
+struct Heard {
+  QAccessible::Event type;
+  QObject* object;
+};
+std::vector<Heard> heard;
+
+// Like the desktop's accessibility bridge, the listener looks at the control
+// behind every event, so Qt makes and keeps its interface from then on.
+void listen(QAccessibleEvent* event) {
+  heard.push_back({event->type(), event->object()});
+  event->accessibleInterface();
+}
+
+bool was_heard(QAccessible::Event type, QObject* object) {
+  return std::any_of(heard.begin(), heard.end(), [&](const Heard& h) { return h.type == type && h.object == object; });
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private:
+  zorbatrix::testing::RecordingLinks links_;
+  std::unique_ptr<MainWindow> window_;
+
+  QWidget* control(const char* name) const {
+    auto* widget = window_->findChild<QWidget*>(name);
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+  }
+  static QAccessibleInterface* seen(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  QAccessibleInterface* seen(const char* name) const { return seen(control(name)); }
+  BallSprite* ball(int index) const { return window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index)); }
+  static void press(QAccessibleInterface* control) {
+    QVERIFY(control->actionInterface());
+    QVERIFY(control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+  int ball_with_a_group() {
+    zorbatrix::Game probe = window_->game();
+    for (int i = 1; i < probe.board.count(); ++i) {
+      if (!probe.board.pcred[i].Visible) continue;
+      if (probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
+    }
+    return 0;
+  }
+
+ private slots:
+  void initTestCase() {
+    QAccessible::installUpdateHandler(listen);
+    // As when a screen reader is listening: only then does Qt send events.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+  }
+
+  void init() {
+    heard.clear();
+    window_ = std::make_unique<MainWindow>([](const std::string&) {}, &links_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void controls_by_text_role_and_control_name_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    auto row = [](const char* control, const char* name, QAccessible::Role role) {
+      QTest::newRow(control) << control << name << int(role);
+    };
+    row("lblscore", "0", QAccessible::StaticText);
+    row("Label7", "Zorbatrix", QAccessible::StaticText);
+    row("Label6", "Please visit :", QAccessible::StaticText);
+    row("Menu(0)", "Game", QAccessible::MenuItem);
+    row("Menu(1)", "New game", QAccessible::MenuItem);
+    row("Menu(2)", "Info....", QAccessible::MenuItem);
+    row("Menu(3)", "Exit", QAccessible::MenuItem);
+    row("Menu(4)", "Check for updates...", QAccessible::MenuItem);
+    row("lblreclame(0)", "www.zorba.example", QAccessible::Link);
+    row("picReclame", "WWW.ZORBA.EXAMPLE", QAccessible::Link);
+    row("Label4", "Game over!", QAccessible::StaticText);
+    row("Label5(0)", " Please enter your name:", QAccessible::StaticText);
+    row("Text1", "Please enter your name:", QAccessible::EditableText);
+    row("Command2(0)", "OK", QAccessible::Button);
+    row("Picture3", "Game over!", QAccessible::AlertMessage);
+    row("picfield", "", QAccessible::Pane);
+  }
+  void controls_by_text_role_and_control_name() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QAccessibleInterface* seen_control = seen(qPrintable(control));
+    QVERIFY(seen_control && seen_control->isValid());
+    QCOMPARE(seen_control->text(QAccessible::Name), name);
+    QCOMPARE(seen_control->text(QAccessible::Description), control);
+    QCOMPARE(int(seen_control->role()), role);
+  }
+
+  void menu_entry_pressed_runs_its_command() {
+    press(seen("Menu(1)"));
+    QVERIFY(ball(1) && ball(1)->isVisible());
+    press(seen("lblreclame(0)"));
+    QCOMPARE(links_.opened.size(), std::size_t(1));
+  }
+
+  void each_ball_named_by_its_colour_and_described_by_its_control_name() {
+    window_->Menu_Click(1);
+    const char* names[] = {"red ball", "green ball", "blue ball", "yellow ball", "purple ball", "bomb"};
+    QSet<QString> colours;
+    for (int i = 1; i <= 132; ++i) {
+      QAccessibleInterface* seen_ball = seen(ball(i));
+      QCOMPARE(seen_ball->text(QAccessible::Description), QString("pcred(%1)").arg(i));
+      QCOMPARE(seen_ball->text(QAccessible::Name),
+               QString(names[static_cast<int>(window_->game().board.pcred[i].Picture)]));
+      QCOMPARE(seen_ball->role(), QAccessible::Button);
+      QVERIFY(!seen_ball->state().selected);
+      colours.insert(seen_ball->text(QAccessible::Name));
+    }
+    QCOMPARE(colours.size(), 5);
+  }
+
+  void pressing_a_ball_selects_its_group_and_pressing_again_removes_it() {
+    window_->Menu_Click(1);
+    const int index = ball_with_a_group();
+    QVERIFY(index > 0);
+    heard.clear();
+    press(seen(ball(index)));
+    std::vector<int> group;
+    for (int i = 1; i <= 132; ++i) {
+      if (ball(i)->framed()) group.push_back(i);
+      QCOMPARE(bool(seen(ball(i))->state().selected), ball(i)->framed());
+    }
+    QVERIFY(group.size() >= 2);
+    for (int i : group) {
+      QVERIFY(was_heard(QAccessible::StateChanged, ball(i)));
+      QVERIFY(was_heard(QAccessible::Selection, ball(i)));
+    }
+    const int n = static_cast<int>(group.size());
+    QCOMPARE(seen("lblcur")->text(QAccessible::Name), QString::number(n * (n - 1)));
+    QVERIFY(was_heard(QAccessible::NameChanged, control("lblcur")));
+
+    press(seen(ball(index)));
+    for (int i : group) QVERIFY(!ball(i)->isVisible());
+    QCOMPARE(seen("lblscore")->text(QAccessible::Name), QString::number(n * (n - 1)));
+  }
+
+  void a_ball_turned_into_the_bomb_is_renamed() {
+    window_->Menu_Click(1);
+    for (int tick = 0; tick < 1000 && window_->game().board.bomnr == 0; ++tick) window_->Timer1_Timer();
+    const int bomb = window_->game().board.bomnr;
+    QVERIFY(bomb > 0);
+    QCOMPARE(seen(ball(bomb))->text(QAccessible::Name), QString("bomb"));
+    QVERIFY(was_heard(QAccessible::NameChanged, ball(bomb)));
+  }
+
+  void the_game_over_panel_announces_itself() {
+    window_->Menu_Click(1);
+    heard.clear();
+    for (int moves = 0; control("Picture3")->isHidden(); ++moves) {
+      const int index = ball_with_a_group();
+      QVERIFY2(index > 0 && moves < 132, "no game over");
+      press(seen(ball(index)));
+      press(seen(ball(index)));
+    }
+    QVERIFY(was_heard(QAccessible::Alert, control("Picture3")));
+    QCOMPARE(seen("Picture3")->text(QAccessible::Name), QString("Game over!"));
+    QVERIFY(!seen("Picture3")->state().invisible);
+    QVERIFY(!seen("Text1")->state().invisible);
+    QVERIFY(seen("Text1")->state().focused);
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_widget_test.moc"

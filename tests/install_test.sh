@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the built game into a scratch prefix, checks the desktop entry and
+# the AppStream metadata with the desktop's own validators, and starts the
+# installed launcher as a player would the first time.
+# Usage: install_test.sh <build folder>
+set -uo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+share="$prefix/share"
+desktop="$share/applications/example.zorba.zorbatrix.desktop"
+metainfo="$share/metainfo/example.zorba.zorbatrix.metainfo.xml"
+
+# Both validators must be silent about errors and warnings; infos are fine.
+out="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate says: $out"
+out="$(cd "$work" && appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcli: $out"
+if grep -qE '^(E|W):' <<<"$out"; then fail "appstreamcli says: $out"; fi
+
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$share/icons/hicolor/${size}x${size}/apps/zorbatrix.png"
+  file "$icon" | grep -q "PNG image data, $size x $size," || fail "no ${size}px icon: $(file "$icon")"
+done
+file "$share/icons/hicolor/scalable/apps/zorbatrix.svg" | grep -q "SVG Scalable Vector Graphics" || fail "no scalable icon"
+grep -q '^Icon=zorbatrix$' "$desktop" || fail "the desktop entry names another icon"
+
+# First start: the launcher makes the game folder, gives it the nine cues and
+# the game keeps running until it is stopped.
+home="$work/home"
+mkdir -p "$home"
+env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/zorbatrix" >"$work/out" 2>&1
+status=$?
+[ "$status" -eq 124 ] || fail "the game did not keep running (status $status): $(cat "$work/out")"
+[ ! -s "$work/out" ] || fail "the game printed: $(cat "$work/out")"
+cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
+[ "$cues" -eq 9 ] || fail "the game folder holds $cues cues, not 9"
+
+[ "$failures" -eq 0 ] && echo "installed, validated and started"
+exit $((failures > 0))
