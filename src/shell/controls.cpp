@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/fonts.hpp"
+
 namespace zorbatrix {
 
 namespace {
@@ -26,6 +28,18 @@ Panel::Panel(QWidget* parent, const char* name, QRect rect, Border border)
   setObjectName(name);
   setGeometry(rect);
   keep_movement(this);
+}
+
+int Panel::border_width() const {
+  switch (border_) {
+    case Border::Flat:
+      return 1;
+    case Border::Sunken:
+      return 2;
+    case Border::None:
+      break;
+  }
+  return 0;
 }
 
 void Panel::set_background(const QColor& colour) {
@@ -82,6 +96,7 @@ Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text,
   setWordWrap(false);
   setAlignment(alignment | Qt::AlignTop);
   setFont(font);
+  setContentsMargins(0, baseline_drop(font), 0, 0);
   setText(text);
   set_text_colour(colour);
   keep_movement(this);

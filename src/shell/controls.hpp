@@ -38,6 +38,13 @@ class Panel : public QWidget {
   void set_background(const QColor& colour);
   void set_picture(const QPixmap& picture);
 
+  // Pixels of border on each side: none 0, flat 1, sunken 2.
+  int border_width() const;
+  // A child's rectangle, laid out from the corner of the client area, as it
+  // lies in the panel: the client area starts inside the border.
+  QRect in_client(const QRect& rect) const { return rect.translated(border_width(), border_width()); }
+  QPoint in_client(const QPoint& point) const { return point + QPoint(border_width(), border_width()); }
+
   Handler on_click;
   Handler on_mouse_move;
 
