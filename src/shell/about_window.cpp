@@ -58,7 +58,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
 }
 
 void AboutWindow::Form_Load() {
-  Label7->setText(QString::fromStdString("v" + version::text()));
+  Label7->set_caption("v" + version::text());
 }
 
 void AboutWindow::Form_Click() {

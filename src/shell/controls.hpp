@@ -76,6 +76,9 @@ class Label : public QLabel {
   void set_opaque_background(const QColor& colour);
   QColor text_colour() const;
   QColor opaque_background() const { return background_; }
+  // Where the text is aligned: the label, less room for ink that would
+  // stick out of it and for a stand-in face's lower baseline.
+  QRect text_area() const;
 
   std::string Tag;  // free text; the menu keeps its highlight mark here
   Handler on_click;
@@ -88,6 +91,9 @@ class Label : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void show_text(const QString& text);
+
+  QMargins text_margins_;
   QColor background_;
   ClickTracker click_;
 };
