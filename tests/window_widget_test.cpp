@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "shell/about_window.hpp"
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
 #include "shell/twips.hpp"
@@ -171,6 +172,30 @@ class WindowTest : public QObject {
     QCOMPARE(static_cast<Label*>(control("lblscore"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(static_cast<Label*>(control("Label7"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     for (auto* label : window_->findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
+
+  // The banners and the address at the top right show the pointing hand;
+  // every other control its kind's usual pointer, even inside a banner.
+  void each_control_shows_the_cursor_of_its_row() {
+    window_->Menu_Click(1);  // balls on the field too
+    window_->Menu_Click(2);  // and the About window
+    QWidget* about = window_->about_window();
+    QVERIFY(about);
+    const QStringList hands = {"Form1 picReclame", "Form1 lblreclame(0)", "Form2 Picture1(1)"};
+    int checked = 0;
+    for (QWidget* home : {static_cast<QWidget*>(window_.get()), about}) {
+      for (QWidget* control : home->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith("qt_")) continue;
+        const QString key = home->objectName() + " " + name;
+        const Qt::CursorShape expected = hands.contains(key)         ? Qt::BitmapCursor
+                                         : qobject_cast<QLineEdit*>(control) ? Qt::IBeamCursor
+                                                                             : Qt::ArrowCursor;
+        QVERIFY2(control->cursor().shape() == expected, qPrintable(key));
+        ++checked;
+      }
+    }
+    QVERIFY(checked > 40);
   }
 
   void high_score_columns_show_the_empty_table() {
