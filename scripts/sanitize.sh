@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs the whole test suite there. Any report fails the run.
+# With --build-only it stops after the build.
 # Leaks are left to scripts/leak_check.sh: the toolkit keeps caches (fonts,
 # plugins) until exit that would drown out the project's own.
 set -euo pipefail
@@ -19,5 +20,6 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" >/dev/null
 fi
 cmake --build "$build" -j"$jobs"
+[ "${1:-}" = "--build-only" ] && exit 0
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
