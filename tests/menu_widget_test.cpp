@@ -175,6 +175,9 @@ void MenuWidgetTest::pointer_drives_the_menu_data() {
   QTest::newRow("onto the field while Game opens")
       << QStringList{"Menu(0)"} << 10 << "picfield" << none << false << QList<int>{} << 0
       << run(0, 45, 5) + QList<int>{45} + run(50, 1335, 5) + closing;
+  QTest::newRow("onto the bare window while Game opens")
+      << QStringList{"Menu(0)"} << 2 << "Form1" << none << false << QList<int>{} << 0
+      << run(0, 5, 5) + QList<int>{5} + run(10, 1335, 5) + closing;
   QTest::newRow("onto the score while Game opens")
       << QStringList{"Menu(0)"} << 10 << "lblscore" << none << false << QList<int>{} << 0
       << run(0, 1335, 5) + closing;
