@@ -13,6 +13,8 @@ bash "$here/scripts/setup.sh"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The instrumented game runs several times slower: a shorter soak keeps CI quick.
+export ZORBATRIX_SOAK_EVENTS="${ZORBATRIX_SOAK_EVENTS:-5000}"
 if [ ! -f "$build/build.ninja" ]; then
   sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
