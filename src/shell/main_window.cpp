@@ -212,14 +212,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
-  if (event->type() == QEvent::MouseMove) {
-    pointer_ = widget->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
-  } else if (event->type() == QEvent::Leave && widget == this) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Leave && watched == this) {
     pointer_ = QPoint(-1, -1);  // off the window
+  } else if (type == QEvent::MouseMove) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this)
+      pointer_ = widget->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
   }
-  return false;
+  return false;  // only watched, never taken
 }
 
 // ---- the game's outside world ----
