@@ -169,9 +169,18 @@ void MenuWidgetTest::pointer_drives_the_menu_data() {
   QTest::newRow("onto Info.... while Game opens")
       << QStringList{"Menu(0)"} << 100 << "Menu(2)" << QStringList{"S", "", "", "", ""} << true << QList<int>{}
       << kOpenPixels << run(0, 495, 5) + run(495, 1335, 5) + run(500, 1335, 5);
+  // The pointer leaving during the opening shuts the menu at once, inside
+  // the slide, which then finishes; finding the pointer off the menu, the
+  // opening then slides it shut, so it never stays open behind the pointer.
   QTest::newRow("onto the field while Game opens")
-      << QStringList{"Menu(0)"} << 10 << "picfield" << QStringList{"S", "", "", "", ""} << false << QList<int>{}
-      << kOpenPixels << run(0, 45, 5) + QList<int>{45} + run(50, 1335, 5);
+      << QStringList{"Menu(0)"} << 10 << "picfield" << none << false << QList<int>{} << 0
+      << run(0, 45, 5) + QList<int>{45} + run(50, 1335, 5) + closing;
+  QTest::newRow("onto the bare window while Game opens")
+      << QStringList{"Menu(0)"} << 2 << "Form1" << none << false << QList<int>{} << 0
+      << run(0, 5, 5) + QList<int>{5} + run(10, 1335, 5) + closing;
+  QTest::newRow("onto the score while Game opens")
+      << QStringList{"Menu(0)"} << 10 << "lblscore" << none << false << QList<int>{} << 0
+      << run(0, 1335, 5) + closing;
   QTest::newRow("onto Game while the menu closes")
       << QStringList{"Menu(0)", "picfield"} << 3 << "Menu(0)" << none << true << QList<int>{} << 0
       << QList<int>{1335, 1120, 905} + run(905, 1335, 5) + QList<int>{690, 475, 260, 45};

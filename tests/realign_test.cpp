@@ -116,5 +116,43 @@ TEST(Realign, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
   EXPECT_EQ(f.outside.sounds, (Sounds{"congrats.wav", "congrats.wav"}));
 }
 
+// A tick that runs while the last group's removal lets events run places a
+// bomb on the emptied board and so looks at it first; the removal's own
+// look afterwards must not pay the bonus a second time.
+TEST(CleanupBonus, IsPaidOnceWhenATickFindsTheEmptiedBoardFirst) {
+  testing::RecordingOutside outside;
+  testing::ScriptedRandom random({0.0, 0.5});  // the tick places a bomb on ball 65
+  Game game(outside, random);
+  testing::set_board(game.board, {"RR"});
+  game.realign();
+  game.pcred_Click(testing::dealt_index(0, 0));
+  ASSERT_EQ(game.lblcur, "2");
+
+  int ticks = 0;
+  outside.during_events = [&] {
+    game.Timer1_Timer();
+    ++ticks;
+  };
+  game.pcred_Click(testing::dealt_index(0, 0));
+
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(game.board.bomnr, 65);
+  EXPECT_EQ(game.lblscore, "102");
+  EXPECT_EQ(game.lblcur, "TOTAL CLEANUP BONUS +100");
+  // The end of the game is still run by both looks: the name entry opens twice.
+  EXPECT_EQ(outside.name_focus_requests, 2);
+}
+
+TEST(CleanupBonus, EveryNewDealCanEarnItAgain) {
+  GameFixture f;
+  for (int deal = 0; deal < 2; ++deal) {
+    f.game.reset_field();
+    testing::set_board(f.game.board, {});
+    f.game.realign();
+    f.game.realign();
+    EXPECT_EQ(f.game.lblscore, "100") << deal;
+  }
+}
+
 }  // namespace
 }  // namespace zorbatrix

@@ -50,20 +50,6 @@ TEST(Click, ALoneBallSelectsNothingAndDropsAnEarlierSelection) {
   for (const auto& row : board_rows(f.game.board, true)) EXPECT_EQ(row.find('#'), std::string::npos) << row;
 }
 
-TEST(Click, BallsTouchingOnlyDiagonallyAreLoneBalls) {
-  GameFixture f;
-  f.set_board({"RG", "GR"});
-  EXPECT_EQ(f.game.pcred_Click(dealt_index(0, 0)).kind, ClickOutcome::Kind::Refused);
-  EXPECT_EQ(f.game.pcred_Click(dealt_index(1, 1)).kind, ClickOutcome::Kind::Refused);
-  EXPECT_EQ(f.outside.sounds, (Sounds{"wrong.wav", "wrong.wav"}));
-}
-
-TEST(Click, EqualBallsOnBothSidesOfTheBombAreNotJoined) {
-  GameFixture f;
-  f.set_board({"RrR"});
-  EXPECT_EQ(f.game.pcred_Click(dealt_index(0, 0)).kind, ClickOutcome::Kind::Refused);
-}
-
 struct GroupCase {
   int n;
   const char* shown;

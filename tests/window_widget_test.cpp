@@ -3,13 +3,22 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "shell/about_window.hpp"
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
+#include "shell/twips.hpp"
+#include "support/fakes.hpp"
 
 using zorbatrix::BallSprite;
 using zorbatrix::ClickOutcome;
 using zorbatrix::Label;
 using zorbatrix::MainWindow;
+using zorbatrix::px;
+
+namespace {
+constexpr int kFlat = 1;    // pixels of a flat border
+constexpr int kSunken = 2;  // pixels of a sunken border
+}  // namespace
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -28,9 +37,14 @@ class WindowTest : public QObject {
     return window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index));
   }
   void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-  // A ball whose group holds two or more, found by asking the game itself.
+  // A ball whose group holds two or more, found by clicking through a copy
+  // of the game's board that answers to its own stand-ins, never to the window.
   int ball_with_a_group() {
-    zorbatrix::Game probe = window_->game();
+    zorbatrix::testing::RecordingOutside quiet;
+    zorbatrix::SharedRandom random;
+    zorbatrix::Game probe(quiet, random);
+    probe.board = window_->game().board;
+    probe.Picture1 = window_->game().Picture1;
     for (int i = 1; i < probe.board.count(); ++i) {
       if (!probe.board.pcred[i].Visible) continue;
       if (probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
@@ -60,19 +74,26 @@ class WindowTest : public QObject {
     auto row = [](const char* name, const char* container, int x, int y, int w, int h, bool shown) {
       QTest::newRow(name) << QString(container) << QRect(x, y, w, h) << shown;
     };
+    // Children of a bordered panel, laid out in twips from the corner of its
+    // client area, which starts inside the border.
+    auto inside = [](const char* name, const char* container, int border, int left, int top, int width,
+                     int height, bool shown) {
+      QTest::newRow(name) << QString(container)
+                          << QRect(px(left) + border, px(top) + border, px(width), px(height)) << shown;
+    };
     row("pcbom", "Form1", 552, 4, 53, 53, false);
     row("Picture3", "Form1", 20, 128, 501, 229, false);
-    row("pichiscore", "Picture3", 64, 88, 401, 69, false);
+    inside("pichiscore", "Picture3", kSunken, 960, 1320, 6015, 1035, false);
     row("Text1", "pichiscore", 52, 24, 293, 41, true);
     row("Label5(0)", "pichiscore", 52, 8, 293, 17, true);
-    row("Command2(0)", "Picture3", 200, 164, 121, 33, true);
-    row("Label4", "Picture3", 0, -12, 493, 97, true);
+    inside("Command2(0)", "Picture3", kSunken, 3000, 2460, 1815, 495, true);
+    inside("Label4", "Picture3", kSunken, 0, -180, 7395, 1455, true);
     row("List1", "Form1", 524, 580, 177, 17, false);
     row("popmenu", "Form1", 5, 16, 149, 0, true);  // closed at start
-    row("Menu(4)", "popmenu", 4, 44, 141, 13, true);
-    row("Menu(3)", "popmenu", 4, 68, 141, 13, true);
-    row("Menu(2)", "popmenu", 4, 24, 141, 13, true);
-    row("Menu(1)", "popmenu", 4, 4, 141, 13, true);
+    inside("Menu(4)", "popmenu", kFlat, 60, 660, 2115, 195, true);
+    inside("Menu(3)", "popmenu", kFlat, 60, 1020, 2115, 195, true);
+    inside("Menu(2)", "popmenu", kFlat, 60, 360, 2115, 195, true);
+    inside("Menu(1)", "popmenu", kFlat, 60, 60, 2115, 195, true);
     row("pcpurp(0)", "Form1", 208, -4, 37, 37, false);
     row("Picture1", "Form1", 740, 28, 521, 553, false);
     row("pcyell(0)", "Form1", 240, -8, 37, 37, false);
@@ -106,7 +127,7 @@ class WindowTest : public QObject {
   void line_in_the_menu() {
     QWidget* line = control("Line1");
     QCOMPARE(line->parentWidget()->objectName(), QString("popmenu"));
-    QCOMPARE(line->geometry(), QRect(4, 64, 141, 1));
+    QCOMPARE(line->geometry(), QRect(QPoint(px(60), px(960)), QPoint(px(2160), px(960))).translated(kFlat, kFlat));
   }
 
   void panels_stack_in_front_of_labels_and_in_their_order() {
@@ -151,6 +172,30 @@ class WindowTest : public QObject {
     QCOMPARE(static_cast<Label*>(control("lblscore"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(static_cast<Label*>(control("Label7"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     for (auto* label : window_->findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
+
+  // The banners and the address at the top right show the pointing hand;
+  // every other control its kind's usual pointer, even inside a banner.
+  void each_control_shows_the_cursor_of_its_row() {
+    window_->Menu_Click(1);  // balls on the field too
+    window_->Menu_Click(2);  // and the About window
+    QWidget* about = window_->about_window();
+    QVERIFY(about);
+    const QStringList hands = {"Form1 picReclame", "Form1 lblreclame(0)", "Form2 Picture1(1)"};
+    int checked = 0;
+    for (QWidget* home : {static_cast<QWidget*>(window_.get()), about}) {
+      for (QWidget* control : home->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith("qt_")) continue;
+        const QString key = home->objectName() + " " + name;
+        const Qt::CursorShape expected = hands.contains(key)         ? Qt::BitmapCursor
+                                         : qobject_cast<QLineEdit*>(control) ? Qt::IBeamCursor
+                                                                             : Qt::ArrowCursor;
+        QVERIFY2(control->cursor().shape() == expected, qPrintable(key));
+        ++checked;
+      }
+    }
+    QVERIFY(checked > 40);
   }
 
   void high_score_columns_show_the_empty_table() {

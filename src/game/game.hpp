@@ -47,6 +47,11 @@ class Game {
   bool pichiscore_Visible = false;   // name entry inside it
   std::string Text1;                 // the name field
 
+  // Set once the cleanup bonus is paid; a fresh deal clears it. A tick that
+  // runs while a removal lets events run may find the emptied board first,
+  // and the removal's own look at the board must not pay it again.
+  bool cleanup_bonus_paid = false;
+
   // A new game: deals a fresh board and checks it.
   void reset_field();
   // Repaints the colour map from the balls, gives the cleanup bonus and ends

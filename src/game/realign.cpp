@@ -28,7 +28,8 @@ void Game::realign() {
   });
   const std::string boardline = lines.boardline();
 
-  if (board_is_empty(boardline)) {
+  if (board_is_empty(boardline) && !cleanup_bonus_paid) {
+    cleanup_bonus_paid = true;
     lblcur = "TOTAL CLEANUP BONUS +" + plain_decimal(kCleanupBonus);
     lblscore = plain_decimal(static_cast<long long>(val(lblscore)) + kCleanupBonus);
   }

@@ -16,6 +16,7 @@ void Game::reset_field() {
   // A bomb of the old game must not haunt the ball that takes its index.
   board.bomnr = 0;
   Timer1.Tag = "0";
+  cleanup_bonus_paid = false;
 
   const auto lefts = column_lefts(board);
   const auto tops = row_tops(board);

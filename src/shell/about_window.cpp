@@ -49,6 +49,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
   Label5_1 = new Label(Picture1_1, "Label5(1)", twips_rect(0, 540, 6975, 375),
                        QString(choices::sponsor_address).toUpper(), classic_font("Arial Black", 12, true),
                        Qt::AlignRight, Qt::white);
+  Label5_1->setCursor(Qt::ArrowCursor);  // the banner's hand stops at its address
   Label5_1->on_click = [this] { Label5_Click(1); };
 
   for (Label* label : {Label1, Label2[0], Label2[1], Label3, Label6, Label7}) {
@@ -59,7 +60,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
 }
 
 void AboutWindow::Form_Load() {
-  Label7->setText(QString::fromStdString("v" + version::text()));
+  Label7->set_caption("v" + version::text());
 }
 
 void AboutWindow::Form_Click() {

@@ -2,7 +2,12 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "shell/fonts.hpp"
 
 #include "shell/game_text.hpp"
 #include "shell/pictures.hpp"
@@ -30,6 +35,18 @@ Panel::Panel(QWidget* parent, const char* name, QRect rect, Border border)
   setObjectName(name);
   setGeometry(rect);
   keep_movement(this);
+}
+
+int Panel::border_width() const {
+  switch (border_) {
+    case Border::Flat:
+      return 1;
+    case Border::Sunken:
+      return 2;
+    case Border::None:
+      break;
+  }
+  return 0;
 }
 
 void Panel::set_background(const QColor& colour) {
@@ -86,7 +103,7 @@ Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text,
   setWordWrap(false);
   setAlignment(alignment | Qt::AlignTop);
   setFont(font);
-  setText(text);
+  show_text(text);
   set_text_colour(colour);
   keep_movement(this);
 }
@@ -94,8 +111,29 @@ Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text,
 void Label::set_caption(const std::string& caption) {
   QString text = latin1(caption);
   text.replace("\r\n", "\n");
-  if (text != this->text()) setText(text);
+  if (text != this->text()) show_text(text);
 }
+
+void Label::show_text(const QString& text) {
+  // A glyph may ink a little beyond its advance (an underscore to the left,
+  // an italic quote to the right); where the text meets the label's edge
+  // that ink would be cut off, so the text keeps that much away from it.
+  const QFontMetricsF metrics(font());
+  qreal left = 0, right = 0;
+  for (QString line : text.split('\n')) {
+    while (line.endsWith(' ')) line.chop(1);
+    if (line.isEmpty()) continue;
+    left = std::max(left, -metrics.leftBearing(line.front()));
+    right = std::max(right, -metrics.rightBearing(line.back()));
+  }
+  const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+  const int left_margin = horizontal == Qt::AlignLeft ? static_cast<int>(std::ceil(left)) : 0;
+  const int right_margin = horizontal == Qt::AlignRight ? static_cast<int>(std::ceil(right)) : 0;
+  text_margins_ = QMargins(left_margin, baseline_drop(font()), right_margin, 0);
+  setText(text);
+}
+
+QRect Label::text_area() const { return rect().marginsRemoved(text_margins_); }
 
 void Label::set_text_colour(const QColor& colour) {
   QPalette p = palette();
@@ -110,12 +148,12 @@ void Label::set_opaque_background(const QColor& colour) {
   update();
 }
 
-void Label::paintEvent(QPaintEvent* event) {
-  if (background_.isValid()) {
-    QPainter painter(this);
-    painter.fillRect(rect(), background_);
-  }
-  QLabel::paintEvent(event);
+void Label::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (background_.isValid()) painter.fillRect(rect(), background_);
+  // Only the label's own edges cut the text, not its text area.
+  painter.setPen(text_colour());
+  painter.drawText(text_area(), static_cast<int>(alignment()) | Qt::TextDontClip, text());
 }
 
 void Label::mousePressEvent(QMouseEvent* event) { click_.press(event->pos()); }

@@ -40,6 +40,13 @@ class Panel : public QWidget {
   void set_background(const QColor& colour);
   void set_picture(const QPixmap& picture);
 
+  // Pixels of border on each side: none 0, flat 1, sunken 2.
+  int border_width() const;
+  // A child's rectangle, laid out from the corner of the client area, as it
+  // lies in the panel: the client area starts inside the border.
+  QRect in_client(const QRect& rect) const { return rect.translated(border_width(), border_width()); }
+  QPoint in_client(const QPoint& point) const { return point + QPoint(border_width(), border_width()); }
+
   Handler on_click;
   Handler on_mouse_move;
 
@@ -71,6 +78,9 @@ class Label : public QLabel {
   void set_opaque_background(const QColor& colour);
   QColor text_colour() const;
   QColor opaque_background() const { return background_; }
+  // Where the text is aligned: the label, less room for ink that would
+  // stick out of it and for a stand-in face's lower baseline.
+  QRect text_area() const;
 
   std::string Tag;  // free text; the menu keeps its highlight mark here
   Handler on_click;
@@ -83,6 +93,9 @@ class Label : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void show_text(const QString& text);
+
+  QMargins text_margins_;
   QColor background_;
   ClickTracker click_;
 };

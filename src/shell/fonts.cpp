@@ -1,5 +1,7 @@
 #include "shell/fonts.hpp"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -7,7 +9,10 @@ namespace zorbatrix {
 
 namespace {
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
-}
+// Arial Black stands tall: its ascent is 1.1 em, where Lato Black's is
+// about 0.8 em. The layout's heavy captions were placed for the taller one.
+constexpr double kArialBlackAscentEm = 2254.0 / 2048.0;
+}  // namespace
 
 QFont classic_font(const char* family, double points, bool bold, bool italic) {
   QFont font;
@@ -27,5 +32,16 @@ QFont classic_font(const char* family, double points, bool bold, bool italic) {
 }
 
 QFont default_font() { return classic_font("MS Sans Serif", 8.25); }
+
+QFont narrowed(QFont font, int percent) {
+  font.setStretch(percent);
+  return font;
+}
+
+int baseline_drop(const QFont& font) {
+  if (font.weight() != QFont::Black) return 0;
+  const int classic_ascent = static_cast<int>(std::lround(kArialBlackAscentEm * font.pixelSize()));
+  return std::max(0, classic_ascent - QFontMetrics(font).ascent());
+}
 
 }  // namespace zorbatrix

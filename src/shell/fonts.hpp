@@ -13,4 +13,14 @@ QFont classic_font(const char* family, double points, bool bold = false, bool it
 // The font of controls that set none: "MS Sans Serif" 8.25 pt.
 QFont default_font();
 
+// The same font with its letters narrowed to `percent` of their width and
+// its height and line spacing kept, for captions whose longest text would
+// not fit their label otherwise.
+QFont narrowed(QFont font, int percent);
+
+// How far below the label's top a caption's first line must start so that
+// its baseline lies where the classic face would put it: the stand-in for
+// "Arial Black" has a much smaller ascent.
+int baseline_drop(const QFont& font);
+
 }  // namespace zorbatrix

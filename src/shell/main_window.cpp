@@ -1,9 +1,11 @@
 #include "shell/main_window.hpp"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -47,6 +49,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   setFont(default_font());
   setWindowIcon(pictures::icon());
   setMouseTracking(true);
+  QCoreApplication::instance()->installEventFilter(this);
   build_controls();
   accessibility::expose(this);
   accessibility::name_after(Text1, Label5_0);
@@ -68,13 +71,19 @@ void MainWindow::build_controls() {
   pcred_0->set_picture(pictures::sprite(Sprite::Red));
   pcred_0->hide();
 
+  // Narrowed so that "TOTAL CLEANUP BONUS +100" fits whole.
   lblcur = new Label(this, "lblcur", twips_rect(8160, 780, 2355, 435), "",
-                     classic_font("MS Sans Serif", 9.75, true), Qt::AlignHCenter, QColor(0x00, 0x00, 0x80));
+                     narrowed(classic_font("MS Sans Serif", 9.75, true), 80), Qt::AlignHCenter,
+                     QColor(0x00, 0x00, 0x80));
   lblscore = new Label(this, "lblscore", twips_rect(8280, 1140, 2175, 735), "0",
                        classic_font("Arial", 33, true), Qt::AlignRight);
-  Label1 = new Label(this, "Label1", twips_rect(8520, 5520, 1455, 3195), "", default_font(), Qt::AlignLeft);
+  // The table's columns keep the default font's line spacing, so their rows
+  // line up; names of 15 wide letters and eight-digit scores fit narrowed.
+  Label1 = new Label(this, "Label1", twips_rect(8520, 5520, 1455, 3195), "", narrowed(default_font(), 60),
+                     Qt::AlignLeft);
   Menu[0] = new Label(this, "Menu(0)", twips_rect(120, 45, 615, 195), "Game", default_font());
-  Label2 = new Label(this, "Label2", twips_rect(9900, 5520, 615, 3195), "", default_font(), Qt::AlignRight);
+  Label2 = new Label(this, "Label2", twips_rect(9900, 5520, 615, 3195), "", narrowed(default_font(), 80),
+                     Qt::AlignRight);
   Label3 = new Label(this, "Label3", twips_rect(8220, 5520, 315, 3195), "", default_font(), Qt::AlignRight);
   lblreclame[0] = new Label(this, "lblreclame(0)", twips_rect(8160, 0, 2655, 375), choices::sponsor_address,
                             classic_font("Arial", 12, true), Qt::AlignRight);
@@ -97,6 +106,7 @@ void MainWindow::build_controls() {
   lblreclame[1] = new Label(picReclame, "lblreclame(1)", twips_rect(0, 540, 6975, 375),
                             upper(choices::sponsor_address), classic_font("Arial Black", 12, true),
                             Qt::AlignRight, Qt::white);
+  lblreclame[1]->setCursor(Qt::ArrowCursor);  // the banner's hand stops at its address
   lblreclame[1]->on_click = [this] { lblreclame_Click(1); };
 
   // Hidden holders of the ball pictures and the colour map.
@@ -125,16 +135,16 @@ void MainWindow::build_controls() {
   Picture3->set_background(kPanelLilac);
   Picture3->on_mouse_move = [this] { Picture3_MouseMove(); };
   Picture3->hide();
-  Label4 = new Label(Picture3, "Label4", twips_rect(0, -180, 7395, 1455), "Game over!",
+  Label4 = new Label(Picture3, "Label4", Picture3->in_client(twips_rect(0, -180, 7395, 1455)), "Game over!",
                      classic_font("Arial Black", 54.75, true), Qt::AlignHCenter);
   Command2_0 = new QPushButton("OK", Picture3);
   Command2_0->setObjectName("Command2(0)");
-  Command2_0->setGeometry(twips_rect(3000, 2460, 1815, 495));
+  Command2_0->setGeometry(Picture3->in_client(twips_rect(3000, 2460, 1815, 495)));
   Command2_0->setDefault(true);
   Command2_0->setAttribute(Qt::WA_NoMousePropagation);
   Command2_0->setMouseTracking(true);
   connect(Command2_0, &QPushButton::clicked, this, [this] { Command2_Click(0); });
-  pichiscore = new Panel(Picture3, "pichiscore", twips_rect(960, 1320, 6015, 1035));
+  pichiscore = new Panel(Picture3, "pichiscore", Picture3->in_client(twips_rect(960, 1320, 6015, 1035)));
   pichiscore->set_background(kPanelLilac);
   pichiscore->hide();
   Label5_0 = new Label(pichiscore, "Label5(0)", twips_rect(780, 120, 4395, 255), " Please enter your name:",
@@ -145,7 +155,7 @@ void MainWindow::build_controls() {
   Text1->setGeometry(twips_rect(780, 360, 4395, 615));
   Text1->setMaxLength(15);
   Text1->setAlignment(Qt::AlignCenter);
-  Text1->setFont(classic_font("Arial Black", 15.75));
+  Text1->setFont(narrowed(classic_font("Arial Black", 15.75), 80));  // 15 wide letters fit
   Text1->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; }");
   Text1->setAttribute(Qt::WA_NoMousePropagation);
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { game_.Text1 = name_from_field(text); });
@@ -172,11 +182,13 @@ void MainWindow::build_popup_menu() {
   const Item items[] = {{1, 60, "New game"}, {2, 360, "Info...."}, {3, 1020, "Exit"}};
   for (const Item& item : items) {
     Menu[item.index] = new Label(popmenu, qPrintable(QString("Menu(%1)").arg(item.index)),
-                                 twips_rect(60, item.top, 2115, 195), item.text, command_font);
+                                 popmenu->in_client(twips_rect(60, item.top, 2115, 195)), item.text, command_font);
   }
-  Line1 = new LineItem(popmenu, "Line1", QPoint(px(60), px(960)), QPoint(px(2160), px(960)),
+  Line1 = new LineItem(popmenu, "Line1", popmenu->in_client(QPoint(px(60), px(960))),
+                       popmenu->in_client(QPoint(px(2160), px(960))),
                        palette().color(QPalette::WindowText));
-  Menu[4] = new Label(popmenu, "Menu(4)", twips_rect(60, 660, 2115, 195), "Check for updates...", command_font);
+  Menu[4] = new Label(popmenu, "Menu(4)", popmenu->in_client(twips_rect(60, 660, 2115, 195)), "Check for updates...",
+                      command_font);
   for (int i = 0; i < static_cast<int>(Menu.size()); ++i) {
     Menu[i]->on_mouse_move = [this, i] { Menu_MouseMove(i); };
     Menu[i]->on_click = [this, i] { Menu_Click(i); };
@@ -204,6 +216,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Leave && watched == this) {
+    pointer_ = QPoint(-1, -1);  // off the window
+  } else if (type == QEvent::MouseMove) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this)
+      pointer_ = widget->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
+  }
+  return false;  // only watched, never taken
+}
+
 // ---- the game's outside world ----
 
 void MainWindow::playsound(const std::string& snd) { cues_(snd); }
@@ -212,6 +236,10 @@ void MainWindow::do_events() {
   show_state();
   // Ticks and painting may run; the player's next click waits until this one is done.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Input held back just now sits in a queue the event loop does not watch:
+  // wake the loop so that it runs as soon as this click is done, instead of
+  // waiting for the next event of the window system to come along.
+  if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }
 
 void MainWindow::focus_name_field() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ class MainWindow : public QWidget, private Outside {
   void closeEvent(QCloseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Follows the pointer over every control of the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Outside
@@ -76,6 +79,8 @@ class MainWindow : public QWidget, private Outside {
   void show_table();
   void show_timer();
   void set_popmenu_height(int twips);
+  void close_popmenu();
+  bool pointer_on_menu() const;
   void show_about();
 
   SharedRandom random_;
@@ -116,6 +121,7 @@ class MainWindow : public QWidget, private Outside {
   std::vector<BallSprite*> balls_;  // pcred(1) .. pcred(N)
 
   int popmenu_height_ = 0;  // twips
+  std::optional<QPoint> pointer_;  // last seen, in the window's coordinates
   QPointer<AboutWindow> Form2;
 };
 

@@ -24,6 +24,7 @@ void let_events_run() { QCoreApplication::processEvents(); }
 }  // namespace
 
 void MainWindow::Menu_MouseMove(int Index) {
+  bool opened = false;
   for (int i = 0; i < kMenuItems; ++i) {
     Label* item = Menu[i];
     if (i == Index) {
@@ -39,6 +40,7 @@ void MainWindow::Menu_MouseMove(int Index) {
       }
       if (Index > 0) item->set_opaque_background(kHighlight);
       item->Tag = kMarked;
+      opened = true;
     } else if (item->Tag == kMarked && i > 0 && Index < kMenuItems) {
       item->set_opaque_background(QColor());
       item->Tag.clear();
@@ -46,15 +48,30 @@ void MainWindow::Menu_MouseMove(int Index) {
   }
 
   if (Index == kOutsideMenu && Menu[0]->text_colour() == QColor(Qt::white)) {
-    Menu[0]->set_text_colour(Qt::black);
-    Menu[0]->set_opaque_background(QColor());
-    for (int h = popmenu_height_; h >= 0; h -= kCloseStep) {
-      set_popmenu_height(h);
-      let_events_run();
-      Menu[0]->Tag.clear();
-    }
-    set_popmenu_height(0);
+    close_popmenu();
+  } else if (opened && !pointer_on_menu()) {
+    // The pointer left while the panel slid open: a movement handled during
+    // the slide may have shut it already, and the slide then reopened it.
+    // A menu the pointer is no longer on must not stay open.
+    close_popmenu();
   }
+}
+
+void MainWindow::close_popmenu() {
+  Menu[0]->set_text_colour(Qt::black);
+  Menu[0]->set_opaque_background(QColor());
+  for (int h = popmenu_height_; h >= 0; h -= kCloseStep) {
+    set_popmenu_height(h);
+    let_events_run();
+    Menu[0]->Tag.clear();
+  }
+  set_popmenu_height(0);
+}
+
+bool MainWindow::pointer_on_menu() const {
+  // Where the pointer has not been seen yet, nothing says it left.
+  if (!pointer_) return true;
+  return Menu[0]->geometry().contains(*pointer_) || popmenu->geometry().contains(*pointer_);
 }
 
 void MainWindow::Menu_Click(int Index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,12 +17,17 @@ namespace zorbatrix::testing {
 class RecordingOutside : public Outside {
  public:
   void playsound(const std::string& snd) override { sounds.push_back(snd); }
-  void do_events() override { ++events_runs; }
+  void do_events() override {
+    ++events_runs;
+    if (during_events) during_events();
+  }
   void focus_name_field() override { ++name_focus_requests; }
 
   std::vector<std::string> sounds;
   int events_runs = 0;
   int name_focus_requests = 0;
+  // Runs inside every do_events, as a timer tick of the window would.
+  std::function<void()> during_events;
 };
 
 // Hands out the numbers it was given, in order.

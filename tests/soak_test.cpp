@@ -1,0 +1,248 @@
+// Long, wild play on the game object: random clicks, bomb clicks, ticks
+// (also inside a click that lets events run), new games and OK on the name
+// entry, with the rules the board must keep checked after every event.
+// ZORBATRIX_SOAK_EVENTS sets how many events run (default kept small for CI).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/colours.hpp"
+#include "common/lenient_number.hpp"
+#include "support/fakes.hpp"
+
+namespace zorbatrix {
+namespace {
+
+constexpr long long kDefaultEvents = 20000;
+constexpr const char* kBonusMessage = "TOTAL CLEANUP BONUS +100";
+constexpr long long kBonus = 100;
+constexpr int kCollapsedRise = 5;
+
+long long soak_events() {
+  const char* text = std::getenv("ZORBATRIX_SOAK_EVENTS");
+  const long long n = text ? std::atoll(text) : 0;
+  return n > 0 ? n : kDefaultEvents;
+}
+
+// A seeded sequence, so a failing run can be replayed from its seed.
+class SeededRandom : public Random {
+ public:
+  explicit SeededRandom(unsigned seed) : engine_(seed) {}
+  double next() override { return uniform_(engine_); }
+
+ private:
+  std::mt19937_64 engine_;
+  std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+};
+
+class Soak {
+ public:
+  explicit Soak(unsigned seed) : pick_(seed), game_random_(seed + 1) {
+    outside_.during_events = [this] {
+      if (chance(0.3) && game_.Timer1.Interval > 0) game_.Timer1_Timer();
+    };
+  }
+
+  void run(long long events) {
+    for (long long e = 0; e < events; ++e) {
+      const std::string event = step();
+      check(event);
+      if (::testing::Test::HasFatalFailure()) {
+        ADD_FAILURE() << "after event " << e << ": " << event;
+        return;
+      }
+    }
+  }
+
+  long long bonuses = 0, removals = 0, games = 0;
+
+ private:
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(pick_) < p; }
+  int any(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
+
+  std::vector<int> visible_balls() {
+    std::vector<int> balls;
+    game_.board.for_each_visible_ball([&](const Ball& ball) { balls.push_back(ball.index); });
+    return balls;
+  }
+
+  // One thing a player or the clock does.
+  std::string step() {
+    before_score_ = static_cast<long long>(val(game_.lblscore));
+    before_shown_ = game_.lblcur;
+    const int roll = any(100);
+    const auto balls = visible_balls();
+    const bool dealt = game_.board.count() > 1;
+    if (!dealt || roll < 1) {
+      game_.reset_field();
+      ++games;
+      collapsed_ = false;
+      return "new game";
+    }
+    if (roll < 3) {
+      // A small board, so that boards get cleared and the bonus is earned.
+      game_.reset_field();
+      testing::set_board(game_.board, small_board());
+      game_.realign();
+      ++games;
+      collapsed_ = false;
+      return "new game";
+    }
+    if (game_.Picture3_Visible && roll < 30) {
+      if (chance(0.5)) game_.Text1 = std::string(static_cast<std::size_t>(any(16)), 'W');
+      game_.Command2_Click();
+      ++games;
+      collapsed_ = false;
+      return "OK";
+    }
+    if (roll < 45) {
+      if (game_.Timer1.Interval > 0) game_.Timer1_Timer();
+      return "tick";
+    }
+    if (balls.empty()) return "nothing to click";
+    if (roll < 50 && game_.board.bomnr > 0 && game_.board.pcred[game_.board.bomnr].Visible) {
+      return click(game_.board.bomnr, "bomb click");
+    }
+    // Mostly the selected group again, so games get played to their end.
+    std::vector<int> framed;
+    for (int i : balls)
+      if (game_.board.pcred[i].BorderStyle == 1) framed.push_back(i);
+    if (!framed.empty() && roll < 80) return click(framed[any(static_cast<int>(framed.size()))], "removing click");
+    return click(balls[any(static_cast<int>(balls.size()))], "click");
+  }
+
+  // A few short columns against the right edge, as a collapsed board stands.
+  std::vector<std::string> small_board() {
+    constexpr int kColumns = 11, kRows = 3;
+    std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
+    for (int c = kColumns - 1 - any(3); c < kColumns; ++c)
+      for (int h = 1 + any(kRows), r = kRows - 1; h > 0; --h, --r) rows[r][c] = "RGBYP"[any(2)];
+    return rows;
+  }
+
+  std::string click(int index, const char* what) {
+    const auto outcome = game_.pcred_Click(index);
+    if (outcome.kind == ClickOutcome::Kind::Removed || outcome.kind == ClickOutcome::Kind::Blasted) {
+      ++removals;
+      collapsed_ = true;
+    }
+    return std::string(what) + " on " + std::to_string(index);
+  }
+
+  void check(const std::string& event) {
+    SCOPED_TRACE(event);
+    check_balls();
+    check_colour_map();
+    check_selection();
+    check_score(event);
+  }
+
+  void check_balls() {
+    const Board& board = game_.board;
+    const auto lefts = column_lefts(board);
+    const auto tops = row_tops(board);
+    std::vector<std::vector<bool>> taken(lefts.size(), std::vector<bool>(tops.size(), false));
+    for (int i = 0; i < board.count(); ++i) ASSERT_EQ(board.pcred[i].index, i) << "indices not contiguous";
+    ASSERT_TRUE(board.bomnr >= 0 && board.bomnr < board.count()) << "bomnr " << board.bomnr;
+    board.for_each_visible_ball([&](const Ball& ball) {
+      const int c = column_number(board, ball), r = row_number(board, ball) - 1;
+      ASSERT_TRUE(c >= 0 && c < static_cast<int>(lefts.size()) && r >= 0 && r < static_cast<int>(tops.size()))
+          << "ball " << ball.index << " off the grid";
+      ASSERT_EQ(ball.Left, lefts[c]) << "ball " << ball.index << " between columns";
+      // Dealt rows lie 5 twips lower than the rows a collapse sets.
+      ASSERT_EQ(ball.Top, collapsed_ ? tops[r] - kCollapsedRise : tops[r]) << "ball " << ball.index << " between rows";
+      ASSERT_FALSE(taken[c][r]) << "two balls in column " << c << ", row " << r;
+      taken[c][r] = true;
+      ASSERT_TRUE(is_colour_code(static_cast<int>(val(ball.Tag)))) << ball.Tag;
+      ASSERT_TRUE(ball.Picture != Sprite::Bomb || ball.index == board.bomnr) << "a second bomb " << ball.index;
+    });
+    // Collapsed: every column stands on the bottom without gaps, and the
+    // occupied columns are packed against the right edge.
+    bool seen_occupied = false;
+    for (std::size_t c = 0; c < lefts.size(); ++c) {
+      std::size_t height = 0;
+      while (height < tops.size() && taken[c][height]) ++height;
+      for (std::size_t r = height; r < tops.size(); ++r) ASSERT_FALSE(taken[c][r]) << "a gap in column " << c;
+      ASSERT_TRUE(!seen_occupied || height > 0) << "an empty column right of an occupied one";
+      seen_occupied = seen_occupied || height > 0;
+    }
+  }
+
+  void check_colour_map() {
+    const ColourMap& map = game_.Picture1;
+    for (int j = 0; j < map.height(); ++j)
+      for (int i = 0; i < map.width(); ++i)
+        ASSERT_FALSE(map.pixel(i, j) == kMarkColour) << "mark left at pixel " << i << "," << j;
+  }
+
+  // One selection at most: framed balls are visible, of one colour, and the
+  // caption shows the value of a group at least as big as what is framed.
+  void check_selection() {
+    int framed = 0, colour = -1;
+    game_.board.for_each_ball([&](const Ball& ball) {
+      if (ball.BorderStyle != 1) return;
+      ++framed;
+      ASSERT_TRUE(ball.Visible) << "hidden ball " << ball.index << " framed";
+      const int code = static_cast<int>(val(ball.Tag));
+      ASSERT_TRUE(colour < 0 || code == colour) << "frames on two colours";
+      colour = code;
+    });
+    const std::string& shown = game_.lblcur;
+    if (shown.empty() || shown == kBonusMessage) {
+      ASSERT_EQ(framed, 0) << "framed balls without their value";
+      return;
+    }
+    const auto value = static_cast<long long>(val(shown));
+    long long n = 2;
+    while (n * (n - 1) < value) ++n;
+    ASSERT_EQ(n * (n - 1), value) << "lblcur shows " << shown;
+    ASSERT_LE(framed, n);
+  }
+
+  // The score only grows: by the value shown before the event, by the bonus
+  // once per cleared board, or by both.
+  void check_score(const std::string& event) {
+    const auto score = static_cast<long long>(val(game_.lblscore));
+    if (event == "new game" || event == "OK") {
+      ASSERT_EQ(score, 0);
+      bonus_paid_ = false;
+      return;
+    }
+    const long long gain = score - before_score_;
+    const long long shown =
+        before_shown_ == kBonusMessage ? 0 : static_cast<long long>(val(before_shown_));
+    const bool bonus = gain == kBonus || gain == shown + kBonus;
+    ASSERT_TRUE(gain == 0 || gain == shown || bonus) << "score went from " << before_score_ << " to " << score;
+    if (bonus && gain != shown) {
+      ASSERT_FALSE(bonus_paid_) << "the cleanup bonus paid twice for one board";
+      ASSERT_EQ(game_.lblcur, kBonusMessage);
+      bonus_paid_ = true;
+      ++bonuses;
+    }
+  }
+
+  std::mt19937 pick_;
+  SeededRandom game_random_;
+  testing::RecordingOutside outside_;
+  Game game_{outside_, game_random_};
+  long long before_score_ = 0;
+  std::string before_shown_;
+  bool bonus_paid_ = false;
+  bool collapsed_ = false;  // a removal has run since the deal
+};
+
+TEST(Soak, RandomPlayKeepsTheBoardsRules) {
+  const long long events = soak_events();
+  Soak soak(20261213);
+  soak.run(events);
+  std::cout << "[ soak ] " << events << " events, " << soak.games << " games, " << soak.removals
+            << " removals, " << soak.bonuses << " cleanup bonuses\n";
+  EXPECT_GT(soak.removals, events / 100);  // the events really played
+}
+
+}  // namespace
+}  // namespace zorbatrix
