@@ -11,11 +11,14 @@ build="$here/build-asan"
 bash "$here/scripts/sanitize.sh" --build-only
 
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+# The run saves a high score: it does so in a folder of its own.
+work="$(mktemp -d)"
+trap 'rm -rf "$log" "$work"' EXIT
 status=0
+cd "$work"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" LSAN_OPTIONS="max_leaks=0" \
   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-  "$build/tests/zorbatrix-scripted-run" "$build/sounds" 2>"$log" || status=$?
+  "$build/tests/scripted_run" "$build/sounds" 2>"$log" || status=$?
 grep -E '^(done|FAILED):' "$log" || true
 if grep -q '^FAILED:' "$log"; then
   echo "The scripted run did not go through." >&2

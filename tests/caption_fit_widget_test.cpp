@@ -34,8 +34,7 @@ QString ranks() {
 // cut by each container's client area (inside a panel's border).
 QRect seen_part(const Label* label) {
   QRect seen = label->rect();
-  const QWidget* child = label;
-  for (const QWidget* parent = label->parentWidget(); parent; child = parent, parent = parent->parentWidget()) {
+  for (const QWidget* parent = label->parentWidget(); parent; parent = parent->parentWidget()) {
     QRect client = parent->rect();
     if (auto* panel = qobject_cast<const Panel*>(parent)) {
       const int b = panel->border_width();
