@@ -15,7 +15,7 @@
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/pictures.hpp"
-#include "shell/sound_player.hpp"
+#include "shell/sound_loader.hpp"
 #include "shell/twips.hpp"
 
 namespace zorbatrix {
@@ -33,7 +33,7 @@ QString upper(const char* text) { return QString(text).toUpper(); }
 MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
     : game_(*this, random_), cues_(std::move(cues)), links_(links) {
   if (!cues_) {
-    sound_ = std::make_unique<SoundPlayer>();
+    sound_ = std::make_unique<SoundLoader>();
     cues_ = [this](const std::string& snd) { sound_->play(snd); };
   }
   if (!links_) {
@@ -265,6 +265,9 @@ void MainWindow::show_state() {
   const QString name = QString::fromStdString(game_.Text1);
   if (Text1->text() != name) Text1->setText(name);
   show_timer();
+  // A dealt board means cues are near: the first click's cue should not wait
+  // for the sound libraries and the device.
+  if (sound_ && !game_.start_screen_Visible) sound_->warm_up();
 }
 
 void MainWindow::show_table() {
