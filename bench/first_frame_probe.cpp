@@ -7,6 +7,8 @@
 // FIRST_FRAME_T0   launch time, seconds since the epoch ("1765584000.123456"),
 //                  taken by the script just before exec
 // FIRST_FRAME_OUT  file that receives "first_frame_ms <ms> vmhwm_kib <KiB>"
+// FIRST_FRAME_GRAB optional PNG file that receives the window as painted,
+//                  for comparing builds
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -63,7 +65,8 @@ class FirstFrameWatch : public QObject {
         seen_ = true;
         // The window and all its children paint in one pass, then the
         // pass is flushed to the display; a zero timer runs after both.
-        QTimer::singleShot(0, this, [] {
+        QTimer::singleShot(0, this, [widget] {
+          if (const char* grab = std::getenv("FIRST_FRAME_GRAB")) widget->grab().save(grab);
           const double launched = launch_seconds();
           const double first_frame_ms = (now_seconds() - launched) * 1000.0;
           const double left = launched + kMemoryReadAfterSeconds - now_seconds();

@@ -6,6 +6,7 @@
 // Usage: draw_pictures <output folder>   (run with QT_QPA_PLATFORM=offscreen)
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -980,6 +981,29 @@ QImage render(const Picture& picture, int scale)
     return picture.opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
+// The same picture as the window paints it: "ZBPX", width, height and QImage
+// format as 32-bit little-endian numbers, then the rows of 32-bit pixels
+// without padding. The game shows these (the resource compiler compresses
+// them), since decoding the PNG of the backdrop alone took longer than a bare
+// window needs to open; the PNG files stay for the icon and for viewing.
+bool savePixels(const QImage& image, const QString& file)
+{
+    const QImage pixels = image.format() == QImage::Format_RGB32
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes("ZBPX");
+    for (quint32 v : {quint32(pixels.width()), quint32(pixels.height()), quint32(pixels.format())}) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((v >> shift) & 0xFF));
+    }
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+    return out.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -999,7 +1023,9 @@ int main(int argc, char** argv)
         for (int scale : {1, 2}) {
             const QString file = out.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale))
                                               + QStringLiteral(".png"));
-            if (!render(picture, scale).save(file, "PNG")) {
+            const QImage image = render(picture, scale);
+            const QString pixels = file.chopped(4) + QStringLiteral(".pixels");
+            if (!image.save(file, "PNG") || !savePixels(image, pixels)) {
                 std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(file));
                 return 1;
             }
