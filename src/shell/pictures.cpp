@@ -27,21 +27,29 @@ quint32 header_number(const QByteArray& bytes, int at) {
 QImage read_pixels(const QString& file) {
   const QResource resource(file);
   if (!resource.isValid()) return {};
-  auto* bytes = new QByteArray(resource.uncompressedData());
-  const quint32 width = bytes->size() >= kHeaderBytes ? header_number(*bytes, 4) : 0;
-  const quint32 height = bytes->size() >= kHeaderBytes ? header_number(*bytes, 8) : 0;
-  const auto format = static_cast<QImage::Format>(bytes->size() >= kHeaderBytes ? header_number(*bytes, 12) : 0);
-  const bool whole = bytes->startsWith("ZBPX") && width > 0 && height > 0 &&
+  // Stored as they are, the pixels are painted straight from the program's
+  // own pages; compressed, from a decompressed copy that goes with the image.
+  const bool stored = resource.compressionAlgorithm() == QResource::NoCompression;
+  auto* copy = stored ? nullptr : new QByteArray(resource.uncompressedData());
+  const QByteArray bytes = stored ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                            static_cast<qsizetype>(resource.size()))
+                                  : *copy;
+  const quint32 width = bytes.size() >= kHeaderBytes ? header_number(bytes, 4) : 0;
+  const quint32 height = bytes.size() >= kHeaderBytes ? header_number(bytes, 8) : 0;
+  const auto format = static_cast<QImage::Format>(bytes.size() >= kHeaderBytes ? header_number(bytes, 12) : 0);
+  const bool whole = bytes.startsWith("ZBPX") && width > 0 && height > 0 &&
                      (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
-                     static_cast<qsizetype>(width) * height * 4 == bytes->size() - kHeaderBytes;
+                     static_cast<qsizetype>(width) * height * 4 == bytes.size() - kHeaderBytes;
   if (!whole) {
-    delete bytes;
+    delete copy;
     return {};
   }
-  // The image paints straight from the decompressed bytes and lets them go with it.
-  return QImage(reinterpret_cast<uchar*>(bytes->data()) + kHeaderBytes, static_cast<int>(width),
-                static_cast<int>(height), static_cast<qsizetype>(width) * 4, format,
-                [](void* data) { delete static_cast<QByteArray*>(data); }, bytes);
+  const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + kHeaderBytes;
+  const auto w = static_cast<int>(width), h = static_cast<int>(height);
+  const qsizetype stride = static_cast<qsizetype>(width) * 4;
+  if (stored) return QImage(pixels, w, h, stride, format);
+  return QImage(const_cast<uchar*>(pixels), w, h, stride, format,
+                [](void* data) { delete static_cast<QByteArray*>(data); }, copy);
 }
 
 // Each picture is drawn twice, the second time at double size for
