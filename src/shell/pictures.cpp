@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QResource>
 #include <QString>
-#include <cstring>
+#include <array>
+#include <cstddef>
 
 namespace zorbatrix::pictures {
 
@@ -77,15 +78,11 @@ QPixmap banner() { return load("banner"); }
 QPixmap about() { return load("about"); }
 
 QPixmap sprite(Sprite sprite) {
-  switch (sprite) {
-    case Sprite::Red: return load("ball_red");
-    case Sprite::Green: return load("ball_green");
-    case Sprite::Blue: return load("ball_blue");
-    case Sprite::Yellow: return load("ball_yellow");
-    case Sprite::Purple: return load("ball_purple");
-    case Sprite::Bomb: return load("bomb");
-  }
-  return {};
+  // Asked for every ball after every click: kept at hand by kind.
+  static const std::array<QPixmap, 6> sprites = {load("ball_red"),    load("ball_green"),  load("ball_blue"),
+                                                 load("ball_yellow"), load("ball_purple"), load("bomb")};
+  const auto kind = static_cast<std::size_t>(sprite);
+  return kind < sprites.size() ? sprites[kind] : QPixmap();
 }
 
 QCursor link_cursor() {
