@@ -5,7 +5,7 @@
 # (a private PulseAudio server with a null sink, the nearest thing to a sound
 # card a machine without one has).
 #
-#   bench/idle.sh [seconds]      (default 60)
+#   bench/idle.sh [seconds] [game]    (default 60 s; the game built here)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
@@ -13,7 +13,7 @@ settle_seconds=10  # the device, opened for the new board, closes after 5 s of q
 
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" >/dev/null
-game="$here/build/src/shell/zorbatrix"
+game="${2:-$here/build/src/shell/zorbatrix}"
 
 work="$(mktemp -d)"
 pids=()

@@ -3,7 +3,7 @@
 # both under Xvfb, started alternately: time from exec to the first painted
 # frame, and peak memory (VmHWM) one second after the launch.
 #
-#   bench/startup.sh [runs]      (default 9 runs of each)
+#   bench/startup.sh [runs] [game]    (default 9 runs of each; the game built here)
 #
 # Both programs are measured by the same probe (first_frame_probe.cpp),
 # loaded with LD_PRELOAD; the game itself has no measuring switch.
@@ -14,7 +14,7 @@ build="$here/build"
 
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" >/dev/null
-game="$build/src/shell/zorbatrix"
+game="${2:-$build/src/shell/zorbatrix}"
 bare="$build/bench/bare-window"
 probe="$build/bench/libfirst-frame-probe.so"
 

@@ -9,6 +9,7 @@ packages=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lato
+  xvfb xdotool pulseaudio  # bench/startup.sh and bench/idle.sh
 )
 
 missing=()
