@@ -1,8 +1,6 @@
 // The sound player as a module of its own, loaded by the game only when it
 // first needs sound: SDL and SDL_mixer bring some forty libraries with them,
 // and loading those would otherwise hold up every start of the game.
-#include <new>
-
 #include "shell/sound_module.hpp"
 #include "shell/sound_player.hpp"
 
