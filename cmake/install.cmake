@@ -9,7 +9,9 @@ set(zorbatrix_app_id example.zorba.zorbatrix)
 set(zorbatrix_program_dir ${CMAKE_INSTALL_LIBEXECDIR}/zorbatrix)
 set(zorbatrix_sounds_dir ${CMAKE_INSTALL_DATADIR}/zorbatrix/sounds)
 
+# The sound module is loaded from beside the program.
 install(TARGETS zorbatrix RUNTIME DESTINATION ${zorbatrix_program_dir})
+install(TARGETS zorbatrix-sound LIBRARY DESTINATION ${zorbatrix_program_dir})
 
 # The launcher carries its own copy of the game-folder functions run.sh uses.
 file(READ ${PROJECT_SOURCE_DIR}/scripts/game_folder.sh ZORBATRIX_GAME_FOLDER_FUNCTIONS)

@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lato
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file xvfb xauth
+  desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
+  pulseaudio  # a sound device for bench/idle.sh
 )
 
 missing=()

@@ -1,10 +1,13 @@
 // The pictures are drawn at build time; these checks read them back through
 // the same resource paths the game uses and verify what the game relies on.
 
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -14,12 +17,28 @@
 
 namespace {
 
+// The raw pixels the game shows: "ZBPX", width, height, QImage format (32-bit
+// little-endian each), then unpadded 32-bit rows.
 QImage loadPicture(const char* name, int scale = 1)
 {
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    const QImage image(QStringLiteral(":/pictures/%1%2.png").arg(QLatin1String(name), suffix));
-    // Premultiplied, so fully transparent pixels compare equal whatever their colour.
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile file(QStringLiteral(":/pictures/%1%2.pixels").arg(QLatin1String(name), suffix));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    constexpr int kHeader = 16;
+    if (bytes.size() < kHeader || !bytes.startsWith("ZBPX"))
+        return {};
+    auto number = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const int width = int(number(4));
+    const int height = int(number(8));
+    const auto format = QImage::Format(number(12));
+    if (qsizetype(width) * height * 4 != bytes.size() - kHeader)
+        return {};
+    const QImage view(reinterpret_cast<const uchar*>(bytes.constData()) + kHeader, width, height, width * 4, format);
+    // Premultiplied, so fully transparent pixels compare equal whatever their colour;
+    // a copy, since the view ends with the bytes.
+    return view.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy();
 }
 
 int luma(QRgb c)

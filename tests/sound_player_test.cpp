@@ -175,8 +175,9 @@ struct DiskRun {
 };
 
 // Runs a player on the disk driver, lets `script` drive it, closes the device
-// and reads back what it played.
-DiskRun run_on_disk(const ScopedWorkDir& dir, const std::function<void(SoundPlayer&)>& script) {
+// and reads back what it played (since the device was last opened).
+DiskRun run_on_disk(const ScopedWorkDir& dir, const std::function<void(SoundPlayer&)>& script,
+                    std::chrono::milliseconds idle_close = SoundPlayer::kIdleClose) {
   const fs::path raw = dir.path() / "device-output.raw";
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", raw.c_str());
@@ -186,7 +187,9 @@ DiskRun run_on_disk(const ScopedWorkDir& dir, const std::function<void(SoundPlay
   int channels = 0;
   ConsoleCapture console;
   {
-    SoundPlayer player;
+    SoundPlayer player(idle_close);
+    player.warm_up();
+    player.settle();
     run.had_audio = player.has_audio();
     if (run.had_audio) Mix_QuerySpec(&run.rate, &format, &channels);
     script(player);
@@ -366,9 +369,13 @@ TEST_P(WithoutDevice, StaysSilentAndQuiet) {
   ConsoleCapture console;
   {
     SoundPlayer player;
+    player.warm_up();
+    player.settle();
     had_audio = player.has_audio();
     player.play("low.wav");
+    player.settle();
     player.play("missing.wav");
+    player.settle();
   }
   const std::string text = console.finish();
 
@@ -380,6 +387,139 @@ INSTANTIATE_TEST_SUITE_P(SoundPlayer, WithoutDevice,
                          testing::Values(NoDevice{"DefaultOrder", nullptr}, NoDevice{"Alsa", "alsa"},
                                          NoDevice{"UnknownDriver", "zorbatrix-no-such-driver"}),
                          [](const testing::TestParamInfo<NoDevice>& info) { return info.param.label; });
+
+
+// A cue is decoded once and kept; a new version of its file is read again.
+TEST(SoundPlayer, KeepsEachCueUntilItsFileChanges) {
+  ScopedWorkDir dir;
+  write_tone("cue.wav", kLowHz, 0.15);
+  int decodes_before_change = 0;
+  int decodes_after_change = 0;
+
+  const DiskRun run = run_on_disk(dir, [&](SoundPlayer& player) {
+    for (int i = 0; i < 3; ++i) {
+      player.play("cue.wav");
+      player.settle();
+    }
+    decodes_before_change = player.decodes();
+    EXPECT_GT(player.kept_bytes(), 0u);
+    std::this_thread::sleep_for(300ms);
+    // The same size and place on disk: only the modification time tells.
+    const auto written = fs::last_write_time("cue.wav");
+    write_tone("cue.wav", kHighHz, 0.15);
+    fs::last_write_time("cue.wav", written + 1s);
+    player.play("cue.wav");
+    player.settle();
+    decodes_after_change = player.decodes();
+    std::this_thread::sleep_for(400ms);
+  });
+
+  EXPECT_EQ(decodes_before_change, 1);
+  EXPECT_EQ(decodes_after_change, 2);
+  const std::vector<Heard> heard = listen(run);
+  const auto low = span_of(heard, [](Heard h) { return h.low; });
+  const auto high = span_of(heard, [](Heard h) { return h.high; });
+  ASSERT_GT(seconds_of(low), 0.0) << "the first version never sounded";
+  ASSERT_GT(seconds_of(high), 0.0) << "the changed file never sounded";
+  EXPECT_LE(low.second, high.first + 1);
+}
+
+// Files whose sound would be too large to keep: silence, and never read.
+struct OversizedCue {
+  const char* label;
+  void (*make)(const fs::path& file);
+};
+
+void PrintTo(const OversizedCue& c, std::ostream* os) { *os << c.label; }
+
+class Oversized : public testing::TestWithParam<OversizedCue> {};
+
+TEST_P(Oversized, IsSilenceAndNeverDecoded) {
+  ScopedWorkDir dir;
+  GetParam().make("big.wav");
+  int decodes = -1;
+  std::size_t kept = 1;
+
+  const DiskRun run = run_on_disk(dir, [&](SoundPlayer& player) {
+    player.play("big.wav");
+    player.settle();
+    decodes = player.decodes();
+    kept = player.kept_bytes();
+    std::this_thread::sleep_for(200ms);
+  });
+
+  EXPECT_EQ(decodes, 0);
+  EXPECT_EQ(kept, 0u);
+  EXPECT_EQ(run.console, "");
+  EXPECT_LT(peak(run.output), kSilentLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundPlayer, Oversized,
+    testing::Values(
+        // A playable tone followed by a hole up to one byte past the limit.
+        OversizedCue{"LargerThanTheFileLimit",
+                     [](const fs::path& file) {
+                       write_tone(file, kLowHz, 0.2);
+                       fs::resize_file(file, SoundPlayer::kLargestFile + 1);
+                     }},
+        // A small file of 8 kHz 8-bit samples that would decode to about
+        // half a gigabyte of device samples.
+        OversizedCue{"LongerThanTheDecodedLimit",
+                     [](const fs::path& file) {
+                       constexpr std::uint32_t kRate = 8000;
+                       constexpr std::uint32_t kBytes = 9 * 1024 * 1024;
+                       std::ofstream out(file, std::ios::binary);
+                       out.write("RIFF", 4);
+                       put_u32(out, 36 + kBytes);
+                       out.write("WAVEfmt ", 8);
+                       put_u32(out, 16);
+                       put_u16(out, 1);
+                       put_u16(out, 1);
+                       put_u32(out, kRate);
+                       put_u32(out, kRate);
+                       put_u16(out, 1);
+                       put_u16(out, 8);
+                       out.write("data", 4);
+                       put_u32(out, kBytes);
+                       const std::vector<char> silence(kBytes, static_cast<char>(0x80));
+                       out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+                     }}),
+    [](const testing::TestParamInfo<OversizedCue>& info) { return info.param.label; });
+
+// Once the last cue has sounded the device is closed and SDL's audio
+// subsystem, with its watch for devices, is shut; the next cue opens it again
+// and plays the kept decoding.
+TEST(SoundPlayer, ClosesTheDeviceWhenQuietAndOpensItForTheNextCue) {
+  ScopedWorkDir dir;
+  write_tone("low.wav", kLowHz, 0.1);
+  bool closed = false;
+  Uint32 audio_subsystem = 1;
+  bool reopened = false;
+  int decodes = 0;
+
+  const DiskRun run = run_on_disk(
+      dir,
+      [&](SoundPlayer& player) {
+        player.play("low.wav");
+        closed = player.wait_until_closed(30s);
+        audio_subsystem = SDL_WasInit(SDL_INIT_AUDIO);
+        player.play("low.wav");
+        player.settle();
+        reopened = player.has_audio();
+        decodes = player.decodes();
+        std::this_thread::sleep_for(300ms);
+      },
+      0ms);
+
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(audio_subsystem, 0u);
+  EXPECT_TRUE(reopened);
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(run.console, "");
+  const std::vector<Heard> heard = listen(run);
+  EXPECT_GT(seconds_of(span_of(heard, [](Heard h) { return h.low; })), 0.0) << "the second cue never sounded";
+}
 
 }  // namespace
 }  // namespace zorbatrix

@@ -61,6 +61,29 @@ bool saveText(const QByteArray& text, const QString& file)
     return false;
 }
 
+// The same picture as the window paints it: "ZBPX", width, height and QImage
+// format as 32-bit little-endian numbers, then the rows of 32-bit pixels
+// without padding. The game shows these (the resource compiler compresses
+// them), since decoding the PNG of the backdrop alone took longer than a bare
+// window needs to open; the PNG files stay for the icon and for viewing.
+bool savePixels(const QImage& image, const QString& file)
+{
+    const QImage pixels = image.format() == QImage::Format_RGB32
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes("ZBPX");
+    for (quint32 v : {quint32(pixels.width()), quint32(pixels.height()), quint32(pixels.format())}) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((v >> shift) & 0xFF));
+    }
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+    return out.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,9 +97,14 @@ int main(int argc, char** argv)
     const QDir out(args.at(1));
     for (const art::Picture& picture : allPictures()) {
         for (int scale : {1, 2}) {
-            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            if (!save(render(picture, scale), out.filePath(picture.name + suffix + QStringLiteral(".png"))))
+            const QString base = out.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)));
+            const QImage image = render(picture, scale);
+            if (!save(image, base + QStringLiteral(".png")))
                 return 1;
+            if (!savePixels(image, base + QStringLiteral(".pixels"))) {
+                std::fprintf(stderr, "draw_pictures: cannot write %s.pixels\n", qPrintable(base));
+                return 1;
+            }
         }
     }
     for (int size : kThemeIconSizes) {

@@ -19,7 +19,7 @@
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
 #include "shell/pictures.hpp"
-#include "shell/sound_player.hpp"
+#include "shell/sound_loader.hpp"
 #include "shell/twips.hpp"
 
 namespace zorbatrix {
@@ -37,7 +37,7 @@ QString upper(const char* text) { return QString(text).toUpper(); }
 MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
     : game_(*this, random_), cues_(std::move(cues)), links_(links) {
   if (!cues_) {
-    sound_ = std::make_unique<SoundPlayer>();
+    sound_ = std::make_unique<SoundLoader>();
     cues_ = [this](const std::string& snd) { sound_->play(snd); };
   }
   if (!links_) {
@@ -298,6 +298,9 @@ void MainWindow::show_state() {
   // The field keeps what was typed as long as it stands for the game's name.
   if (name_from_field(Text1->text()) != game_.Text1) Text1->setText(latin1(game_.Text1));
   show_timer();
+  // A dealt board means cues are near: the first click's cue should not wait
+  // for the sound libraries and the device.
+  if (sound_ && !game_.start_screen_Visible) sound_->warm_up();
 }
 
 void MainWindow::show_table() {

@@ -26,7 +26,7 @@ class BallSprite;
 class Label;
 class LineItem;
 class Panel;
-class SoundPlayer;
+class SoundLoader;
 
 // The main window `Form1`: lays out every control, forwards clicks and
 // ticks to the game and brings its widgets in line with the game's state
@@ -86,7 +86,7 @@ class MainWindow : public QWidget, private Outside {
   SharedRandom random_;
   Game game_;
   CuePlayer cues_;
-  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<SoundLoader> sound_;
   std::unique_ptr<LinkOpener> own_links_;
   LinkOpener* links_;
 

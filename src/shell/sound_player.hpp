@@ -1,6 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+
+#include <sys/types.h>
 
 struct Mix_Chunk;
 
@@ -11,31 +21,108 @@ namespace zorbatrix {
 // Sound is a nicety: when there is no audio device, or a cue file is missing
 // or cannot be decoded, the player stays silent and the game goes on. It
 // never throws and never writes to the console.
+//
+// All the work happens on a thread of the player's own, so a caller never
+// waits for a device or a file. The device is opened for the first cue and
+// closed again a short while after the last one has sounded: an open device
+// mixes silence all the time, and SDL's audio subsystem watches for devices
+// coming and going, both of which would wake the machine while the game sits
+// idle. Each cue file is decoded once and kept until it changes on disk.
 class SoundPlayer {
  public:
-  // Opens SDL's audio subsystem and a mixer device. If that fails, the player
-  // stays silent for good. SDL_AUDIODRIVER in the environment is respected.
-  SoundPlayer();
+  // How long the device stays open after the last cue has ended.
+  static constexpr std::chrono::milliseconds kIdleClose{5000};
+  // A cue file larger than this is silence; the game's cues are a few
+  // hundred kilobytes.
+  static constexpr std::uintmax_t kLargestFile = 10 * 1024 * 1024;
+  // Decoded cues kept at most, in bytes of device samples.
+  static constexpr std::size_t kKeptBytes = 32 * 1024 * 1024;
+
+  // Starts the player's thread; opens nothing yet. SDL_AUDIODRIVER in the
+  // environment is respected.
+  explicit SoundPlayer(std::chrono::milliseconds idle_close = kIdleClose);
   ~SoundPlayer();
 
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
   // Plays a cue by bare file name, relative to the current working directory,
-  // without waiting for it. Cues share a single channel: a new cue stops the
+  // and returns at once. Cues share a single channel: a new cue stops the
   // one still sounding. A cue that cannot be played leaves the current one be.
   void play(const std::string& snd);
+  // Opens the device ahead of the first cue, so that cue is not late.
+  void warm_up();
 
-  // Whether an audio device was opened.
+  // What the player's thread has done, for tests and measurements.
+  // Returns once every request made so far has been handled.
+  void settle();
+  // Returns once the device is closed, or false when `guard` ran out first.
+  bool wait_until_closed(std::chrono::milliseconds guard);
+  // Whether an audio device is open now.
   bool has_audio() const;
+  // How many times a cue file was read and decoded.
+  int decodes() const;
+  // Bytes of decoded cues kept.
+  std::size_t kept_bytes() const;
 
  private:
+  // What tells one version of a file from another.
+  struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t mtime_ns = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+  };
+  struct Kept {
+    FileIdentity file;
+    Mix_Chunk* chunk = nullptr;
+    std::uint64_t last_use = 0;
+  };
+  struct Request {
+    bool play = false;  // else: only open the device
+    std::string snd;
+  };
+
+  void run();
+  void handle(const Request& request);
+  void start_cue(const std::string& snd);
+  Mix_Chunk* cue_chunk(const std::string& snd, const FileIdentity& file);
+  void keep(const std::string& snd, const FileIdentity& file, Mix_Chunk* chunk);
+  void forget(std::map<std::string, Kept>::iterator entry);
+  bool open_device();
+  void close_device();
+  void shut_down();
+
+  const std::chrono::milliseconds idle_close_;
+
+  // Shared with the callers' thread.
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;     // a request came, or the player is ending
+  std::condition_variable handled_;  // a request was handled, or the device closed
+  std::optional<Request> request_;   // the newest one not yet handled
+  bool busy_ = false;
+  bool stopping_ = false;
+  bool open_ = false;
+  int decodes_ = 0;
+  std::size_t kept_bytes_ = 0;
+
+  // The player's thread only.
+  bool console_quiet_ = false;
   void* alsa_ = nullptr;  // libasound handle, held while its error handler is ours
   void (*sdl_log_)() = nullptr;  // SDL's log output as it was before us, put back at the end
   void* sdl_log_data_ = nullptr;
-  bool sdl_audio_ = false;
-  bool mixer_open_ = false;
-  Mix_Chunk* current_ = nullptr;  // the chunk loaded for the latest cue
+  struct DeviceFormat {
+    int rate = 0, format = 0, channels = 0;
+    friend bool operator==(const DeviceFormat&, const DeviceFormat&) = default;
+  };
+  DeviceFormat decoded_for_;  // the device format the kept cues hold
+  int bytes_per_second_ = 0;
+  std::map<std::string, Kept> kept_;
+  std::uint64_t uses_ = 0;
+  std::chrono::steady_clock::time_point quiet_at_;  // the last cue is over, and the grace with it
+
+  std::thread thread_;  // last: starts once everything above is ready
 };
 
 }  // namespace zorbatrix

@@ -1,0 +1,30 @@
+// The sound player as a module of its own, loaded by the game only when it
+// first needs sound: SDL and SDL_mixer bring some forty libraries with them,
+// and loading those would otherwise hold up every start of the game.
+#include "shell/sound_module.hpp"
+#include "shell/sound_player.hpp"
+
+using zorbatrix::SoundPlayer;
+
+extern "C" {
+
+void* zorbatrix_sound_create() noexcept {
+  try {
+    return new SoundPlayer();
+  } catch (...) {
+    return nullptr;  // no thread to be had: silence
+  }
+}
+
+void zorbatrix_sound_play(void* player, const char* snd) noexcept {
+  try {
+    static_cast<SoundPlayer*>(player)->play(snd);
+  } catch (...) {
+  }
+}
+
+void zorbatrix_sound_warm_up(void* player) noexcept { static_cast<SoundPlayer*>(player)->warm_up(); }
+
+void zorbatrix_sound_destroy(void* player) noexcept { delete static_cast<SoundPlayer*>(player); }
+
+}  // extern "C"
