@@ -15,6 +15,7 @@
 
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
+#include "support/group_probe.hpp"
 
 using zorbatrix::Board;
 using zorbatrix::BallSprite;
@@ -26,21 +27,6 @@ class NoLinks : public zorbatrix::LinkOpener {
  public:
   void open(const std::string&) override {}
 };
-
-// The first visible ball with an equal neighbour beside or above it, or 0.
-int ball_with_partner(const Board& board) {
-  for (int i = 1; i < board.count(); ++i) {
-    const auto& a = board.pcred[i];
-    if (!a.Visible) continue;
-    for (int j = 1; j < board.count(); ++j) {
-      const auto& b = board.pcred[j];
-      if (j == i || !b.Visible || b.Tag != a.Tag) continue;
-      const int dx = std::abs(a.Left - b.Left), dy = std::abs(a.Top - b.Top);
-      if ((dx == board.W0() && dy == 0) || (dx == 0 && dy == board.H0())) return i;
-    }
-  }
-  return 0;
-}
 
 // Runs everything pending, the repaints included.
 void settle() {
@@ -97,7 +83,7 @@ int main(int argc, char* argv[]) {
   QElapsedTimer clock;
   double cpu_start = 0;
   while (static_cast<int>(click_ms.size()) < rounds) {
-    const int index = ball_with_partner(window.game().board);
+    const int index = zorbatrix::testing::ball_with_partner(window.game().board);
     if (index == 0) {  // game over: OK deals the next board
       window.Command2_Click(0);
       settle();

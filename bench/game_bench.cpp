@@ -10,6 +10,7 @@
 #include "board/collapse.hpp"
 #include "board/colours.hpp"
 #include "game/game.hpp"
+#include "support/group_probe.hpp"
 
 namespace zorbatrix {
 namespace {
@@ -56,26 +57,10 @@ void BM_RealignArea(benchmark::State& state) {
 }
 BENCHMARK(BM_RealignArea)->Arg(1)->Arg(2)->Arg(4);
 
-// The first visible ball with an equal neighbour beside or above it, or 0.
-int ball_with_partner(const Board& board) {
-  const int W0 = board.W0(), H0 = board.H0();
-  for (int i = 1; i < board.count(); ++i) {
-    const Ball& a = board.pcred[i];
-    if (!a.Visible) continue;
-    for (int j = 1; j < board.count(); ++j) {
-      const Ball& b = board.pcred[j];
-      if (j == i || !b.Visible || b.Tag != a.Tag) continue;
-      const int dx = std::abs(a.Left - b.Left), dy = std::abs(a.Top - b.Top);
-      if ((dx == W0 && dy == 0) || (dx == 0 && dy == H0)) return i;
-    }
-  }
-  return 0;
-}
-
 // One group filled white and back to its colour: two fills of the same region.
 void BM_FloodFill(benchmark::State& state) {
   LargeGame f(1, 1);
-  const Ball& ball = f.game.board.pcred[ball_with_partner(f.game.board)];
+  const Ball& ball = f.game.board.pcred[testing::ball_with_partner(f.game.board)];
   const double x = ball.Left, y = ball.Top + ball.Height / 2.0;
   const Rgb colour = *f.game.Picture1.point(x, y);
   for (auto _ : state) {
@@ -89,7 +74,7 @@ BENCHMARK(BM_FloodFill);
 // The collapse after a group near the bottom left was removed.
 void BM_Collapse(benchmark::State& state) {
   LargeGame f(1, 1);
-  const int index = ball_with_partner(f.game.board);
+  const int index = testing::ball_with_partner(f.game.board);
   f.game.pcred_Click(index);
   Board removed = f.game.board;
   removed.for_each_ball([](Ball& ball) {
@@ -123,7 +108,7 @@ void BM_PlayGame(benchmark::State& state) {
   std::int64_t games = 0, moves = 0;
   for (auto _ : state) {
     f.game.reset_field();
-    while (const int index = ball_with_partner(f.game.board)) {
+    while (const int index = testing::ball_with_partner(f.game.board)) {
       f.game.pcred_Click(index);
       f.game.pcred_Click(index);
       ++moves;

@@ -10,6 +10,7 @@
 
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
+#include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"
 
 using zorbatrix::BallSprite;
@@ -57,15 +58,6 @@ class AccessibilityTest : public QObject {
     QVERIFY(control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
-  int ball_with_a_group() {
-    zorbatrix::Game probe = window_->game();
-    for (int i = 1; i < probe.board.count(); ++i) {
-      if (!probe.board.pcred[i].Visible) continue;
-      if (probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
-    }
-    return 0;
-  }
-
  private slots:
   void initTestCase() {
     QAccessible::installUpdateHandler(listen);
@@ -144,7 +136,7 @@ class AccessibilityTest : public QObject {
 
   void pressing_a_ball_selects_its_group_and_pressing_again_removes_it() {
     window_->Menu_Click(1);
-    const int index = ball_with_a_group();
+    const int index = zorbatrix::testing::ball_with_a_group(window_->game());
     QVERIFY(index > 0);
     heard.clear();
     press(seen(ball(index)));
@@ -180,7 +172,7 @@ class AccessibilityTest : public QObject {
     window_->Menu_Click(1);
     heard.clear();
     for (int moves = 0; control("Picture3")->isHidden(); ++moves) {
-      const int index = ball_with_a_group();
+      const int index = zorbatrix::testing::ball_with_a_group(window_->game());
       QVERIFY2(index > 0 && moves < 132, "no game over");
       press(seen(ball(index)));
       press(seen(ball(index)));

@@ -13,6 +13,7 @@
 #include "shell/main_window.hpp"
 #include "shell/twips.hpp"
 #include "support/fakes.hpp"
+#include "support/group_probe.hpp"
 
 using zorbatrix::ClickOutcome;
 using zorbatrix::MainWindow;
@@ -21,18 +22,6 @@ namespace {
 
 bool is_removal_cue(const std::string& cue) {
   return cue == "normal.wav" || cue == "bigrow3.wav" || cue == "bigrow.wav" || cue == "bigrow2.wav";
-}
-
-// A ball whose group holds two or more, found on a copy of the board.
-int ball_with_a_group(const zorbatrix::Game& game) {
-  zorbatrix::testing::RecordingOutside quiet;
-  zorbatrix::SharedRandom random;
-  zorbatrix::Game probe(quiet, random);
-  probe.board = game.board;
-  probe.Picture1 = game.Picture1;
-  for (int i = 1; i < probe.board.count(); ++i)
-    if (probe.board.pcred[i].Visible && probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
-  return 0;
 }
 
 }  // namespace
@@ -51,7 +40,7 @@ class HeldInputTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Menu_Click(1);                 // a new game...
     window.game().Timer1.Interval = 0;    // ...without ticks: nothing else may wake the loop
-    const int group = ball_with_a_group(window.game());
+    const int group = zorbatrix::testing::ball_with_a_group(window.game());
     QVERIFY(group > 0);
     auto* sprite = window.findChild<QWidget*>(QString("pcred(%1)").arg(group));
     QTest::mouseClick(sprite, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "shell/controls.hpp"
 #include "shell/game_text.hpp"
 #include "shell/main_window.hpp"
+#include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"
 
 using zorbatrix::BallSprite;
@@ -44,11 +45,7 @@ class ScoreWidgetTest : public QObject {
     window_->Menu_Click(1);
     for (int moves = 0; control("Picture3")->isHidden(); ++moves) {
       QVERIFY(moves < 132);
-      zorbatrix::Game probe = window_->game();
-      int index = 0;
-      for (int i = 1; i < probe.board.count() && !index; ++i) {
-        if (probe.board.pcred[i].Visible && probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) index = i;
-      }
+      const int index = zorbatrix::testing::ball_with_a_group(window_->game());
       QVERIFY2(index > 0, "no group left, yet no game over");
       auto* ball = window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index));
       QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());

@@ -15,6 +15,7 @@
 #include "shell/about_window.hpp"
 #include "shell/main_window.hpp"
 #include "support/fakes.hpp"
+#include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"
 
 using zorbatrix::ClickOutcome;
@@ -39,24 +40,12 @@ bool choose(MainWindow& window, int command) {
          click_on(control(&window, qPrintable(QString("Menu(%1)").arg(command))));
 }
 
-// A ball whose group holds two or more, found on a copy of the board.
-int ball_with_a_group(const zorbatrix::Game& game) {
-  zorbatrix::testing::RecordingOutside quiet;
-  zorbatrix::SharedRandom random;
-  zorbatrix::Game probe(quiet, random);
-  probe.board = game.board;
-  probe.Picture1 = game.Picture1;
-  for (int i = 1; i < probe.board.count(); ++i)
-    if (probe.board.pcred[i].Visible && probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
-  return 0;
-}
-
 bool click_ball(MainWindow& window, int index) {
   return click_on(control(&window, qPrintable(QString("pcred(%1)").arg(index))));
 }
 
 bool remove_a_group(MainWindow& window) {
-  const int index = ball_with_a_group(window.game());
+  const int index = zorbatrix::testing::ball_with_a_group(window.game());
   return index > 0 && click_ball(window, index) && click_ball(window, index);
 }
 

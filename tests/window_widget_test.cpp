@@ -8,6 +8,7 @@
 #include "shell/main_window.hpp"
 #include "shell/twips.hpp"
 #include "support/fakes.hpp"
+#include "support/group_probe.hpp"
 
 using zorbatrix::BallSprite;
 using zorbatrix::ClickOutcome;
@@ -37,21 +38,6 @@ class WindowTest : public QObject {
     return window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index));
   }
   void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
-  // A ball whose group holds two or more, found by clicking through a copy
-  // of the game's board that answers to its own stand-ins, never to the window.
-  int ball_with_a_group() {
-    zorbatrix::testing::RecordingOutside quiet;
-    zorbatrix::SharedRandom random;
-    zorbatrix::Game probe(quiet, random);
-    probe.board = window_->game().board;
-    probe.Picture1 = window_->game().Picture1;
-    for (int i = 1; i < probe.board.count(); ++i) {
-      if (!probe.board.pcred[i].Visible) continue;
-      if (probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
-    }
-    return 0;
-  }
-
  private slots:
   void init() {
     cues_.clear();
@@ -213,7 +199,7 @@ class WindowTest : public QObject {
     window_->Menu_Click(1);  // New game
     QVERIFY(control("Label7")->isHidden());
     QVERIFY(ball(132) && ball(132)->isVisible());
-    const int first = ball_with_a_group();
+    const int first = zorbatrix::testing::ball_with_a_group(window_->game());
     QVERIFY(first > 0);
 
     click(ball(first));
@@ -237,7 +223,7 @@ class WindowTest : public QObject {
     window_->Menu_Click(1);
     int moves = 0;
     while (control("Picture3")->isHidden()) {
-      const int index = ball_with_a_group();
+      const int index = zorbatrix::testing::ball_with_a_group(window_->game());
       QVERIFY2(index > 0, "no group left, yet no game over");
       click(ball(index));
       click(ball(index));

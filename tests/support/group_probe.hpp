@@ -1,0 +1,45 @@
+#pragma once
+
+// Finding a move on a board without touching the game that owns it.
+#include <cstdlib>
+
+#include "board/board.hpp"
+#include "common/random.hpp"
+#include "game/game.hpp"
+#include "support/fakes.hpp"
+
+namespace zorbatrix::testing {
+
+// A ball whose group holds two or more, or 0. It clicks through a copy of
+// the board and its colour map inside a game with stand-ins of its own, so
+// the probe never plays a cue, runs events or repaints in the live window.
+inline int ball_with_a_group(const Game& game) {
+  RecordingOutside quiet;
+  SharedRandom random;
+  Game probe(quiet, random);
+  probe.board = game.board;
+  probe.Picture1 = game.Picture1;
+  for (int i = 1; i < probe.board.count(); ++i) {
+    if (probe.board.pcred[i].Visible && probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
+  }
+  return 0;
+}
+
+// The first visible ball with an equal neighbour beside or above it, or 0,
+// read from the balls' places alone.
+inline int ball_with_partner(const Board& board) {
+  const int W0 = board.W0(), H0 = board.H0();
+  for (int i = 1; i < board.count(); ++i) {
+    const Ball& a = board.pcred[i];
+    if (!a.Visible) continue;
+    for (int j = 1; j < board.count(); ++j) {
+      const Ball& b = board.pcred[j];
+      if (j == i || !b.Visible || b.Tag != a.Tag) continue;
+      const int dx = std::abs(a.Left - b.Left), dy = std::abs(a.Top - b.Top);
+      if ((dx == W0 && dy == 0) || (dx == 0 && dy == H0)) return i;
+    }
+  }
+  return 0;
+}
+
+}  // namespace zorbatrix::testing
