@@ -10,4 +10,13 @@ bash "$here/scripts/build.sh"
 # the launcher finds the program and the sounds relative to itself.
 cd "$here/build"
 cpack -G DEB
-ls -1 "$here"/build/zorbatrix_*.deb
+deb="$(ls -1 "$here"/build/zorbatrix_*.deb)"
+
+# The sound player is a module the program loads by itself, so a package
+# without it, or without the sound libraries it needs, still starts: silent.
+contents="$(dpkg-deb -c "$deb")"
+grep -q ' ./usr/libexec/zorbatrix/zorbatrix-sound\.so$' <<<"$contents" ||
+  { echo "package.sh: $deb lacks the sound module beside the program" >&2; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-mixer' ||
+  { echo "package.sh: $deb does not depend on the sound libraries" >&2; exit 1; }
+echo "$deb"

@@ -30,6 +30,19 @@ done
 file "$share/icons/hicolor/scalable/apps/zorbatrix.svg" | grep -q "SVG Scalable Vector Graphics" || fail "no scalable icon"
 grep -q '^Icon=zorbatrix$' "$desktop" || fail "the desktop entry names another icon"
 
+# The program loads its sound player only from beside itself; without it the
+# game starts as usual and simply stays silent, so nothing else would notice.
+program="$(find "$prefix" -type f -path '*/zorbatrix/zorbatrix')"
+module="$(dirname "$program")/zorbatrix-sound.so"
+if [ -f "$module" ]; then
+  for entry in create play warm_up destroy; do
+    nm -D --defined-only "$module" | grep -qw "zorbatrix_sound_$entry" ||
+      fail "the sound module lacks zorbatrix_sound_$entry"
+  done
+else
+  fail "no sound module beside the program ($module)"
+fi
+
 # First start: the launcher makes the game folder, gives it the nine cues and
 # the game keeps running until it is stopped.
 home="$work/home"
