@@ -11,7 +11,10 @@ jobs="${JOBS:-2}"
 
 bash "$here/scripts/setup.sh"
 
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# No strict string checks: on a real display the X keyboard library hands
+# strndup a counted buffer without a terminator, which is correct, and the
+# strict check would read on past it and fail the start.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The instrumented game runs several times slower: a shorter soak keeps CI quick.
 export ZORBATRIX_SOAK_EVENTS="${ZORBATRIX_SOAK_EVENTS:-5000}"

@@ -1,14 +1,13 @@
 #include "shell/controls.hpp"
 
 #include <QAccessible>
-#include <QMouseEvent>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "shell/fonts.hpp"
-
 #include "shell/game_text.hpp"
 #include "shell/pictures.hpp"
 
