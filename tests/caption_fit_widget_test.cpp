@@ -46,7 +46,7 @@ QRect seen_part(const Label* label) {
   return seen;
 }
 
-// The text drawn as the label draws it, aligned in its text area with its font and
+// The text drawn as the label draws it, in its text area with its font and
 // alignment, but on a canvas with room all round and without clipping; every
 // pixel it inks must then lie in the part of the label that is seen.
 QString misfit(const Label* label, const QString& text) {
@@ -54,9 +54,8 @@ QString misfit(const Label* label, const QString& text) {
   QImage canvas(label->size() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
-  painter.setFont(label->font());
   painter.setPen(Qt::black);
-  painter.drawText(label->text_area().translated(room, room), int(label->alignment()) | Qt::TextDontClip, text);
+  label->draw_text(painter, label->text_area().translated(room, room), text);
   painter.end();
 
   QRect ink;

@@ -147,12 +147,23 @@ void Label::set_opaque_background(const QColor& colour) {
   update();
 }
 
+void Label::draw_text(QPainter& painter, const QRect& area, const QString& text) const {
+  const int line_spacing = QFontMetrics(font()).lineSpacing();
+  // Only the label's own edges cut the text, not its text area.
+  const int flags = static_cast<int>(alignment()) | Qt::TextDontClip;
+  QRect line_area(area.left(), area.top(), area.width(), line_spacing);
+  for (const QString& line : text.split('\n')) {
+    painter.setFont(fitted(font(), line, area.width()));
+    painter.drawText(line_area, flags, line);
+    line_area.translate(0, line_spacing);
+  }
+}
+
 void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (background_.isValid()) painter.fillRect(rect(), background_);
-  // Only the label's own edges cut the text, not its text area.
   painter.setPen(text_colour());
-  painter.drawText(text_area(), static_cast<int>(alignment()) | Qt::TextDontClip, text());
+  draw_text(painter, text_area(), text());
 }
 
 void Label::mousePressEvent(QMouseEvent* event) { click_.press(event->pos()); }

@@ -81,6 +81,10 @@ class Label : public QLabel {
   // Where the text is aligned: the label, less room for ink that would
   // stick out of it and for a stand-in face's lower baseline.
   QRect text_area() const;
+  // Draws `text` as the label shows it, line by line in `area`: a line too
+  // wide for the area is narrowed just enough to fit, the others keep the
+  // label's own face.
+  void draw_text(QPainter& painter, const QRect& area, const QString& text) const;
 
   std::string Tag;  // free text; the menu keeps its highlight mark here
   Handler on_click;

@@ -38,6 +38,18 @@ QFont narrowed(QFont font, int percent) {
   return font;
 }
 
+QFont fitted(const QFont& font, const QString& text, int width) {
+  // Narrower than this, letters stop reading as letters.
+  constexpr int kNarrowest = 50;
+  constexpr int kStep = 5;
+  QFont narrow = font;
+  for (int percent = 100 - kStep; percent >= kNarrowest && QFontMetrics(narrow).horizontalAdvance(text) > width;
+       percent -= kStep) {
+    narrow.setStretch(percent);
+  }
+  return narrow;
+}
+
 int baseline_drop(const QFont& font) {
   if (font.weight() != QFont::Black) return 0;
   const int classic_ascent = static_cast<int>(std::lround(kArialBlackAscentEm * font.pixelSize()));

@@ -23,4 +23,8 @@ QFont narrowed(QFont font, int percent);
 // "Arial Black" has a much smaller ascent.
 int baseline_drop(const QFont& font);
 
+// `font` as it is, or narrowed just enough for `text` to fit `width` pixels:
+// a long caption is squeezed rather than cut, a short one keeps its face.
+QFont fitted(const QFont& font, const QString& text, int width);
+
 }  // namespace zorbatrix

@@ -71,19 +71,13 @@ void MainWindow::build_controls() {
   pcred_0->set_picture(pictures::sprite(Sprite::Red));
   pcred_0->hide();
 
-  // Narrowed so that "TOTAL CLEANUP BONUS +100" fits whole.
   lblcur = new Label(this, "lblcur", twips_rect(8160, 780, 2355, 435), "",
-                     narrowed(classic_font("MS Sans Serif", 9.75, true), 80), Qt::AlignHCenter,
-                     QColor(0x00, 0x00, 0x80));
+                     classic_font("MS Sans Serif", 9.75, true), Qt::AlignHCenter, QColor(0x00, 0x00, 0x80));
   lblscore = new Label(this, "lblscore", twips_rect(8280, 1140, 2175, 735), "0",
                        classic_font("Arial", 33, true), Qt::AlignRight);
-  // The table's columns keep the default font's line spacing, so their rows
-  // line up; names of 15 wide letters and eight-digit scores fit narrowed.
-  Label1 = new Label(this, "Label1", twips_rect(8520, 5520, 1455, 3195), "", narrowed(default_font(), 60),
-                     Qt::AlignLeft);
+  Label1 = new Label(this, "Label1", twips_rect(8520, 5520, 1455, 3195), "", default_font(), Qt::AlignLeft);
   Menu[0] = new Label(this, "Menu(0)", twips_rect(120, 45, 615, 195), "Game", default_font());
-  Label2 = new Label(this, "Label2", twips_rect(9900, 5520, 615, 3195), "", narrowed(default_font(), 80),
-                     Qt::AlignRight);
+  Label2 = new Label(this, "Label2", twips_rect(9900, 5520, 615, 3195), "", default_font(), Qt::AlignRight);
   Label3 = new Label(this, "Label3", twips_rect(8220, 5520, 315, 3195), "", default_font(), Qt::AlignRight);
   lblreclame[0] = new Label(this, "lblreclame(0)", twips_rect(8160, 0, 2655, 375), choices::sponsor_address,
                             classic_font("Arial", 12, true), Qt::AlignRight);
