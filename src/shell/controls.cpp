@@ -114,6 +114,12 @@ void Label::set_caption(const std::string& caption) {
 }
 
 void Label::show_text(const QString& text) {
+  // Measured when first drawn: a label hidden at start loads no font.
+  text_margins_.reset();
+  setText(text);
+}
+
+QMargins Label::margins_for(const QString& text) const {
   // A glyph may ink a little beyond its advance (an underscore to the left,
   // an italic quote to the right); where the text meets the label's edge
   // that ink would be cut off, so the text keeps that much away from it.
@@ -128,11 +134,13 @@ void Label::show_text(const QString& text) {
   const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
   const int left_margin = horizontal == Qt::AlignLeft ? static_cast<int>(std::ceil(left)) : 0;
   const int right_margin = horizontal == Qt::AlignRight ? static_cast<int>(std::ceil(right)) : 0;
-  text_margins_ = QMargins(left_margin, baseline_drop(font()), right_margin, 0);
-  setText(text);
+  return QMargins(left_margin, baseline_drop(font()), right_margin, 0);
 }
 
-QRect Label::text_area() const { return rect().marginsRemoved(text_margins_); }
+QRect Label::text_area() const {
+  if (!text_margins_) text_margins_ = margins_for(text());
+  return rect().marginsRemoved(*text_margins_);
+}
 
 void Label::set_text_colour(const QColor& colour) {
   QPalette p = palette();

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "board/ball.hpp"
@@ -99,7 +100,9 @@ class Label : public QLabel {
  private:
   void show_text(const QString& text);
 
-  QMargins text_margins_;
+  QMargins margins_for(const QString& text) const;
+
+  mutable std::optional<QMargins> text_margins_;  // worked out when first needed
   QColor background_;
   ClickTracker click_;
 };
