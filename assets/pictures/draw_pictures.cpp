@@ -63,9 +63,9 @@ bool saveText(const QByteArray& text, const QString& file)
 
 // The same picture as the window paints it: "ZBPX", width, height and QImage
 // format as 32-bit little-endian numbers, then the rows of 32-bit pixels
-// without padding. The game shows these (the resource compiler compresses
-// them), since decoding the PNG of the backdrop alone took longer than a bare
-// window needs to open; the PNG files stay for the icon and for viewing.
+// without padding. The game shows these, since decoding the PNG of the
+// backdrop alone took longer than a bare window needs to open; the PNG files
+// are for looking at.
 bool savePixels(const QImage& image, const QString& file)
 {
     const QImage pixels = image.format() == QImage::Format_RGB32

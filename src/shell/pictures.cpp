@@ -15,8 +15,7 @@ namespace {
 
 // A picture as stored by the drawing program: "ZBPX", width, height and
 // QImage format as 32-bit little-endian numbers, then unpadded 32-bit rows.
-// Showing it costs a decompression and a copy; decoding its PNG cost more
-// than a bare window needs to open.
+// Decoding a PNG instead cost more than a bare window needs to open.
 constexpr int kHeaderBytes = 16;
 
 quint32 header_number(const QByteArray& bytes, int at) {
