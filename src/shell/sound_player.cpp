@@ -102,8 +102,9 @@ std::optional<double> wav_seconds(std::span<const std::uint8_t> file) {
   return std::nullopt;
 }
 
-// The whole file, read through one descriptor so that its identity and its
-// bytes belong together; nothing when it is no regular file or too large.
+// The whole file; nothing when it is no regular file or too large. Should it
+// be replaced between the caller's look at it and this read, the cue kept is
+// the newer one under the older identity, and the next play reads it again.
 std::optional<std::vector<std::uint8_t>> read_cue_file(const std::string& snd, std::uintmax_t largest) {
   const int fd = open(snd.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
