@@ -149,8 +149,8 @@ TEST(SoundCue, DecodesToTheSizeTheHeaderForetells) {
     const auto decoded = decode_cue(file, *header, kDevice);
     ASSERT_TRUE(decoded) << SDL_GetError();
     const double exact_frames = static_cast<double>(wav.frames) * kDevice.rate / wav.rate;
-    EXPECT_LE(decoded->size(), decoded_bytes(*header, kDevice));
-    EXPECT_NEAR(static_cast<double>(decoded->size()) / 4, exact_frames, 64.0) << wav.rate << " Hz";
+    EXPECT_EQ(decoded->size(), decoded_bytes(*header, kDevice)) << wav.rate << " Hz";
+    EXPECT_NEAR(static_cast<double>(decoded->size()) / 4, exact_frames, 1.0) << wav.rate << " Hz";
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -18,10 +19,12 @@ constexpr std::uint16_t kExtensible = 0xFFFE;
 constexpr std::uint8_t kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                         0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
-// Frames the resampler may give beyond the exact ratio, from its rounding.
-constexpr std::uint64_t kResamplerSlack = 64;
 // Frames handed to the converter at a time, so its own buffers stay small.
 constexpr std::size_t kBlockFrames = 4096;
+// SDL's converter (2.26) holds back the last few hundred frames of a
+// resampled stream even when flushed, so the cue is followed by this much
+// silence, at least, and the output cut at the cue's own length.
+constexpr std::size_t kTailFrames = 1024;
 
 std::uint32_t le(std::span<const std::uint8_t> bytes, std::size_t at, int width) {
   std::uint32_t value = 0;
@@ -140,7 +143,7 @@ std::uint64_t decoded_bytes(const CueHeader& header, const DeviceFormat& device)
   const auto rate = static_cast<std::uint64_t>(header.rate);
   const std::uint64_t frames = (header.frames * static_cast<std::uint64_t>(device.rate) + rate - 1) / rate;
   const auto frame_bytes = static_cast<std::uint64_t>(device.channels) * (SDL_AUDIO_BITSIZE(device.format) / 8);
-  return (frames + kResamplerSlack) * frame_bytes;
+  return frames * frame_bytes;
 }
 
 std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t> file, const CueHeader& header,
@@ -149,20 +152,20 @@ std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t
       SDL_NewAudioStream(converter_format(header), static_cast<Uint8>(header.channels), header.rate,
                          device.format, static_cast<Uint8>(device.channels), device.rate));
   if (!stream) return std::nullopt;
-  const std::uint64_t most = decoded_bytes(header, device);
+  const auto most = static_cast<std::size_t>(decoded_bytes(header, device));
   std::vector<std::uint8_t> out;
-  out.reserve(static_cast<std::size_t>(most));
+  out.reserve(most);
+  std::vector<std::uint8_t> got(64 * 1024);
   const auto drain = [&] {
     for (int available; (available = SDL_AudioStreamAvailable(stream.get())) > 0;) {
-      if (out.size() + static_cast<std::size_t>(available) > most) return false;
-      const std::size_t at = out.size();
-      out.resize(at + static_cast<std::size_t>(available));
-      const int got = SDL_AudioStreamGet(stream.get(), out.data() + at, available);
-      if (got < 0) return false;
-      out.resize(at + static_cast<std::size_t>(got));
-      if (got == 0) break;
+      const int n = SDL_AudioStreamGet(stream.get(), got.data(), std::min(available, static_cast<int>(got.size())));
+      if (n <= 0) return n == 0;
+      out.insert(out.end(), got.begin(), got.begin() + std::min<std::ptrdiff_t>(n, most - out.size()));
     }
     return true;
+  };
+  const auto put = [&](const std::vector<std::uint8_t>& block) {
+    return SDL_AudioStreamPut(stream.get(), block.data(), static_cast<int>(block.size())) == 0 && drain();
   };
 
   const std::size_t frame_bytes = static_cast<std::size_t>(header.channels * header.sample_bytes);
@@ -170,9 +173,13 @@ std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t
   std::vector<std::uint8_t> block;
   for (std::size_t at = 0; at < samples.size(); at += kBlockFrames * frame_bytes) {
     prepare(samples.subspan(at, std::min(kBlockFrames * frame_bytes, samples.size() - at)), header, block);
-    if (SDL_AudioStreamPut(stream.get(), block.data(), static_cast<int>(block.size())) != 0) return std::nullopt;
-    if (!drain()) return std::nullopt;
+    if (!put(block)) return std::nullopt;
   }
+  const std::size_t tail_frames =
+      std::max(kTailFrames, kTailFrames * static_cast<std::size_t>(header.rate) / static_cast<std::size_t>(device.rate));
+  const std::size_t converter_frame = static_cast<std::size_t>(header.channels) * SDL_AUDIO_BITSIZE(converter_format(header)) / 8;
+  block.assign(tail_frames * converter_frame, header.sample_bytes == 1 ? 0x80 : 0);  // unsigned 8-bit silence is 0x80
+  if (!put(block)) return std::nullopt;
   if (SDL_AudioStreamFlush(stream.get()) != 0 || !drain()) return std::nullopt;
   return out;
 }

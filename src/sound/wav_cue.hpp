@@ -39,12 +39,13 @@ struct CueHeader {
 // chunks, rates and sizes all agree.
 std::optional<CueHeader> read_cue_header(std::span<const std::uint8_t> file);
 
-// The most bytes of device samples the cue decodes to, worked out from the
-// header alone, so that a cue can be refused before anything is converted.
+// The bytes of device samples the cue decodes to, worked out from the header
+// alone, so that a cue can be refused before anything is converted.
 std::uint64_t decoded_bytes(const CueHeader& header, const DeviceFormat& device);
 
 // The cue's samples converted to the device's format, never more than
-// decoded_bytes(); nothing when SDL cannot convert them. `file` must be the
+// decoded_bytes() and short of it only where SDL's converter gives out;
+// nothing when SDL cannot convert them. `file` must be the
 // one the header was read from.
 std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t> file, const CueHeader& header,
                                                      const DeviceFormat& device);
