@@ -5,15 +5,19 @@
 # (VmHWM, as GNU time's maximum resident set size), beside the same game with
 # the game's own cues and with none. Sound goes to SDL's disk driver, into
 # /dev/null, so every cue is read and checked as on a real device.
-# Usage: bench/hostile_cues.sh [path to scripted_run] [folder of the game's cues]
+# Usage: bench/hostile_cues.sh [build folder]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-run="${1:-$here/build/tests/scripted_run}"
-cues="${2:-$here/build/sounds}"
+build="${1:-$here/build}"
+cues="$build/sounds"
 names=(select wrong normal bigrow3 bigrow bigrow2 boem congrats lostgame)
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The game loads its sound module from beside the program: put them together.
+mkdir "$work/bin"
+cp "$build/tests/scripted_run" "$build/src/shell/zorbatrix-sound.so" "$work/bin/"
+run="$work/bin/scripted_run"
 
 le() { # value bytes: the value as little-endian bytes
   local i
