@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
   pulseaudio  # a sound device for bench/idle.sh
+  time  # peak memory of whole runs for bench/hostile_cues.sh
 )
 
 missing=()
