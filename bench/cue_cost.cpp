@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/sound_player.hpp"
+#include "sound/sound_player.hpp"
 
 namespace {
 

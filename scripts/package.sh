@@ -17,6 +17,6 @@ deb="$(ls -1 "$here"/build/zorbatrix_*.deb)"
 contents="$(dpkg-deb -c "$deb")"
 grep -q ' ./usr/libexec/zorbatrix/zorbatrix-sound\.so$' <<<"$contents" ||
   { echo "package.sh: $deb lacks the sound module beside the program" >&2; exit 1; }
-dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-mixer' ||
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2\.0-0' ||
   { echo "package.sh: $deb does not depend on the sound libraries" >&2; exit 1; }
 echo "$deb"

@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-private-dev libgl-dev
-  libsdl2-mixer-dev
+  libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lato
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
   pulseaudio  # a sound device for bench/idle.sh
+  time  # peak memory of whole runs for bench/hostile_cues.sh
 )
 
 missing=()

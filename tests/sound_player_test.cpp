@@ -2,7 +2,6 @@
 // output to a file, which the tests read back and listen to.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/sound_player.hpp"
+#include "sound/sound_player.hpp"
 
 namespace zorbatrix {
 namespace {
@@ -167,6 +166,25 @@ void write_tone(const fs::path& file, double hz, double seconds) {
   }
 }
 
+// 8-bit mono silence under a header whose rate fields say what they are told.
+void write_pcm8(const fs::path& file, std::uint32_t rate, std::uint32_t bytes_per_second, std::uint32_t data_bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write("RIFF", 4);
+  put_u32(out, 36 + data_bytes);
+  out.write("WAVEfmt ", 8);
+  put_u32(out, 16);
+  put_u16(out, 1);
+  put_u16(out, 1);
+  put_u32(out, rate);
+  put_u32(out, bytes_per_second);
+  put_u16(out, 1);
+  put_u16(out, 8);
+  out.write("data", 4);
+  put_u32(out, data_bytes);
+  const std::vector<char> silence(data_bytes, static_cast<char>(0x80));
+  out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+}
+
 struct DiskRun {
   bool had_audio = false;
   int rate = 0;
@@ -183,17 +201,19 @@ DiskRun run_on_disk(const ScopedWorkDir& dir, const std::function<void(SoundPlay
   ScopedEnv file("SDL_DISKAUDIOFILE", raw.c_str());
 
   DiskRun run;
-  Uint16 format = 0;
-  int channels = 0;
   ConsoleCapture console;
+  DeviceFormat device;
   {
     SoundPlayer player(idle_close);
     player.warm_up();
     player.settle();
     run.had_audio = player.has_audio();
-    if (run.had_audio) Mix_QuerySpec(&run.rate, &format, &channels);
+    device = player.device_format();
+    run.rate = device.rate;
     script(player);
   }
+  const Uint16 format = device.format;
+  const int channels = device.channels;
   run.console = console.finish();
 
   if (!run.had_audio || format != AUDIO_S16SYS || channels < 1) {
@@ -466,25 +486,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A small file of 8 kHz 8-bit samples that would decode to about
         // half a gigabyte of device samples.
         OversizedCue{"LongerThanTheDecodedLimit",
-                     [](const fs::path& file) {
-                       constexpr std::uint32_t kRate = 8000;
-                       constexpr std::uint32_t kBytes = 9 * 1024 * 1024;
-                       std::ofstream out(file, std::ios::binary);
-                       out.write("RIFF", 4);
-                       put_u32(out, 36 + kBytes);
-                       out.write("WAVEfmt ", 8);
-                       put_u32(out, 16);
-                       put_u16(out, 1);
-                       put_u16(out, 1);
-                       put_u32(out, kRate);
-                       put_u32(out, kRate);
-                       put_u16(out, 1);
-                       put_u16(out, 8);
-                       out.write("data", 4);
-                       put_u32(out, kBytes);
-                       const std::vector<char> silence(kBytes, static_cast<char>(0x80));
-                       out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-                     }}),
+                     [](const fs::path& file) { write_pcm8(file, 8000, 8000, 9 * 1024 * 1024); }},
+        // A header that claims a vast byte rate at 1 Hz, so its length looks
+        // like nothing: it used to crash the decoder.
+        OversizedCue{"OneHertzClaimingAHugeByteRate",
+                     [](const fs::path& file) { write_pcm8(file, 1, 0xFFFFFFFF, 24348); }},
+        // The same at 100 Hz, 200,000 samples: it used to decode to 700 MB.
+        OversizedCue{"HundredHertzClaimingAHugeByteRate",
+                     [](const fs::path& file) { write_pcm8(file, 100, 0xFFFFFFFF, 200000); }},
+        // Honest about its rate, but far below any cue's.
+        OversizedCue{"HundredHertzHonestly", [](const fs::path& file) { write_pcm8(file, 100, 100, 200000); }}),
     [](const testing::TestParamInfo<OversizedCue>& info) { return info.param.label; });
 
 // Once the last cue has sounded the device is closed and SDL's audio

@@ -19,7 +19,7 @@
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
 #include "shell/pictures.hpp"
-#include "shell/sound_loader.hpp"
+#include "sound/sound_loader.hpp"
 #include "shell/twips.hpp"
 
 namespace zorbatrix {

@@ -1,4 +1,4 @@
-#include "shell/sound_loader.hpp"
+#include "sound/sound_loader.hpp"
 
 #include <dlfcn.h>
 

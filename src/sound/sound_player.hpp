@@ -5,18 +5,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/types.h>
 
-struct Mix_Chunk;
+#include "sound/wav_cue.hpp"
 
 namespace zorbatrix {
 
-// Plays the game's short cues through SDL2_mixer.
+// Plays the game's short cues through an SDL2 audio device.
 //
 // Sound is a nicety: when there is no audio device, or a cue file is missing
 // or cannot be decoded, the player stays silent and the game goes on. It
@@ -27,14 +29,23 @@ namespace zorbatrix {
 // closed again a short while after the last one has sounded: an open device
 // mixes silence all the time, and SDL's audio subsystem watches for devices
 // coming and going, both of which would wake the machine while the game sits
-// idle. Each cue file is decoded once and kept until it changes on disk.
+// idle. Each cue file is decoded once, to the device's format, and kept until
+// it changes on disk.
 class SoundPlayer {
  public:
+  // The samples asked of the device: SDL converts them to whatever the
+  // hardware takes, so the kept cues always fit.
+  static constexpr int kOutputRate = 44100;
+  static constexpr int kOutputChannels = 2;
   // How long the device stays open after the last cue has ended.
   static constexpr std::chrono::milliseconds kIdleClose{5000};
   // A cue file larger than this is silence; the game's cues are a few
   // hundred kilobytes.
   static constexpr std::uintmax_t kLargestFile = 10 * 1024 * 1024;
+  // The longest a decoded cue may be, in bytes of device samples: about a
+  // minute and a half. Worked out from the header before decoding, since a
+  // small file of low-rate samples decodes to a large one.
+  static constexpr std::uint64_t kLongestCue = 16 * 1024 * 1024;
   // Decoded cues kept at most, in bytes of device samples.
   static constexpr std::size_t kKeptBytes = 32 * 1024 * 1024;
 
@@ -64,6 +75,8 @@ class SoundPlayer {
   int decodes() const;
   // Bytes of decoded cues kept.
   std::size_t kept_bytes() const;
+  // The samples the open device takes; zeros while none is open.
+  DeviceFormat device_format() const;
 
  private:
   // What tells one version of a file from another.
@@ -74,10 +87,16 @@ class SoundPlayer {
     std::int64_t mtime_ns = 0;
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
   };
+  using Samples = std::shared_ptr<const std::vector<std::uint8_t>>;
   struct Kept {
     FileIdentity file;
-    Mix_Chunk* chunk = nullptr;
+    Samples samples;
     std::uint64_t last_use = 0;
+  };
+  // What the device's callback plays from; changed under the device's lock.
+  struct Playing {
+    Samples samples;
+    std::size_t at = 0;
   };
   struct Request {
     bool play = false;  // else: only open the device
@@ -87,9 +106,13 @@ class SoundPlayer {
   void run();
   void handle(const Request& request);
   void start_cue(const std::string& snd);
-  Mix_Chunk* cue_chunk(const std::string& snd, const FileIdentity& file);
-  void keep(const std::string& snd, const FileIdentity& file, Mix_Chunk* chunk);
+  Samples cue_samples(const std::string& snd, const FileIdentity& file);
+  void keep(const std::string& snd, const FileIdentity& file, const Samples& samples);
   void forget(std::map<std::string, Kept>::iterator entry);
+  static void fill(void* player, std::uint8_t* stream, int length);
+  // Puts these samples on the device in place of the ones sounding; returns the old.
+  Samples swap_playing(Samples samples);
+  bool sounding();
   bool open_device();
   void close_device();
   void shut_down();
@@ -104,6 +127,7 @@ class SoundPlayer {
   bool busy_ = false;
   bool stopping_ = false;
   bool open_ = false;
+  DeviceFormat device_format_;
   int decodes_ = 0;
   std::size_t kept_bytes_ = 0;
 
@@ -112,12 +136,10 @@ class SoundPlayer {
   void* alsa_ = nullptr;  // libasound handle, held while its error handler is ours
   void (*sdl_log_)() = nullptr;  // SDL's log output as it was before us, put back at the end
   void* sdl_log_data_ = nullptr;
-  struct DeviceFormat {
-    int rate = 0, format = 0, channels = 0;
-    friend bool operator==(const DeviceFormat&, const DeviceFormat&) = default;
-  };
+  std::uint32_t device_ = 0;   // SDL's id of the open device
   DeviceFormat decoded_for_;  // the device format the kept cues hold
   int bytes_per_second_ = 0;
+  Playing playing_;
   std::map<std::string, Kept> kept_;
   std::uint64_t uses_ = 0;
   std::chrono::steady_clock::time_point quiet_at_;  // the last cue is over, and the grace with it

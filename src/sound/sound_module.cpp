@@ -1,8 +1,8 @@
 // The sound player as a module of its own, loaded by the game only when it
-// first needs sound: SDL and SDL_mixer bring some forty libraries with them,
+// first needs sound: SDL brings a few dozen libraries with it,
 // and loading those would otherwise hold up every start of the game.
-#include "shell/sound_module.hpp"
-#include "shell/sound_player.hpp"
+#include "sound/sound_module.hpp"
+#include "sound/sound_player.hpp"
 
 using zorbatrix::SoundPlayer;
 

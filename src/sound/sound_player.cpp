@@ -1,13 +1,13 @@
-#include "shell/sound_player.hpp"
+#include "sound/sound_player.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -18,27 +18,43 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// All cues share this one channel, so a new cue cuts the previous one.
-constexpr int kCueChannel = 0;
-
-constexpr int kOutputRate = 44100;
-constexpr int kOutputChannels = 2;
 // ~23 ms at 44.1 kHz: short enough that a tick follows the click, long enough
 // not to underrun on a busy desktop.
 constexpr int kBufferFrames = 1024;
-
-// The longest a decoded cue may be, in bytes of device samples: about a
-// minute and a half at 44.1 kHz stereo. Checked from the file's header before
-// decoding, since a small file of low-rate samples decodes to a large one.
-constexpr double kLongestCueBytes = 16.0 * 1024 * 1024;
 
 // How often to look again when a cue sounds longer than its length says.
 constexpr std::chrono::milliseconds kRecheck{100};
 
 // Back ends tried in turn when SDL_AUDIODRIVER is not set. SDL's own list
 // would go on to sndio, which prints its failure on stderr when the machine
-// has no sound card, and to OSS, long gone from Linux desktops.
+// has no sound card, and to OSS, long gone from Linux desktops. PipeWire's
+// own back end is tried only where its client configuration is installed:
+// libpipewire without it (pulled in by a screen reader, say) cannot start,
+// and says so in two lines on stderr each time it tries. A PipeWire desktop
+// serves the PulseAudio back end anyway.
 constexpr const char* kDriverOrder = "pulseaudio,pipewire,alsa";
+constexpr const char* kDriverOrderWithoutPipeWire = "pulseaudio,alsa";
+
+// Where libpipewire looks for its client configuration, in its own order.
+bool pipewire_configured() {
+  std::vector<std::string> dirs;
+  if (const char* dir = std::getenv("PIPEWIRE_CONFIG_DIR"); dir != nullptr && *dir != '\0') dirs.emplace_back(dir);
+  if (const char* dir = std::getenv("XDG_CONFIG_HOME"); dir != nullptr && *dir != '\0') {
+    dirs.push_back(std::string(dir) + "/pipewire");
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    dirs.push_back(std::string(home) + "/.config/pipewire");
+  }
+  dirs.emplace_back("/etc/pipewire");
+  dirs.emplace_back("/usr/share/pipewire");
+  struct stat st {};
+  return std::any_of(dirs.begin(), dirs.end(),
+                     [&](const std::string& dir) { return stat((dir + "/client.conf").c_str(), &st) == 0; });
+}
+
+// How the desktop's sound settings name the game and its stream.
+constexpr const char* kAppName = "Zorbatrix";
+constexpr const char* kStreamName = "Zorbatrix cues";
+constexpr const char* kStreamRole = "game";
 
 // ALSA reports every failed probe ("cannot find card '0'" and the like)
 // straight to stderr through a process-wide handler. SDL loads libasound at
@@ -72,35 +88,6 @@ void restore_alsa(void* alsa) {
 // driver announces itself at CRITICAL level). The game uses SDL for sound
 // only, so while the player lives nothing SDL logs reaches the console.
 void drop_sdl_log(void*, int, SDL_LogPriority, const char*) {}
-
-std::uint32_t little_endian(std::span<const std::uint8_t> bytes, std::size_t at, int width) {
-  std::uint32_t value = 0;
-  for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
-  return value;
-}
-
-// How long a RIFF WAVE file sounds, from its header; nothing when it is not
-// one. The platform the cues were made for played WAV files only.
-std::optional<double> wav_seconds(std::span<const std::uint8_t> file) {
-  constexpr std::size_t kRiffHeader = 12, kChunkHeader = 8;
-  if (file.size() < kRiffHeader || std::memcmp(file.data(), "RIFF", 4) != 0 ||
-      std::memcmp(file.data() + 8, "WAVE", 4) != 0) {
-    return std::nullopt;
-  }
-  std::uint32_t bytes_per_second = 0;
-  for (std::size_t at = kRiffHeader; at + kChunkHeader <= file.size();) {
-    const std::uint32_t size = little_endian(file, at + 4, 4);
-    const std::size_t body = at + kChunkHeader;
-    if (std::memcmp(&file[at], "fmt ", 4) == 0 && body + 12 <= file.size()) {
-      bytes_per_second = little_endian(file, body + 8, 4);  // nAvgBytesPerSec
-    } else if (std::memcmp(&file[at], "data", 4) == 0) {
-      if (bytes_per_second == 0) return std::nullopt;
-      return static_cast<double>(size) / bytes_per_second;
-    }
-    at = body + size + (size & 1);  // chunks are padded to even sizes
-  }
-  return std::nullopt;
-}
 
 // The whole file; nothing when it is no regular file or too large. Should it
 // be replaced between the caller's look at it and this read, the cue kept is
@@ -181,6 +168,11 @@ std::size_t SoundPlayer::kept_bytes() const {
   return kept_bytes_;
 }
 
+DeviceFormat SoundPlayer::device_format() const {
+  std::lock_guard lock(mutex_);
+  return open_ ? device_format_ : DeviceFormat{};
+}
+
 // The player's thread: handles the newest request, closes the device once the
 // last cue and its grace are over, and otherwise sleeps without a timeout.
 void SoundPlayer::run() {
@@ -199,8 +191,7 @@ void SoundPlayer::run() {
     } else if (open_) {
       if (wake_.wait_until(lock, quiet_at_, requested)) continue;
       lock.unlock();
-      const bool sounding = Mix_Playing(kCueChannel) != 0;
-      if (sounding) {
+      if (sounding()) {
         quiet_at_ = Clock::now() + kRecheck;
       } else {
         close_device();
@@ -230,50 +221,44 @@ void SoundPlayer::start_cue(const std::string& snd) {
   const FileIdentity file{st.st_dev, st.st_ino, st.st_size,
                           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
   if (!open_device()) return;
-  Mix_Chunk* chunk = cue_chunk(snd, file);
-  if (chunk == nullptr) return;
+  Samples samples = cue_samples(snd, file);
+  if (!samples || samples->empty()) return;
 
-  Mix_PlayChannel(kCueChannel, chunk, 0);
-  const auto length = std::chrono::duration<double>(static_cast<double>(chunk->alen) / bytes_per_second_);
+  const auto length = std::chrono::duration<double>(static_cast<double>(samples->size()) / bytes_per_second_);
+  swap_playing(std::move(samples));  // the old cue's samples, if let go, go here, off the device's thread
   quiet_at_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(length) + idle_close_;
 }
 
 // The decoded cue for this version of the file: the kept one, or a new one
-// read and decoded now. The cue channel is halted on the way, since the
-// chunk it plays may be replaced or let go.
-Mix_Chunk* SoundPlayer::cue_chunk(const std::string& snd, const FileIdentity& file) {
+// read, checked and decoded now.
+SoundPlayer::Samples SoundPlayer::cue_samples(const std::string& snd, const FileIdentity& file) {
   auto entry = kept_.find(snd);
   if (entry != kept_.end() && entry->second.file == file) {
-    Mix_HaltChannel(kCueChannel);
     entry->second.last_use = ++uses_;
-    return entry->second.chunk;
+    return entry->second.samples;
   }
 
   const auto bytes = read_cue_file(snd, kLargestFile);
   if (!bytes) return nullptr;
-  const auto seconds = wav_seconds(*bytes);
-  if (!seconds || *seconds * bytes_per_second_ > kLongestCueBytes) return nullptr;
+  const auto header = read_cue_header(*bytes);
+  if (!header || decoded_bytes(*header, decoded_for_) > kLongestCue) return nullptr;
   {
     std::lock_guard lock(mutex_);
     ++decodes_;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-  if (chunk == nullptr) return nullptr;
-  if (chunk->alen > kLongestCueBytes) {
-    Mix_FreeChunk(chunk);
-    return nullptr;
-  }
-  Mix_HaltChannel(kCueChannel);
-  keep(snd, FileIdentity{file}, chunk);
-  return chunk;
+  auto decoded = decode_cue(*bytes, *header, decoded_for_);
+  if (!decoded) return nullptr;
+  auto samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(*decoded));
+  keep(snd, file, samples);
+  return samples;
 }
 
 // Keeps a decoded cue in place of an older version, letting the least
 // recently played ones go while the kept cues would grow past their bound.
-void SoundPlayer::keep(const std::string& snd, const FileIdentity& file, Mix_Chunk* chunk) {
+void SoundPlayer::keep(const std::string& snd, const FileIdentity& file, const Samples& samples) {
   if (auto old = kept_.find(snd); old != kept_.end()) forget(old);
   std::size_t total = kept_bytes();
-  while (!kept_.empty() && total + chunk->alen > kKeptBytes) {
+  while (!kept_.empty() && total + samples->size() > kKeptBytes) {
     auto oldest = kept_.begin();
     for (auto it = kept_.begin(); it != kept_.end(); ++it) {
       if (it->second.last_use < oldest->second.last_use) oldest = it;
@@ -281,18 +266,46 @@ void SoundPlayer::keep(const std::string& snd, const FileIdentity& file, Mix_Chu
     forget(oldest);
     total = kept_bytes();
   }
-  kept_[snd] = Kept{file, chunk, ++uses_};
+  kept_[snd] = Kept{file, samples, ++uses_};
   std::lock_guard lock(mutex_);
-  kept_bytes_ += chunk->alen;
+  kept_bytes_ += samples->size();
 }
 
+// A cue that sounds still holds its samples; they go when it ends or is cut.
 void SoundPlayer::forget(std::map<std::string, Kept>::iterator entry) {
   {
     std::lock_guard lock(mutex_);
-    kept_bytes_ -= entry->second.chunk->alen;
+    kept_bytes_ -= entry->second.samples->size();
   }
-  Mix_FreeChunk(entry->second.chunk);
   kept_.erase(entry);
+}
+
+// The device's thread: copies the cue on from where it was, then silence.
+void SoundPlayer::fill(void* player, std::uint8_t* stream, int length) {
+  Playing& playing = static_cast<SoundPlayer*>(player)->playing_;
+  const auto wanted = static_cast<std::size_t>(std::max(0, length));
+  std::size_t copied = 0;
+  if (playing.samples) {
+    copied = std::min(wanted, playing.samples->size() - playing.at);
+    std::memcpy(stream, playing.samples->data() + playing.at, copied);
+    playing.at += copied;
+  }
+  std::memset(stream + copied, 0, wanted - copied);  // signed samples: zero is silence
+}
+
+SoundPlayer::Samples SoundPlayer::swap_playing(Samples samples) {
+  SDL_LockAudioDevice(device_);
+  std::swap(playing_.samples, samples);
+  playing_.at = 0;
+  SDL_UnlockAudioDevice(device_);
+  return samples;
+}
+
+bool SoundPlayer::sounding() {
+  SDL_LockAudioDevice(device_);
+  const bool sounding = playing_.samples && playing_.at < playing_.samples->size();
+  SDL_UnlockAudioDevice(device_);
+  return sounding;
 }
 
 bool SoundPlayer::open_device() {
@@ -308,34 +321,48 @@ bool SoundPlayer::open_device() {
     // event that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Default priority: an SDL_AUDIODRIVER in the environment still wins.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kDriverOrder, SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER,
+                            pipewire_configured() ? kDriverOrder : kDriverOrderWithoutPipeWire, SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, kStreamRole);
   }
 
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+  SDL_AudioSpec want{};
+  want.freq = kOutputRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kOutputChannels;
+  want.samples = kBufferFrames;
+  want.callback = fill;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
     // Without a device the subsystem would only keep watching for one.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(1);
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  const DeviceFormat device{rate, format, channels};
+  const DeviceFormat device{have.freq, have.format, have.channels};
   // Kept cues hold samples in the device's format; another format needs others.
   if (device != decoded_for_) {
     while (!kept_.empty()) forget(kept_.begin());
     decoded_for_ = device;
   }
-  bytes_per_second_ = std::max(1, rate * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+  bytes_per_second_ = std::max(1, have.freq * have.channels * static_cast<int>(SDL_AUDIO_BITSIZE(have.format) / 8));
+  playing_ = {};
+  SDL_PauseAudioDevice(device_, 0);
   std::lock_guard lock(mutex_);
+  device_format_ = device;
   open_ = true;
   return true;
 }
 
 void SoundPlayer::close_device() {
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  playing_ = {};
   // Quitting the subsystem ends SDL's watch for devices coming and going.
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   std::lock_guard lock(mutex_);
@@ -343,9 +370,8 @@ void SoundPlayer::close_device() {
 }
 
 void SoundPlayer::shut_down() {
-  if (has_audio()) Mix_HaltChannel(-1);
-  while (!kept_.empty()) forget(kept_.begin());
   if (has_audio()) close_device();
+  while (!kept_.empty()) forget(kept_.begin());
   if (console_quiet_) {
     SDL_LogSetOutputFunction(reinterpret_cast<SDL_LogOutputFunction>(sdl_log_), sdl_log_data_);
     restore_alsa(alsa_);
