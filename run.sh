@@ -10,8 +10,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mkdir -p "$here/build"
 exec 9>"$here/build/.run.lock"
 flock 9
-bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh"
+bash "$here/scripts/setup.sh" --game-only
+bash "$here/scripts/build.sh" --game-only
 exec 9>&-
 
 . "$here/scripts/game_folder.sh"

@@ -29,7 +29,10 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/sounds/ DESTINATION ${zorbatrix_sounds_d
         FILES_MATCHING PATTERN "*.wav")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml
+# The release it describes is the project's VERSION.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/pictures/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

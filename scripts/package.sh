@@ -4,8 +4,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh"
+bash "$here/scripts/setup.sh" --game-only
+bash "$here/scripts/build.sh" --game-only
 # CPack lays the package out under /usr whatever prefix the build was made for;
 # the launcher finds the program and the sounds relative to itself.
 cd "$here/build"

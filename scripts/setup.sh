@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the game needs to build, run and test.
+# With --game-only, only what building and running the game needs.
 # Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
@@ -7,13 +8,19 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-private-dev libgl-dev
   libsdl2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lato
-  clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
-  pulseaudio  # a sound device for bench/idle.sh
-  time  # peak memory of whole runs for bench/hostile_cues.sh
+  dpkg-dev file  # scripts/package.sh
 )
+if [ "${1:-}" != "--game-only" ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    clang-format clang-tidy  # scripts/lint.sh
+    desktop-file-utils appstream xvfb xauth xdotool
+    pulseaudio  # a sound device for bench/idle.sh
+    time  # peak memory of whole runs for bench/hostile_cues.sh
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

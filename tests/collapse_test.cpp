@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptiedColumns,
                                            ColumnsCase{"TwoColumns", {2, 7}, "..RGYPRGYPR"},
                                            ColumnsCase{"AlreadyAtTheLeft", {0}, ".GBYPRGBYPR"},
                                            ColumnsCase{"TheRightmost", {10}, ".RGBYPRGBYP"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Collapse, ABlastAcrossThreeColumnsClosesEachGapSeparately) {
   Board board;

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"ALoneBallIsItsOwnGroup", {"PYP"}, 1, 0, {"P#P........"}},
         FillCase{"SameColourAcrossAGap", {"R.R"}, 0, 0, {"#.R........"}},
         FillCase{"TheBombSplitsAGroup", {"RrR"}, 0, 0, {"#RR........"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace zorbatrix

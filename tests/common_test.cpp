@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
+#include "common/pixel_file.hpp"
+#include "common/posix_read.hpp"
 #include "common/random.hpp"
+#include "common/splitmix64.hpp"
 #include "common/version.hpp"
 
 namespace zorbatrix {
@@ -66,7 +74,80 @@ TEST(SharedRandom, ColourCodesComeOutEvenly) {
   for (int n : counts) EXPECT_NEAR(n, kDraws / 5, kDraws / 50);
 }
 
-TEST(Version, ReadsOneDotZeroDotFour) { EXPECT_EQ(version::text(), "1.0.4"); }
+TEST(SplitMix64, GivesTheGeneratorsPublishedSequence) {
+  std::uint64_t state = 0;
+  EXPECT_EQ(splitmix64(state), 0xE220'A839'7B1D'CDAFULL);
+  EXPECT_EQ(splitmix64(state), 0x6E78'9E6A'A1B9'65F4ULL);
+  EXPECT_DOUBLE_EQ(unit_fraction(0), 0.0);
+  EXPECT_LT(unit_fraction(~0ULL), 1.0);
+}
+
+TEST(LittleEndian, LeastSignificantByteFirst) {
+  std::array<std::uint8_t, 6> bytes{0xAA, 0x01, 0x02, 0x03, 0x84, 0xBB};
+  EXPECT_EQ(little_endian32(bytes, 1), 0x8403'0201U);
+  put_little_endian32(bytes, 0, 0x1122'3344U);
+  EXPECT_EQ(bytes, (std::array<std::uint8_t, 6>{0x44, 0x33, 0x22, 0x11, 0x84, 0xBB}));
+}
+
+// A stored picture of `width` x `height` with `pixel_bytes` after the header.
+std::vector<std::uint8_t> pixel_file_of(std::uint32_t width, std::uint32_t height, std::size_t pixel_bytes) {
+  const auto header = pixel_file::encode({width, height, 4});
+  std::vector<std::uint8_t> file(header.begin(), header.end());
+  file.resize(file.size() + pixel_bytes, 0x7F);
+  return file;
+}
+
+TEST(PixelFile, HeaderReadsBackAsWritten) {
+  const auto file = pixel_file_of(3, 2, 3 * 2 * 4);
+  ASSERT_EQ(std::memcmp(file.data(), "ZBPX\x03\0\0\0\x02\0\0\0\x04\0\0\0", pixel_file::kHeaderBytes), 0);
+  const auto header = pixel_file::decode(file);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->width, 3U);
+  EXPECT_EQ(header->height, 2U);
+  EXPECT_EQ(header->format, 4U);
+}
+
+TEST(PixelFile, RefusesAnythingButWholePictures) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> file;
+  };
+  auto wrong_mark = pixel_file_of(1, 1, 4);
+  wrong_mark[0] = 'z';
+  const Case cases[] = {
+      {"empty", {}},
+      {"header cut short", std::vector<std::uint8_t>(pixel_file::kHeaderBytes - 1, 0)},
+      {"wrong mark", wrong_mark},
+      {"no width", pixel_file_of(0, 2, 0)},
+      {"no height", pixel_file_of(2, 0, 0)},
+      {"a pixel missing", pixel_file_of(3, 2, 3 * 2 * 4 - 4)},
+      {"a pixel too many", pixel_file_of(3, 2, 3 * 2 * 4 + 4)},
+      {"part of a pixel", pixel_file_of(1, 1, 5)},
+      {"sizes whose product wraps around", pixel_file_of(0x8000'0000U, 0x8000'0000U, 0)},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(pixel_file::decode(c.file)) << c.what;
+}
+
+TEST(PosixRead, ReadsUntilFullOrTheEnd) {
+  std::array<int, 2> pipe_ends{};
+  ASSERT_EQ(pipe(pipe_ends.data()), 0);
+  // Seven bytes: the first call stops with its buffer full, the second at the end.
+  ASSERT_EQ(write(pipe_ends[1], "abc", 3), 3);
+  ASSERT_EQ(write(pipe_ends[1], "defg", 4), 4);
+  close(pipe_ends[1]);
+  std::array<std::byte, 5> first{};
+  EXPECT_EQ(read_all(pipe_ends[0], first), 5U);
+  EXPECT_EQ(std::memcmp(first.data(), "abcde", 5), 0);
+  std::array<std::byte, 5> rest{};
+  EXPECT_EQ(read_all(pipe_ends[0], rest), 2U);
+  EXPECT_EQ(std::memcmp(rest.data(), "fg", 2), 0);
+  EXPECT_EQ(read_some(pipe_ends[0], rest), 0U);
+  close(pipe_ends[0]);
+  EXPECT_FALSE(read_all(pipe_ends[0], rest));
+}
+
+// The window and the About box show the version the build was given.
+TEST(Version, ReadsAsTheProjectVersion) { EXPECT_EQ(version::text(), ZORBATRIX_PROJECT_VERSION); }
 
 }  // namespace
 }  // namespace zorbatrix

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture,
                                          Picture{"hand", {32, 32}}, Picture{"icon", {32, 32}},
                                          Picture{"icon_64", {64, 64}}, Picture{"icon_128", {128, 128}},
                                          Picture{"about", {499, 543}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---------------------------------------------------------------- balls
 
@@ -155,7 +155,7 @@ TEST_P(EveryBall, IsASolidDiscOnATransparentCell)
 INSTANTIATE_TEST_SUITE_P(Balls, EveryBall,
                          testing::Values(Ball{"ball_red", 41}, Ball{"ball_green", 41}, Ball{"ball_blue", 41},
                                          Ball{"ball_yellow", 41}, Ball{"ball_purple", 41}, Ball{"bomb", 32}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Balls, HaveClearlyDifferentHuesAndTheBombIsDark)
 {
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ground{"menu", "items", {2, 2, 200, 75}},
                     Ground{"about", "title", {0, 0, 468, 140}},
                     Ground{"about", "side_labels", {0, 140, 105, 360}}),
-    [](const auto& info) { return std::string(info.param.picture) + "_" + info.param.what; });
+    [](const auto& tested) { return std::string(tested.param.picture) + "_" + tested.param.what; });
 
 TEST(Banner, EndsInAPlainDarkBandUnderAColourfulAdvert)
 {

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QualifyCase{"FifteenEntriesOneMore", "101", scores(15, 100), true, {"congrats.wav"}},
                       QualifyCase{"SixteenEntriesEqualToTheLowest", "100", scores(16, 100), false, {"lostgame.wav"}},
                       QualifyCase{"SixteenEntriesOneMore", "101", scores(16, 100), true, {"congrats.wav"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Realign, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
   GameFixture f;

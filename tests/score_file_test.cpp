@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ScoreNotANumber", stored(kHeader + "900\tAnn\tlots\tBob\t") + "\r\n", {}, true},
         ReadCase{"ChangedTrailer", with_trailer_changed(stored(kHeader + "900\tAnn\t")) + "\r\n", {}, true},
         ReadCase{"LineLongerThanRead", std::string(kLongestLineRead + 10, '\x90') + "\r\n", {}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ScoreFile, WritesOneLineWithALineEndThatReadsBack) {
   ScratchFolder folder;

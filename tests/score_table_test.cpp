@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Latin1Letters", "Aaaaaaaaaaaaaa\xE9", "Aaaaaaaaaaaaaa\xE9"},
                       NameCase{"Markup", "<b>x</b>", "<b>x</b>"},
                       NameCase{"LongerThanFifteen", "Abcdefghijklmnopq", "Abcdefghijklmno"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& tested) { return std::string(tested.param.what); });
 
 // "New game" from the menu resets the score behind the open name entry; OK
 // still records the score of the game that opened it.

@@ -358,8 +358,8 @@ TEST_P(UnplayableCue, LeavesTheOutputSilent) {
 
 INSTANTIATE_TEST_SUITE_P(SoundPlayer, UnplayableCue,
                          testing::Values("missing.wav", "folder.wav", "empty.wav", "garbage.wav"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           std::string n = info.param;
+                         [](const testing::TestParamInfo<const char*>& tested) {
+                           std::string n = tested.param;
                            return n.substr(0, n.find('.'));
                          });
 
@@ -406,7 +406,7 @@ TEST_P(WithoutDevice, StaysSilentAndQuiet) {
 INSTANTIATE_TEST_SUITE_P(SoundPlayer, WithoutDevice,
                          testing::Values(NoDevice{"DefaultOrder", nullptr}, NoDevice{"Alsa", "alsa"},
                                          NoDevice{"UnknownDriver", "zorbatrix-no-such-driver"}),
-                         [](const testing::TestParamInfo<NoDevice>& info) { return info.param.label; });
+                         [](const testing::TestParamInfo<NoDevice>& tested) { return tested.param.label; });
 
 
 // A cue is decoded once and kept; a new version of its file is read again.
@@ -496,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const fs::path& file) { write_pcm8(file, 100, 0xFFFFFFFF, 200000); }},
         // Honest about its rate, but far below any cue's.
         OversizedCue{"HundredHertzHonestly", [](const fs::path& file) { write_pcm8(file, 100, 100, 200000); }}),
-    [](const testing::TestParamInfo<OversizedCue>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<OversizedCue>& tested) { return tested.param.label; });
 
 // Once the last cue has sounded the device is closed and SDL's audio
 // subsystem, with its watch for devices, is shut; the next cue opens it again

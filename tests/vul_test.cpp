@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GroupOfN,
                                            GroupCase{8, "56", "bigrow3.wav"}, GroupCase{10, "90", "bigrow3.wav"},
                                            GroupCase{11, "110", "bigrow.wav"}, GroupCase{17, "272", "bigrow.wav"},
                                            GroupCase{18, "306", "bigrow2.wav"}),
-                         [](const auto& info) { return "Group" + std::to_string(info.param.n); });
+                         [](const auto& tested) { return "Group" + std::to_string(tested.param.n); });
 
 TEST(Click, ASecondGroupTakesOverTheSelection) {
   GameFixture f;

@@ -24,23 +24,21 @@ void drawSunset(QPainter& p, const QRectF& area)
     const qreal horizon = area.top() + area.height() * 0.6;
     const QPointF sun(area.left() + area.width() * 0.62, horizon - 20);
 
-    QLinearGradient sky(area.topLeft(), QPointF(area.left(), horizon));
-    sky.setColorAt(0.0, QColor(36, 18, 84));
-    sky.setColorAt(0.4, QColor(120, 44, 120));
-    sky.setColorAt(0.75, QColor(232, 96, 84));
-    sky.setColorAt(1.0, QColor(255, 184, 88));
+    const auto sky = gradient(QLinearGradient(area.topLeft(), QPointF(area.left(), horizon)),
+                              {{0.0, QColor(36, 18, 84)},
+                               {0.4, QColor(120, 44, 120)},
+                               {0.75, QColor(232, 96, 84)},
+                               {1.0, QColor(255, 184, 88)}});
     p.fillRect(QRectF(area.topLeft(), QPointF(area.right(), horizon)), sky);
 
-    QRadialGradient glow(sun, area.width() * 0.5);
-    glow.setColorAt(0.0, QColor(255, 230, 150, 200));
-    glow.setColorAt(0.25, QColor(255, 170, 90, 90));
-    glow.setColorAt(1.0, QColor(255, 120, 80, 0));
+    const auto glow =
+        gradient(QRadialGradient(sun, area.width() * 0.5),
+                 {{0.0, QColor(255, 230, 150, 200)}, {0.25, QColor(255, 170, 90, 90)}, {1.0, QColor(255, 120, 80, 0)}});
     p.fillRect(area, glow);
     p.setPen(Qt::NoPen);
-    QRadialGradient disc(sun, 22);
-    disc.setColorAt(0.0, QColor(255, 255, 230));
-    disc.setColorAt(0.8, QColor(255, 226, 140));
-    disc.setColorAt(1.0, QColor(255, 200, 110));
+    const auto disc =
+        gradient(QRadialGradient(sun, 22),
+                 {{0.0, QColor(255, 255, 230)}, {0.8, QColor(255, 226, 140)}, {1.0, QColor(255, 200, 110)}});
     p.setBrush(disc);
     p.drawEllipse(sun, 22, 22);
 
@@ -52,9 +50,8 @@ void drawSunset(QPainter& p, const QRectF& area)
     for (const auto& c : clouds) {
         const QRectF r(area.left() + c.x * area.width(), area.top() + c.y * area.height(),
                        c.w * area.width(), c.h * area.height());
-        QLinearGradient lit(r.topLeft(), r.bottomLeft());
-        lit.setColorAt(0.0, QColor(120, 50, 110, 150));
-        lit.setColorAt(1.0, QColor(255, 150, 120, 190));
+        const auto lit = gradient(QLinearGradient(r.topLeft(), r.bottomLeft()),
+                                  {{0.0, QColor(120, 50, 110, 150)}, {1.0, QColor(255, 150, 120, 190)}});
         QPainterPath streak;
         streak.addEllipse(r);
         drawBlurred(p, streak, QPointF(0, 0), 2, lit);
@@ -79,10 +76,8 @@ void drawSunset(QPainter& p, const QRectF& area)
 
     // Lake mirroring the sky, with a rippled sun path.
     const QRectF lake(QPointF(area.left(), horizon), area.bottomRight());
-    QLinearGradient water(lake.topLeft(), lake.bottomLeft());
-    water.setColorAt(0.0, QColor(200, 100, 100));
-    water.setColorAt(0.4, QColor(110, 44, 110));
-    water.setColorAt(1.0, QColor(30, 16, 60));
+    const auto water = gradient(QLinearGradient(lake.topLeft(), lake.bottomLeft()),
+                                {{0.0, QColor(200, 100, 100)}, {0.4, QColor(110, 44, 110)}, {1.0, QColor(30, 16, 60)}});
     p.fillRect(lake, water);
     QRandomGenerator rng(77);
     for (qreal y = lake.top() + 3; y < lake.bottom(); y += 3.2) {
@@ -136,9 +131,8 @@ void drawSunset(QPainter& p, const QRectF& area)
     }
 
     // Lens vignette: the thing that makes it read as a photograph.
-    QRadialGradient vignette(area.center(), area.width() * 0.7);
-    vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
-    vignette.setColorAt(1.0, QColor(0, 0, 0, 110));
+    const auto vignette = gradient(QRadialGradient(area.center(), area.width() * 0.7),
+                                   {{0.6, QColor(0, 0, 0, 0)}, {1.0, QColor(0, 0, 0, 110)}});
     p.fillRect(area, vignette);
     p.restore();
 }
@@ -146,13 +140,11 @@ void drawSunset(QPainter& p, const QRectF& area)
 void drawAbout(QPainter& p)
 {
     const QRectF all(QPointF(0, 0), QSizeF(kAboutSize));
-    QLinearGradient paper(all.topLeft(), all.bottomLeft());
-    paper.setColorAt(0.0, QColor(253, 251, 245));
-    paper.setColorAt(1.0, QColor(236, 230, 216));
+    const auto paper = gradient(QLinearGradient(all.topLeft(), all.bottomLeft()),
+                                {{0.0, QColor(253, 251, 245)}, {1.0, QColor(236, 230, 216)}});
     p.fillRect(all, paper);
-    QRadialGradient warm(QPointF(240, 260), 420);
-    warm.setColorAt(0.0, QColor(255, 255, 255, 140));
-    warm.setColorAt(1.0, QColor(255, 255, 255, 0));
+    const auto warm = gradient(QRadialGradient(QPointF(240, 260), 420),
+                               {{0.0, QColor(255, 255, 255, 140)}, {1.0, QColor(255, 255, 255, 0)}});
     p.fillRect(all, warm);
 
     // Paper grain, too faint to disturb the labels on top.
@@ -166,9 +158,8 @@ void drawAbout(QPainter& p)
     const QRectF frame = kPhotoFrame;
     drawBlurred(p, roundedRect(frame, 1), QPointF(3, 6), 8, QColor(40, 30, 10, 150));
 
-    QLinearGradient wood(frame.topLeft(), frame.bottomRight());
-    wood.setColorAt(0.0, QColor(74, 60, 52));
-    wood.setColorAt(1.0, QColor(26, 20, 18));
+    const auto wood = gradient(QLinearGradient(frame.topLeft(), frame.bottomRight()),
+                               {{0.0, QColor(74, 60, 52)}, {1.0, QColor(26, 20, 18)}});
     p.setPen(QPen(QColor(10, 8, 6), 1));
     p.setBrush(wood);
     p.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -186,9 +177,8 @@ void drawAbout(QPainter& p)
     p.setPen(QPen(QColor(255, 255, 255), 1.5));
     p.drawLine(photo.bottomLeft() + QPointF(-1, 1), photo.bottomRight() + QPointF(1, 1));
     p.drawLine(photo.topRight() + QPointF(1, -1), photo.bottomRight() + QPointF(1, 1));
-    QLinearGradient inside(mat.topLeft(), mat.topLeft() + QPointF(0, 6));
-    inside.setColorAt(0.0, QColor(0, 0, 0, 50));
-    inside.setColorAt(1.0, QColor(0, 0, 0, 0));
+    const auto inside = gradient(QLinearGradient(mat.topLeft(), mat.topLeft() + QPointF(0, 6)),
+                                 {{0.0, QColor(0, 0, 0, 50)}, {1.0, QColor(0, 0, 0, 0)}});
     p.fillRect(QRectF(mat.topLeft(), QSizeF(mat.width(), 6)), inside);
 
     drawSunset(p, photo);
@@ -198,9 +188,9 @@ void drawAbout(QPainter& p)
     glare.lineTo(photo.left() + photo.width() * 0.55, photo.top());
     glare.lineTo(photo.left(), photo.top() + photo.height() * 0.7);
     glare.closeSubpath();
-    QLinearGradient glareGrad(photo.topLeft(), photo.topLeft() + QPointF(photo.width() * 0.3, photo.height() * 0.3));
-    glareGrad.setColorAt(0.0, QColor(255, 255, 255, 60));
-    glareGrad.setColorAt(1.0, QColor(255, 255, 255, 0));
+    const auto glareGrad =
+        gradient(QLinearGradient(photo.topLeft(), photo.topLeft() + QPointF(photo.width() * 0.3, photo.height() * 0.3)),
+                 {{0.0, QColor(255, 255, 255, 60)}, {1.0, QColor(255, 255, 255, 0)}});
     p.fillPath(glare, glareGrad);
 }
 

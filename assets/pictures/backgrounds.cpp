@@ -25,25 +25,21 @@ void drawBevelFrame(QPainter& p, const QRectF& inner, qreal width)
     hole.addRect(inner);
     ring = ring.subtracted(hole);
 
-    QLinearGradient metal(outer.topLeft(), outer.bottomLeft());
-    metal.setColorAt(0.0, kSteelLight);
-    metal.setColorAt(0.5, QColor(176, 188, 218));
-    metal.setColorAt(1.0, kSteelDark);
+    const auto metal = gradient(QLinearGradient(outer.topLeft(), outer.bottomLeft()),
+                                {{0.0, kSteelLight}, {0.5, QColor(176, 188, 218)}, {1.0, kSteelDark}});
     p.fillPath(ring, metal);
 
     // Bevel: light from the upper left on the outer edge, the inner edge sunk.
-    QLinearGradient raised(outer.topLeft(), outer.bottomRight());
-    raised.setColorAt(0.0, QColor(255, 255, 255, 230));
-    raised.setColorAt(0.5, QColor(255, 255, 255, 0));
-    raised.setColorAt(1.0, QColor(0, 0, 20, 150));
+    const auto raised =
+        gradient(QLinearGradient(outer.topLeft(), outer.bottomRight()),
+                 {{0.0, QColor(255, 255, 255, 230)}, {0.5, QColor(255, 255, 255, 0)}, {1.0, QColor(0, 0, 20, 150)}});
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QBrush(raised), 1.5));
     p.drawRoundedRect(outer.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
 
-    QLinearGradient sunk(inner.topLeft(), inner.bottomRight());
-    sunk.setColorAt(0.0, QColor(0, 0, 30, 170));
-    sunk.setColorAt(0.5, QColor(0, 0, 30, 60));
-    sunk.setColorAt(1.0, QColor(255, 255, 255, 200));
+    const auto sunk =
+        gradient(QLinearGradient(inner.topLeft(), inner.bottomRight()),
+                 {{0.0, QColor(0, 0, 30, 170)}, {0.5, QColor(0, 0, 30, 60)}, {1.0, QColor(255, 255, 255, 200)}});
     p.setPen(QPen(QBrush(sunk), 1.5));
     p.drawRect(inner.adjusted(-1.25, -1.25, 1.25, 1.25));
 
@@ -66,9 +62,8 @@ void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QStrin
     constexpr qreal radius = 6;
     drawBlurred(p, roundedRect(box, radius), QPointF(2, 4), 6, QColor(0, 0, 0, 180));
 
-    QLinearGradient metal(box.topLeft(), box.bottomLeft());
-    metal.setColorAt(0.0, kSteelLight);
-    metal.setColorAt(1.0, kSteelDark);
+    const auto metal =
+        gradient(QLinearGradient(box.topLeft(), box.bottomLeft()), {{0.0, kSteelLight}, {1.0, kSteelDark}});
     p.setPen(QPen(QColor(10, 14, 40), 1));
     p.setBrush(metal);
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
@@ -81,15 +76,12 @@ void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QStrin
     // Only the strip's top corners are rounded, to follow the rim.
     p.save();
     p.setClipRect(strip);
-    QLinearGradient hot(strip.topLeft(), strip.bottomLeft());
-    hot.setColorAt(0.0, QColor(255, 160, 60));
-    hot.setColorAt(0.5, QColor(236, 92, 24));
-    hot.setColorAt(1.0, QColor(170, 40, 10));
+    const auto hot = gradient(QLinearGradient(strip.topLeft(), strip.bottomLeft()),
+                              {{0.0, QColor(255, 160, 60)}, {0.5, QColor(236, 92, 24)}, {1.0, QColor(170, 40, 10)}});
     const QPainterPath stripShape = roundedRect(strip.adjusted(0, 0, 0, radius), radius - rim);
     p.fillPath(stripShape, hot);
-    QLinearGradient gloss(strip.topLeft(), QPointF(strip.left(), strip.center().y()));
-    gloss.setColorAt(0.0, QColor(255, 255, 255, 120));
-    gloss.setColorAt(1.0, QColor(255, 255, 255, 20));
+    const auto gloss = gradient(QLinearGradient(strip.topLeft(), QPointF(strip.left(), strip.center().y())),
+                                {{0.0, QColor(255, 255, 255, 120)}, {1.0, QColor(255, 255, 255, 20)}});
     p.setClipRect(QRectF(strip.topLeft(), QSizeF(strip.width(), strip.height() / 2)), Qt::IntersectClip);
     p.fillPath(stripShape, gloss);
     p.restore();
@@ -100,14 +92,12 @@ void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QStrin
     p.fillPath(text.translated(0, 1), QColor(90, 20, 0, 200));
     p.fillPath(text, QColor(255, 255, 255));
 
-    QLinearGradient paper(sheet.topLeft(), sheet.bottomLeft());
-    paper.setColorAt(0.0, kPaleTop);
-    paper.setColorAt(1.0, kPaleBottom);
+    const auto paper =
+        gradient(QLinearGradient(sheet.topLeft(), sheet.bottomLeft()), {{0.0, kPaleTop}, {1.0, kPaleBottom}});
     p.fillRect(sheet, paper);
     // The sheet sits just under the heading strip.
-    QLinearGradient tuck(sheet.topLeft(), sheet.topLeft() + QPointF(0, 5));
-    tuck.setColorAt(0.0, QColor(60, 30, 10, 80));
-    tuck.setColorAt(1.0, QColor(60, 30, 10, 0));
+    const auto tuck = gradient(QLinearGradient(sheet.topLeft(), sheet.topLeft() + QPointF(0, 5)),
+                               {{0.0, QColor(60, 30, 10, 80)}, {1.0, QColor(60, 30, 10, 0)}});
     p.fillRect(QRectF(sheet.topLeft(), QSizeF(sheet.width(), 5)), tuck);
     p.setPen(QPen(QColor(110, 30, 0), 1));
     p.drawLine(QPointF(strip.left(), headingBottom - 0.5), QPointF(strip.right(), headingBottom - 0.5));
@@ -130,10 +120,8 @@ constexpr QRectF kEmblemArea(538, 136, 170, 198);
 
 void drawNightSky(QPainter& p, const QRectF& area)
 {
-    QLinearGradient base(area.topLeft(), area.bottomLeft());
-    base.setColorAt(0.0, QColor(36, 50, 116));
-    base.setColorAt(0.55, QColor(22, 30, 78));
-    base.setColorAt(1.0, kNight);
+    const auto base = gradient(QLinearGradient(area.topLeft(), area.bottomLeft()),
+                               {{0.0, QColor(36, 50, 116)}, {0.55, QColor(22, 30, 78)}, {1.0, kNight}});
     p.fillRect(area, base);
 
     // Coloured glows so the dark reads as depth rather than a flat fill.
@@ -148,9 +136,7 @@ void drawNightSky(QPainter& p, const QRectF& area)
         {{420, 600}, 360, QColor(200, 50, 160, 60)},
     };
     for (const Glow& g : glows) {
-        QRadialGradient rg(g.at, g.radius);
-        rg.setColorAt(0.0, g.colour);
-        rg.setColorAt(1.0, withAlpha(g.colour, 0));
+        const auto rg = gradient(QRadialGradient(g.at, g.radius), {{0.0, g.colour}, {1.0, withAlpha(g.colour, 0)}});
         p.fillRect(area, rg);
     }
 
@@ -174,10 +160,8 @@ void drawNightSky(QPainter& p, const QRectF& area)
         const QPointF at(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
         const qreal r = 6 + rng.bounded(22.0);
         const QColor c = palette[i % 5]->mid;
-        QRadialGradient rg(at, r);
-        rg.setColorAt(0.0, withAlpha(c, 70));
-        rg.setColorAt(0.7, withAlpha(c, 40));
-        rg.setColorAt(1.0, withAlpha(c, 0));
+        const auto rg = gradient(QRadialGradient(at, r),
+                                 {{0.0, withAlpha(c, 70)}, {0.7, withAlpha(c, 40)}, {1.0, withAlpha(c, 0)}});
         p.setPen(Qt::NoPen);
         p.setBrush(rg);
         p.drawEllipse(at, r, r);
@@ -187,18 +171,15 @@ void drawNightSky(QPainter& p, const QRectF& area)
 void drawMenuBar(QPainter& p, qreal width)
 {
     const QRectF bar(0, 0, width, kMenuBarHeight);
-    QLinearGradient g(bar.topLeft(), bar.bottomLeft());
-    g.setColorAt(0.0, QColor(252, 253, 255));
-    g.setColorAt(0.5, QColor(234, 238, 248));
-    g.setColorAt(1.0, QColor(206, 214, 234));
+    const auto g = gradient(QLinearGradient(bar.topLeft(), bar.bottomLeft()),
+                            {{0.0, QColor(252, 253, 255)}, {0.5, QColor(234, 238, 248)}, {1.0, QColor(206, 214, 234)}});
     p.fillRect(bar, g);
     p.setPen(QPen(QColor(255, 255, 255), 1));
     p.drawLine(QPointF(0, 0.5), QPointF(width, 0.5));
     p.setPen(QPen(QColor(70, 84, 130), 1));
     p.drawLine(QPointF(0, bar.bottom() - 0.5), QPointF(width, bar.bottom() - 0.5));
-    QLinearGradient fall(QPointF(0, bar.bottom()), QPointF(0, bar.bottom() + 5));
-    fall.setColorAt(0.0, QColor(0, 0, 0, 110));
-    fall.setColorAt(1.0, QColor(0, 0, 0, 0));
+    const auto fall = gradient(QLinearGradient(QPointF(0, bar.bottom()), QPointF(0, bar.bottom() + 5)),
+                               {{0.0, QColor(0, 0, 0, 110)}, {1.0, QColor(0, 0, 0, 0)}});
     p.fillRect(QRectF(0, bar.bottom(), width, 5), fall);
 }
 
@@ -211,9 +192,8 @@ void drawEmblem(QPainter& p, const QRectF& area)
     const qreal baseRow = area.top() + 122;
 
     const QPointF haloCentre(cx, baseRow - rowStep);
-    QRadialGradient halo(haloCentre, 95);
-    halo.setColorAt(0.0, QColor(150, 190, 255, 90));
-    halo.setColorAt(1.0, QColor(150, 190, 255, 0));
+    const auto halo =
+        gradient(QRadialGradient(haloCentre, 95), {{0.0, QColor(150, 190, 255, 90)}, {1.0, QColor(150, 190, 255, 0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(halo);
     p.drawEllipse(haloCentre, 95, 95);
@@ -238,11 +218,11 @@ void drawEmblem(QPainter& p, const QRectF& area)
     const QPainterPath name = centredText(QStringLiteral("ZORBATRIX"), font, cx, baseRow + r + 42);
     drawBlurred(p, name, QPointF(0, 2), 3, QColor(0, 0, 0, 200));
     const QRectF nb = name.boundingRect();
-    QLinearGradient gold(nb.topLeft(), nb.bottomLeft());
-    gold.setColorAt(0.0, QColor(255, 246, 190));
-    gold.setColorAt(0.5, QColor(255, 200, 60));
-    gold.setColorAt(0.52, QColor(236, 150, 20));
-    gold.setColorAt(1.0, QColor(255, 196, 70));
+    const auto gold = gradient(QLinearGradient(nb.topLeft(), nb.bottomLeft()),
+                               {{0.0, QColor(255, 246, 190)},
+                                {0.5, QColor(255, 200, 60)},
+                                {0.52, QColor(236, 150, 20)},
+                                {1.0, QColor(255, 196, 70)}});
     p.setPen(QPen(QColor(70, 30, 0), 1.2));
     p.setBrush(gold);
     p.drawPath(name);
@@ -273,14 +253,12 @@ constexpr QSize kFieldSize(499, 543);
 void drawField(QPainter& p)
 {
     const QRectF all(QPointF(0, 0), QSizeF(kFieldSize));
-    QLinearGradient base(all.topLeft(), all.bottomRight());
-    base.setColorAt(0.0, QColor(250, 251, 255));
-    base.setColorAt(1.0, QColor(226, 233, 246));
+    const auto base = gradient(QLinearGradient(all.topLeft(), all.bottomRight()),
+                               {{0.0, QColor(250, 251, 255)}, {1.0, QColor(226, 233, 246)}});
     p.fillRect(all, base);
 
-    QRadialGradient light(all.center() + QPointF(-60, -90), 420);
-    light.setColorAt(0.0, QColor(255, 255, 255, 150));
-    light.setColorAt(1.0, QColor(255, 255, 255, 0));
+    const auto light = gradient(QRadialGradient(all.center() + QPointF(-60, -90), 420),
+                                {{0.0, QColor(255, 255, 255, 150)}, {1.0, QColor(255, 255, 255, 0)}});
     p.fillRect(all, light);
 
     // Faint diagonal weave plus dots: texture without a grid the balls could misalign with.
@@ -297,13 +275,11 @@ void drawField(QPainter& p)
             p.drawEllipse(QPointF(x, y), 1.1, 1.1);
 
     // A hint of depth along the top and left edges.
-    QLinearGradient top(QPointF(0, 0), QPointF(0, 10));
-    top.setColorAt(0.0, QColor(30, 50, 110, 46));
-    top.setColorAt(1.0, QColor(30, 50, 110, 0));
+    const auto top = gradient(QLinearGradient(QPointF(0, 0), QPointF(0, 10)),
+                              {{0.0, QColor(30, 50, 110, 46)}, {1.0, QColor(30, 50, 110, 0)}});
     p.fillRect(QRectF(0, 0, all.width(), 10), top);
-    QLinearGradient left(QPointF(0, 0), QPointF(8, 0));
-    left.setColorAt(0.0, QColor(30, 50, 110, 36));
-    left.setColorAt(1.0, QColor(30, 50, 110, 0));
+    const auto left = gradient(QLinearGradient(QPointF(0, 0), QPointF(8, 0)),
+                               {{0.0, QColor(30, 50, 110, 36)}, {1.0, QColor(30, 50, 110, 0)}});
     p.fillRect(QRectF(0, 0, 8, all.height()), left);
 }
 
@@ -312,16 +288,14 @@ constexpr QSize kMenuSize(204, 79);
 void drawMenu(QPainter& p)
 {
     const QRectF all(QPointF(0, 0), QSizeF(kMenuSize));
-    QLinearGradient base(all.topLeft(), all.bottomLeft());
-    base.setColorAt(0.0, QColor(255, 255, 255));
-    base.setColorAt(1.0, QColor(228, 234, 246));
+    const auto base = gradient(QLinearGradient(all.topLeft(), all.bottomLeft()),
+                               {{0.0, QColor(255, 255, 255)}, {1.0, QColor(228, 234, 246)}});
     p.fillRect(all, base);
 
     // Soft sheen across the panel, kept well away from text contrast.
-    QLinearGradient sheen(QPointF(0, 0), QPointF(all.width(), all.height()));
-    sheen.setColorAt(0.0, QColor(255, 255, 255, 0));
-    sheen.setColorAt(0.55, QColor(255, 255, 255, 120));
-    sheen.setColorAt(0.6, QColor(255, 255, 255, 0));
+    const auto sheen = gradient(
+        QLinearGradient(QPointF(0, 0), QPointF(all.width(), all.height())),
+        {{0.0, QColor(255, 255, 255, 0)}, {0.55, QColor(255, 255, 255, 120)}, {0.6, QColor(255, 255, 255, 0)}});
     p.fillRect(all, sheen);
 
     // Faint ball watermark at the right end, where item text does not reach.

@@ -24,11 +24,11 @@ std::function<void(QPainter&)> ballPainter(const Shades& shades)
 void drawSpark(QPainter& p, QPointF at, qreal size)
 {
     p.save();
-    QRadialGradient glow(at, size);
-    glow.setColorAt(0.0, QColor(255, 255, 240, 255));
-    glow.setColorAt(0.25, QColor(255, 226, 90, 230));
-    glow.setColorAt(0.6, QColor(255, 130, 20, 120));
-    glow.setColorAt(1.0, QColor(255, 80, 0, 0));
+    const auto glow = gradient(QRadialGradient(at, size),
+                               {{0.0, QColor(255, 255, 240, 255)},
+                                {0.25, QColor(255, 226, 90, 230)},
+                                {0.6, QColor(255, 130, 20, 120)},
+                                {1.0, QColor(255, 80, 0, 0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(at, size, size);
@@ -58,11 +58,11 @@ void drawBomb(QPainter& p)
     p.translate(collarCentre);
     p.rotate(40);
     const QRectF collar(-5.5, -3.5, 11, 6.5);
-    QLinearGradient metal(collar.topLeft(), collar.topRight());
-    metal.setColorAt(0.0, QColor(70, 74, 84));
-    metal.setColorAt(0.35, QColor(210, 214, 224));
-    metal.setColorAt(0.6, QColor(130, 136, 150));
-    metal.setColorAt(1.0, QColor(50, 54, 62));
+    const auto metal = gradient(QLinearGradient(collar.topLeft(), collar.topRight()),
+                                {{0.0, QColor(70, 74, 84)},
+                                 {0.35, QColor(210, 214, 224)},
+                                 {0.6, QColor(130, 136, 150)},
+                                 {1.0, QColor(50, 54, 62)}});
     p.setPen(QPen(QColor(10, 10, 14), 0.8));
     p.setBrush(metal);
     p.drawRoundedRect(collar, 1.4, 1.4);

@@ -17,11 +17,11 @@ constexpr qreal kBannerBandTop = 36; // the game writes its address on the band 
 void drawBanner(QPainter& p)
 {
     const QRectF ad(0, 0, kBannerSize.width(), kBannerBandTop);
-    QLinearGradient sky(ad.topLeft(), ad.topRight());
-    sky.setColorAt(0.0, QColor(40, 22, 100));
-    sky.setColorAt(0.4, QColor(110, 40, 150));
-    sky.setColorAt(0.78, QColor(226, 80, 90));
-    sky.setColorAt(1.0, QColor(250, 170, 70));
+    const auto sky = gradient(QLinearGradient(ad.topLeft(), ad.topRight()),
+                              {{0.0, QColor(40, 22, 100)},
+                               {0.4, QColor(110, 40, 150)},
+                               {0.78, QColor(226, 80, 90)},
+                               {1.0, QColor(250, 170, 70)}});
     p.fillRect(ad, sky);
 
     // Light rays fanning out from behind the logo.
@@ -36,16 +36,14 @@ void drawBanner(QPainter& p)
         ray.lineTo(source + 600 * QPointF(std::cos(a0), std::sin(a0)));
         ray.lineTo(source + 600 * QPointF(std::cos(a1), std::sin(a1)));
         ray.closeSubpath();
-        QRadialGradient fade(source, 300);
-        fade.setColorAt(0.0, QColor(255, 255, 255, 46));
-        fade.setColorAt(1.0, QColor(255, 255, 255, 0));
+        const auto fade =
+            gradient(QRadialGradient(source, 300), {{0.0, QColor(255, 255, 255, 46)}, {1.0, QColor(255, 255, 255, 0)}});
         p.fillPath(ray, fade);
     }
     p.restore();
 
-    QLinearGradient gloss(ad.topLeft(), QPointF(0, ad.height() / 2));
-    gloss.setColorAt(0.0, QColor(255, 255, 255, 70));
-    gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
+    const auto gloss = gradient(QLinearGradient(ad.topLeft(), QPointF(0, ad.height() / 2)),
+                                {{0.0, QColor(255, 255, 255, 70)}, {1.0, QColor(255, 255, 255, 0)}});
     p.fillRect(QRectF(0, 0, ad.width(), ad.height() / 2), gloss);
 
     drawGlossyBall(p, QPointF(19, 21), 9, kRed);
@@ -67,10 +65,9 @@ void drawBanner(QPainter& p)
     p.fillPath(slogan, QColor(255, 240, 190));
 
     drawBlurred(p, roundedRect(button, 11), QPointF(0, 2), 2, QColor(60, 0, 0, 160));
-    QLinearGradient gold(button.topLeft(), button.bottomLeft());
-    gold.setColorAt(0.0, QColor(255, 250, 200));
-    gold.setColorAt(0.5, QColor(255, 214, 60));
-    gold.setColorAt(1.0, QColor(232, 150, 10));
+    const auto gold =
+        gradient(QLinearGradient(button.topLeft(), button.bottomLeft()),
+                 {{0.0, QColor(255, 250, 200)}, {0.5, QColor(255, 214, 60)}, {1.0, QColor(232, 150, 10)}});
     p.setPen(QPen(QColor(120, 50, 0), 1));
     p.setBrush(gold);
     p.drawRoundedRect(button, 11, 11);

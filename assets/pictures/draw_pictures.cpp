@@ -8,6 +8,8 @@
 
 #include "paint_kit.hpp"
 
+#include "common/pixel_file.hpp"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -61,11 +63,8 @@ bool saveText(const QByteArray& text, const QString& file)
     return false;
 }
 
-// The same picture as the window paints it: "ZBPX", width, height and QImage
-// format as 32-bit little-endian numbers, then the rows of 32-bit pixels
-// without padding. The game shows these, since decoding the PNG of the
-// backdrop alone took longer than a bare window needs to open; the PNG files
-// are for looking at.
+// The same picture as the window paints it, in the stored format of
+// common/pixel_file.hpp; the PNG files are for looking at.
 bool savePixels(const QImage& image, const QString& file)
 {
     const QImage pixels = image.format() == QImage::Format_RGB32
@@ -74,13 +73,12 @@ bool savePixels(const QImage& image, const QString& file)
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    QByteArray bytes("ZBPX");
-    for (quint32 v : {quint32(pixels.width()), quint32(pixels.height()), quint32(pixels.format())}) {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(char((v >> shift) & 0xFF));
-    }
+    const auto header =
+        zorbatrix::pixel_file::encode({quint32(pixels.width()), quint32(pixels.height()), quint32(pixels.format())});
+    QByteArray bytes(reinterpret_cast<const char*>(header.data()), qsizetype(header.size()));
+    const auto rowBytes = qsizetype(pixels.width()) * qsizetype(zorbatrix::pixel_file::kBytesPerPixel);
     for (int y = 0; y < pixels.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
     return out.write(bytes) == bytes.size();
 }
 

@@ -37,9 +37,8 @@ void drawIcon(QPainter& p, qreal size)
 {
     const qreal u = size / kGrid;
     const QRectF tile(0.5 * u, 0.5 * u, size - u, size - u);
-    QLinearGradient deep(tile.topLeft(), tile.bottomLeft());
-    deep.setColorAt(0.0, kTileTop);
-    deep.setColorAt(1.0, kTileBottom);
+    const auto deep =
+        gradient(QLinearGradient(tile.topLeft(), tile.bottomLeft()), {{0.0, kTileTop}, {1.0, kTileBottom}});
     p.setPen(QPen(kTileEdge, std::max(1.0, u * kEdge)));
     p.setBrush(deep);
     p.drawRoundedRect(tile, kCorner * u, kCorner * u);

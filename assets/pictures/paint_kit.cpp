@@ -132,32 +132,26 @@ void drawGlossyBall(QPainter& p, QPointF c, qreal r, const Shades& s)
     disc.addEllipse(c, r, r);
 
     // Body lit from the upper left.
-    QRadialGradient body(c, r, c + QPointF(-0.32 * r, -0.42 * r));
-    body.setColorAt(0.0, s.light);
-    body.setColorAt(0.42, s.mid);
-    body.setColorAt(0.86, s.dark);
-    body.setColorAt(1.0, s.dark.darker(150));
+    const auto body = gradient(QRadialGradient(c, r, c + QPointF(-0.32 * r, -0.42 * r)),
+                               {{0.0, s.light}, {0.42, s.mid}, {0.86, s.dark}, {1.0, s.dark.darker(150)}});
     p.fillPath(disc, body);
 
     p.setClipPath(disc);
     // Light bouncing back from the surface below, typical of glossy spheres.
-    QRadialGradient bounce(c + QPointF(0.12 * r, 0.95 * r), 0.8 * r);
-    bounce.setColorAt(0.0, withAlpha(s.light, 120));
-    bounce.setColorAt(1.0, withAlpha(s.light, 0));
+    const auto bounce = gradient(QRadialGradient(c + QPointF(0.12 * r, 0.95 * r), 0.8 * r),
+                                 {{0.0, withAlpha(s.light, 120)}, {1.0, withAlpha(s.light, 0)}});
     p.fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), bounce);
 
     // Window-like reflection across the top.
     const QRectF shine(c.x() - 0.66 * r, c.y() - 0.9 * r, 1.2 * r, 0.8 * r);
-    QLinearGradient shineGrad(shine.topLeft(), shine.bottomLeft());
-    shineGrad.setColorAt(0.0, QColor(255, 255, 255, 235));
-    shineGrad.setColorAt(1.0, QColor(255, 255, 255, 10));
+    const auto shineGrad = gradient(QLinearGradient(shine.topLeft(), shine.bottomLeft()),
+                                    {{0.0, QColor(255, 255, 255, 235)}, {1.0, QColor(255, 255, 255, 10)}});
     p.setBrush(shineGrad);
     p.drawEllipse(shine);
 
     // Tiny hard glint sells the gloss at small sizes.
-    QRadialGradient glint(c + QPointF(-0.36 * r, -0.52 * r), 0.16 * r);
-    glint.setColorAt(0.0, QColor(255, 255, 255, 255));
-    glint.setColorAt(1.0, QColor(255, 255, 255, 0));
+    const auto glint = gradient(QRadialGradient(c + QPointF(-0.36 * r, -0.52 * r), 0.16 * r),
+                                {{0.0, QColor(255, 255, 255, 255)}, {1.0, QColor(255, 255, 255, 0)}});
     p.setBrush(glint);
     p.drawEllipse(c + QPointF(-0.36 * r, -0.52 * r), 0.16 * r, 0.16 * r);
     p.setClipping(false);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSize>
@@ -39,6 +40,14 @@ const QColor kPaleTop(253, 253, 255);
 const QColor kPaleBottom(226, 232, 244);
 
 QColor withAlpha(QColor c, int alpha);
+
+// A gradient with its colour stops, so each one reads as one expression:
+// gradient(QLinearGradient(from, to), {{0.0, top}, {1.0, bottom}}).
+template <typename Gradient> Gradient gradient(Gradient shape, const QGradientStops& stops)
+{
+    shape.setStops(stops);
+    return shape;
+}
 
 QFont makeFont(const char* family, int pixelSize, QFont::Weight weight, bool italic = false,
                qreal letterSpacing = 0);

@@ -18,6 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/splitmix64.hpp"
+#include "game/cues.hpp"
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -75,13 +78,7 @@ class Rng {
  public:
   explicit Rng(std::uint64_t seed) : state_(seed) {}
 
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }  // [0, 1)
+  double uniform() { return zorbatrix::unit_fraction(zorbatrix::splitmix64(state_)); }  // [0, 1)
   double uniform(double lo, double hi) { return lo + (hi - lo) * uniform(); }
   double bipolar() { return uniform(-1.0, 1.0); }
 
@@ -127,7 +124,7 @@ struct Tone {
   double hz = 440.0;
   double seconds = 0.2;
   Envelope envelope;
-  std::vector<Partial> partials;  // none: a plain sine
+  std::vector<Partial> partials = {};  // none: a plain sine
   double glide_from_hz = 0.0;  // 0: no glide; else the pitch slides from here to hz
   double glide_seconds = 0.0;
   double vibrato_hz = 0.0;
@@ -300,21 +297,17 @@ class Mixer {
 
 // A struck note of a small mallet instrument; `brightness` adds harmonics.
 Samples mallet(double hz, double seconds, int brightness) {
-  Tone t;
-  t.hz = hz;
-  t.seconds = seconds;
-  t.envelope = {.attack = 0.003, .decay = seconds / 3.0, .sustain = 0.0, .release = 0.04};
-  t.partials = harmonics(brightness, 1.3, 0.6);
-  return render(t);
+  return render({.hz = hz,
+                 .seconds = seconds,
+                 .envelope = {.attack = 0.003, .decay = seconds / 3.0, .sustain = 0.0, .release = 0.04},
+                 .partials = harmonics(brightness, 1.3, 0.6)});
 }
 
 Samples bell(double hz, double seconds) {
-  Tone t;
-  t.hz = hz;
-  t.seconds = seconds;
-  t.envelope = {.attack = 0.002, .decay = seconds / 4.0, .sustain = 0.0, .release = 0.03};
-  t.partials = bell_partials();
-  return render(t);
+  return render({.hz = hz,
+                 .seconds = seconds,
+                 .envelope = {.attack = 0.002, .decay = seconds / 4.0, .sustain = 0.0, .release = 0.03},
+                 .partials = bell_partials()});
 }
 
 // A scatter of short, high tinkles.
@@ -328,14 +321,13 @@ void add_sparkles(Mixer& mix, Rng& rng, int count, double from, double span, dou
 // Brass-like note: saw-ish harmonics through a low-pass that opens with the
 // loudness, so the note brightens as it swells, as a real horn does.
 Samples brass(double hz, double seconds) {
-  Tone t;
-  t.hz = hz;
-  t.seconds = seconds;
-  t.envelope = {.attack = 0.025, .decay = 0.25, .sustain = 0.7, .release = std::min(0.3, seconds / 4.0)};
-  t.partials = harmonics(12, 1.0);
-  t.vibrato_hz = 5.5;
-  t.vibrato_cents = 9.0;
-  t.vibrato_delay = 0.25;
+  const Tone t{.hz = hz,
+               .seconds = seconds,
+               .envelope = {.attack = 0.025, .decay = 0.25, .sustain = 0.7, .release = std::min(0.3, seconds / 4.0)},
+               .partials = harmonics(12, 1.0),
+               .vibrato_hz = 5.5,
+               .vibrato_cents = 9.0,
+               .vibrato_delay = 0.25};
   Samples s = render(t);
   const Envelope opening = t.envelope;
   low_pass(s, [&](double time) { return hz * (1.2 + 5.0 * opening.at(time, seconds)); });
@@ -348,18 +340,15 @@ Samples brass(double hz, double seconds) {
 // A group of balls was selected: a soft, short wooden tick.
 Samples make_select() {
   constexpr double kLength = 0.09;
-  Tone tick;
-  tick.hz = 1400.0;
-  tick.glide_from_hz = 1750.0;
-  tick.glide_seconds = 0.025;
-  tick.seconds = kLength;
-  tick.envelope = {.attack = 0.002, .decay = 0.014, .sustain = 0.0, .release = 0.03};
-  tick.partials = {{1.0, 1.0}, {2.0, 0.25, 0.008}};
+  const Tone tick{.hz = 1400.0,
+                  .seconds = kLength,
+                  .envelope = {.attack = 0.002, .decay = 0.014, .sustain = 0.0, .release = 0.03},
+                  .partials = {{1.0, 1.0}, {2.0, 0.25, 0.008}},
+                  .glide_from_hz = 1750.0,
+                  .glide_seconds = 0.025};
 
-  Tone body;
-  body.hz = 700.0;
-  body.seconds = 0.06;
-  body.envelope = {.attack = 0.002, .decay = 0.012, .sustain = 0.0, .release = 0.02};
+  const Tone body{
+      .hz = 700.0, .seconds = 0.06, .envelope = {.attack = 0.002, .decay = 0.012, .sustain = 0.0, .release = 0.02}};
 
   Mixer mix;
   mix.add(render(tick), 0.0, 1.0);
@@ -370,22 +359,19 @@ Samples make_select() {
 // The click did nothing: a dull, low, muffled buzz with a thud under it.
 Samples make_wrong() {
   constexpr double kLength = 0.22;
-  Tone buzz;
-  buzz.hz = 92.0;
-  buzz.glide_from_hz = 128.0;
-  buzz.glide_seconds = kLength;
-  buzz.seconds = kLength;
-  buzz.envelope = {.attack = 0.006, .decay = 0.12, .sustain = 0.35, .release = 0.07};
-  buzz.partials = odd_harmonics(8, 1.0);
-  Samples muffled = render(buzz);
+  Samples muffled = render({.hz = 92.0,
+                            .seconds = kLength,
+                            .envelope = {.attack = 0.006, .decay = 0.12, .sustain = 0.35, .release = 0.07},
+                            .partials = odd_harmonics(8, 1.0),
+                            .glide_from_hz = 128.0,
+                            .glide_seconds = kLength});
   low_pass(muffled, [](double) { return 480.0; });
 
-  Tone thud;
-  thud.hz = 55.0;
-  thud.glide_from_hz = 75.0;
-  thud.glide_seconds = 0.08;
-  thud.seconds = 0.16;
-  thud.envelope = {.attack = 0.004, .decay = 0.05, .sustain = 0.0, .release = 0.05};
+  const Tone thud{.hz = 55.0,
+                  .seconds = 0.16,
+                  .envelope = {.attack = 0.004, .decay = 0.05, .sustain = 0.0, .release = 0.05},
+                  .glide_from_hz = 75.0,
+                  .glide_seconds = 0.08};
 
   Mixer mix;
   mix.add(muffled, 0.0, 1.0);
@@ -419,13 +405,12 @@ Samples make_removal(const RemovalGrade& grade) {
 
 // The smallest removal: a single round pop that scoops up into its note.
 Samples make_normal() {
-  Tone pop;
-  pop.hz = hz_of(note::kC5);
-  pop.glide_from_hz = hz_of(note::kC5 - 7);
-  pop.glide_seconds = 0.035;
-  pop.seconds = 0.22;
-  pop.envelope = {.attack = 0.003, .decay = 0.055, .sustain = 0.0, .release = 0.05};
-  pop.partials = {{1.0, 1.0}, {2.0, 0.15, 0.03}};
+  const Tone pop{.hz = hz_of(note::kC5),
+                 .seconds = 0.22,
+                 .envelope = {.attack = 0.003, .decay = 0.055, .sustain = 0.0, .release = 0.05},
+                 .partials = {{1.0, 1.0}, {2.0, 0.15, 0.03}},
+                 .glide_from_hz = hz_of(note::kC5 - 7),
+                 .glide_seconds = 0.035};
   Mixer mix;
   mix.add(render(pop), 0.0);
   return std::move(mix).master();
@@ -465,13 +450,12 @@ Samples make_boem() {
   low_pass(grumble, [](double) { return 110.0; });
   apply_envelope(grumble, {.attack = 0.01, .decay = 0.35, .sustain = 0.0, .release = 0.3});
 
-  Tone rumble;
-  rumble.hz = 36.0;
-  rumble.glide_from_hz = 80.0;
-  rumble.glide_seconds = 0.6;
-  rumble.seconds = kLength;
-  rumble.envelope = {.attack = 0.008, .decay = 0.3, .sustain = 0.0, .release = 0.3};
-  rumble.partials = {{1.0, 1.0}, {2.0, 0.3, 0.1}};
+  const Tone rumble{.hz = 36.0,
+                    .seconds = kLength,
+                    .envelope = {.attack = 0.008, .decay = 0.3, .sustain = 0.0, .release = 0.3},
+                    .partials = {{1.0, 1.0}, {2.0, 0.3, 0.1}},
+                    .glide_from_hz = 80.0,
+                    .glide_seconds = 0.6};
 
   Mixer mix;
   mix.add(crack, 0.0, 0.6);
@@ -519,32 +503,32 @@ Samples make_lostgame() {
   const std::array line{note::kA4, note::kF4, note::kE4};
   Mixer mix;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    Tone t;
-    t.hz = hz_of(line[i]);
-    t.seconds = kStep + 0.06;
-    t.envelope = {.attack = 0.03, .decay = 0.2, .sustain = 0.6, .release = 0.08};
-    t.partials = odd_harmonics(5, 1.4);
-    mix.add(reed(t), kStep * static_cast<double>(i), 0.8);
+    mix.add(reed({.hz = hz_of(line[i]),
+                  .seconds = kStep + 0.06,
+                  .envelope = {.attack = 0.03, .decay = 0.2, .sustain = 0.6, .release = 0.08},
+                  .partials = odd_harmonics(5, 1.4)}),
+            kStep * static_cast<double>(i), 0.8);
   }
 
   const double last_at = kStep * static_cast<double>(line.size());
-  Tone last;
-  last.hz = hz_of(note::kD4 - 0.5);  // ends a little flat: deflated
-  last.glide_from_hz = hz_of(note::kD4);
-  last.glide_seconds = 0.9;
-  last.seconds = 0.95;
-  last.envelope = {.attack = 0.04, .decay = 0.5, .sustain = 0.2, .release = 0.35};
-  last.partials = odd_harmonics(5, 1.4);
-  last.vibrato_hz = 4.5;
-  last.vibrato_cents = 18.0;
-  last.vibrato_delay = 0.2;
+  const Envelope fading{.attack = 0.04, .decay = 0.5, .sustain = 0.2, .release = 0.35};
+  const Tone last{.hz = hz_of(note::kD4 - 0.5),  // ends a little flat: deflated
+                  .seconds = 0.95,
+                  .envelope = fading,
+                  .partials = odd_harmonics(5, 1.4),
+                  .glide_from_hz = hz_of(note::kD4),
+                  .glide_seconds = 0.9,
+                  .vibrato_hz = 4.5,
+                  .vibrato_cents = 18.0,
+                  .vibrato_delay = 0.2};
   mix.add(reed(last), last_at, 0.9);
 
-  Tone under = last;
-  under.hz = hz_of(note::kD3 - 0.5);
-  under.glide_from_hz = hz_of(note::kD3);
-  under.partials.clear();
-  under.vibrato_cents = 0.0;
+  // The same fall an octave lower, a plain steady sine under the reed.
+  const Tone under{.hz = hz_of(note::kD3 - 0.5),
+                   .seconds = last.seconds,
+                   .envelope = fading,
+                   .glide_from_hz = hz_of(note::kD3),
+                   .glide_seconds = last.glide_seconds};
   mix.add(render(under), last_at, 0.4);
 
   return std::move(mix).master();
@@ -597,10 +581,13 @@ struct Cue {
 };
 
 constexpr std::array kCues{
-    Cue{"select.wav", make_select},   Cue{"wrong.wav", make_wrong},     Cue{"normal.wav", make_normal},
-    Cue{"bigrow3.wav", make_bigrow3}, Cue{"bigrow.wav", make_bigrow},   Cue{"bigrow2.wav", make_bigrow2},
-    Cue{"boem.wav", make_boem},       Cue{"congrats.wav", make_congrats}, Cue{"lostgame.wav", make_lostgame},
+    Cue{zorbatrix::cue::select, make_select},     Cue{zorbatrix::cue::wrong, make_wrong},
+    Cue{zorbatrix::cue::normal, make_normal},     Cue{zorbatrix::cue::bigrow3, make_bigrow3},
+    Cue{zorbatrix::cue::bigrow, make_bigrow},     Cue{zorbatrix::cue::bigrow2, make_bigrow2},
+    Cue{zorbatrix::cue::boem, make_boem},         Cue{zorbatrix::cue::congrats, make_congrats},
+    Cue{zorbatrix::cue::lostgame, make_lostgame},
 };
+static_assert(kCues.size() == zorbatrix::cue::all.size(), "one synthesis for every cue the game plays");
 
 }  // namespace
 

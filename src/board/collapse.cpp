@@ -15,9 +15,12 @@ constexpr int kCellChars = 3;     // a ball's index as "0##"
 constexpr int kRowTexts = 21;     // row numbers 0..20
 constexpr int kTopSlotTop = 60;   // Top of the highest slot after a collapse
 
-std::string cell(const std::string& text, int slot) {
-  return text.substr(static_cast<std::size_t>(kCellChars * slot), kCellChars);
+// Where a slot starts in a text map, or how long a run of slots is.
+std::size_t cell_chars(long long slots) {
+  return static_cast<std::size_t>(kCellChars) * static_cast<std::size_t>(slots);
 }
+
+std::string cell(const std::string& text, int slot) { return text.substr(cell_chars(slot), kCellChars); }
 
 }  // namespace
 
@@ -31,18 +34,18 @@ void collapse(Board& board) {
 
   // Write every visible ball's index into a text map of rows and columns.
   std::vector<std::string> rows(kRowTexts);
-  for (int r = 0; r <= R && r < kRowTexts; ++r) rows[r] = std::string(kCellChars * (C + 1), ' ');
+  for (int r = 0; r <= R && r < kRowTexts; ++r) rows[r] = std::string(cell_chars(C + 1), ' ');
   board.for_each_visible_ball([&](const Ball& ball) {
     const auto r = round_half_even(static_cast<double>(board.picfield.Height - ball.Top + 20) / H0);
     const auto c = round_half_even(static_cast<double>(ball.Left - 1) / W0);
     // A ball off the map, or an index beyond three digits, stays where it is.
     if (r < 0 || r > R || r >= kRowTexts || c < 0 || c > C || ball.index > 999) return;
-    rows[r].replace(static_cast<std::size_t>(kCellChars * c), kCellChars, zero_padded(ball.index, kCellChars));
+    rows[r].replace(cell_chars(c), kCellChars, zero_padded(ball.index, kCellChars));
   });
 
   // Read it back column by column with the gaps squeezed out; emptied
   // columns go to the front of the list, occupied ones keep their order.
-  const std::string empty_column(kCellChars * R, ' ');
+  const std::string empty_column(cell_chars(R), ' ');
   std::deque<std::string> columns;
   for (int c = 0; c < C; ++c) {
     std::string gathered;

@@ -82,7 +82,8 @@ void ColourMap::fill_circle(double cx, double cy, double radius, Rgb colour) {
     const int first = std::max(base_i + span.di_first, 0);
     const int last = std::min(base_i + span.di_last, width_ - 1);
     if (first > last) continue;
-    std::memset(&ink_[offset(first, j)], ink, static_cast<std::size_t>(last - first + 1));
+    const int run = last - first + 1;
+    std::memset(&ink_[offset(first, j)], ink, static_cast<std::size_t>(run));
   }
 }
 
@@ -112,7 +113,8 @@ void ColourMap::flood_fill_surface(double x, double y, Rgb fill) {
     while (left > 0 && ink_[offset(left - 1, j)] == target) --left;
     int right = i;
     while (right + 1 < width_ && ink_[offset(right + 1, j)] == target) ++right;
-    std::memset(&ink_[offset(left, j)], ink, static_cast<std::size_t>(right - left + 1));
+    const int run = right - left + 1;
+    std::memset(&ink_[offset(left, j)], ink, static_cast<std::size_t>(run));
     for (int nj : {j - 1, j + 1}) {
       if (nj < 0 || nj >= height_) continue;
       bool in_run = false;

@@ -19,7 +19,7 @@ void LineTexts::put(int colpos, int rowpos, char digit) {
 
 std::string LineTexts::boardline() const {
   std::string line;
-  line.reserve(kLines * 2 * (kWidth + 1));
+  line.reserve(std::size_t{kLines} * 2 * (kWidth + 1));
   for (int k = 0; k < kLines; ++k) {
     line += rowline_[k];
     line += '-';

@@ -2,6 +2,7 @@
 #include "board/line_texts.hpp"
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
+#include "game/cues.hpp"
 #include "game/game.hpp"
 
 namespace zorbatrix {
@@ -48,9 +49,9 @@ void Game::end_game() {
   }
   if (score > List1.lowest_score() || List1.count() < kNameEntryRanks) {
     open_name_entry();
-    outside_.playsound("congrats.wav");
+    outside_.playsound(cue::congrats);
   } else {
-    outside_.playsound("lostgame.wav");
+    outside_.playsound(cue::lostgame);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "board/colours.hpp"
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
+#include "game/cues.hpp"
 #include "game/game.hpp"
 
 namespace zorbatrix {
@@ -15,10 +16,10 @@ constexpr int kProbeOffset = 105;      // inside the ball's own disc, outside it
 
 // The removal cue grows with the value credited.
 const char* removal_cue(double value) {
-  if (value > 300) return "bigrow2.wav";
-  if (value > 100) return "bigrow.wav";
-  if (value > 50) return "bigrow3.wav";
-  return "normal.wav";
+  if (value > 300) return cue::bigrow2;
+  if (value > 100) return cue::bigrow;
+  if (value > 50) return cue::bigrow3;
+  return cue::normal;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void Game::clear_selection() {
 ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
   if (soort == 1) {
     Picture1.fill_circle(X, Y, kBlastRadius, kMarkColour);
-    outside_.playsound("boem.wav");
+    outside_.playsound(cue::boem);
   } else {
     Picture1.flood_fill_surface(X, Y, kMarkColour);
   }
@@ -77,7 +78,7 @@ ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
     lblscore = plain_decimal(std::llround(val(lblscore) + pending));
     lblcur.clear();
   } else {
-    outside_.playsound(n > 1 ? "select.wav" : "wrong.wav");
+    outside_.playsound(n > 1 ? cue::select : cue::wrong);
   }
 
   outside_.do_events();

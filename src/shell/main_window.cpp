@@ -67,7 +67,7 @@ void MainWindow::build_controls() {
 
   // Windowless items of the window itself.
   pcred_0 = new BallSprite(this, 0);
-  pcred_0->setGeometry(twips_rect(7080, 0, 675, 675));
+  pcred_0->setGeometry(twips_rect(7080, 0, kBallSize.Width, kBallSize.Height));
   pcred_0->set_picture(pictures::sprite(Sprite::Red));
   pcred_0->hide();
 
@@ -85,7 +85,7 @@ void MainWindow::build_controls() {
   lblreclame[0]->on_click = [this] { lblreclame_Click(0); };
 
   // The field with its start screen.
-  picfield = new Panel(this, "picfield", twips_rect(360, 600, 7485, 8145));
+  picfield = new Panel(this, "picfield", twips_rect(360, 600, kFieldSize.Width, kFieldSize.Height));
   picfield->set_picture(pictures::field());
   picfield->on_mouse_move = [this] { picfield_MouseMove(); };
   Label7 = new Label(picfield, "Label7", twips_rect(0, 0, 7335, 1215), "Zorbatrix",
@@ -113,7 +113,8 @@ void MainWindow::build_controls() {
   pcgreen_0 = holder("pcgreen(0)", twips_rect(5700, -60, 615, 615), Sprite::Green);
   pcblue_0 = holder("pcblue(0)", twips_rect(4740, 0, 495, 615), Sprite::Blue);
   pcyell_0 = holder("pcyell(0)", twips_rect(3600, -120, 555, 555), Sprite::Yellow);
-  Picture1 = new Panel(this, "Picture1", twips_rect(11100, 420, 7815, 8295), Border::Sunken);
+  Picture1 = new Panel(this, "Picture1", twips_rect(11100, 420, kColourMapWidth * ColourMap::kTwipsPerPixel,
+                                                     kColourMapHeight * ColourMap::kTwipsPerPixel), Border::Sunken);
   Picture1->hide();
   pcpurp_0 = holder("pcpurp(0)", twips_rect(3120, -60, 555, 555), Sprite::Purple);
 

@@ -8,48 +8,36 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "common/pixel_file.hpp"
 
 namespace zorbatrix::pictures {
 
 namespace {
 
-// A picture as stored by the drawing program: "ZBPX", width, height and
-// QImage format as 32-bit little-endian numbers, then unpadded 32-bit rows.
-// Decoding a PNG instead cost more than a bare window needs to open.
-constexpr int kHeaderBytes = 16;
-
-quint32 header_number(const QByteArray& bytes, int at) {
-  quint32 value = 0;
-  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
+// A picture in the stored format (common/pixel_file.hpp); a null image when
+// the resource is missing or is not one.
 QImage read_pixels(const QString& file) {
   const QResource resource(file);
   if (!resource.isValid()) return {};
   // Stored as they are, the pixels are painted straight from the program's
-  // own pages; compressed, from a decompressed copy that goes with the image.
+  // own pages; compressed, the image gets a copy of its own.
   const bool stored = resource.compressionAlgorithm() == QResource::NoCompression;
-  auto* copy = stored ? nullptr : new QByteArray(resource.uncompressedData());
-  const QByteArray bytes = stored ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                                            static_cast<qsizetype>(resource.size()))
-                                  : *copy;
-  const quint32 width = bytes.size() >= kHeaderBytes ? header_number(bytes, 4) : 0;
-  const quint32 height = bytes.size() >= kHeaderBytes ? header_number(bytes, 8) : 0;
-  const auto format = static_cast<QImage::Format>(bytes.size() >= kHeaderBytes ? header_number(bytes, 12) : 0);
-  const bool whole = bytes.startsWith("ZBPX") && width > 0 && height > 0 &&
-                     (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
-                     static_cast<qsizetype>(width) * height * 4 == bytes.size() - kHeaderBytes;
-  if (!whole) {
-    delete copy;
-    return {};
-  }
-  const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + kHeaderBytes;
-  const auto w = static_cast<int>(width), h = static_cast<int>(height);
-  const qsizetype stride = static_cast<qsizetype>(width) * 4;
-  if (stored) return QImage(pixels, w, h, stride, format);
-  return QImage(const_cast<uchar*>(pixels), w, h, stride, format,
-                [](void* data) { delete static_cast<QByteArray*>(data); }, copy);
+  const QByteArray unpacked = stored ? QByteArray() : resource.uncompressedData();
+  const std::span<const std::uint8_t> bytes =
+      stored ? std::span(resource.data(), static_cast<std::size_t>(resource.size()))
+             : std::span(reinterpret_cast<const std::uint8_t*>(unpacked.constData()),
+                         static_cast<std::size_t>(unpacked.size()));
+  const auto header = pixel_file::decode(bytes);
+  if (!header) return {};
+  const auto format = static_cast<QImage::Format>(header->format);
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
+  const QImage image(bytes.data() + pixel_file::kHeaderBytes, static_cast<int>(header->width),
+                     static_cast<int>(header->height),
+                     static_cast<qsizetype>(header->width * pixel_file::kBytesPerPixel), format);
+  return stored ? image : image.copy();
 }
 
 // Each picture is drawn twice, the second time at double size for
@@ -61,7 +49,7 @@ QPixmap load(const char* name) {
   const QString key(name);
   if (const auto found = loaded.constFind(key); found != loaded.constEnd()) return *found;
   const bool high_density = qApp && qApp->devicePixelRatio() > 1;
-  // Moved in, so the pixmap takes over the decompressed bytes instead of copying them.
+  // Moved in, so the pixmap takes over a copied image's bytes instead of copying them again.
   QPixmap picture = QPixmap::fromImage(read_pixels(QString(":/pictures/%1%2.pixels").arg(name, high_density ? "@2x" : "")));
   if (high_density) picture.setDevicePixelRatio(2.0);
   loaded.insert(key, picture);

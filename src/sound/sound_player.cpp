@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "common/posix_read.hpp"
+
 namespace zorbatrix {
 
 namespace {
@@ -99,13 +101,7 @@ std::optional<std::vector<std::uint8_t>> read_cue_file(const std::string& snd, s
   struct stat st {};
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= largest) {
     bytes.emplace(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    while (got < bytes->size()) {
-      const ssize_t n = read(fd, bytes->data() + got, bytes->size() - got);
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    bytes->resize(got);
+    bytes->resize(read_all(fd, std::as_writable_bytes(std::span(*bytes))).value_or(0));
   }
   close(fd);
   return bytes;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "common/little_endian.hpp"
+
 namespace zorbatrix {
 
 namespace {
@@ -26,12 +28,6 @@ constexpr std::size_t kBlockFrames = 4096;
 // silence, at least, and the output cut at the cue's own length.
 constexpr std::size_t kTailFrames = 1024;
 
-std::uint32_t le(std::span<const std::uint8_t> bytes, std::size_t at, int width) {
-  std::uint32_t value = 0;
-  for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
-  return value;
-}
-
 bool is(std::span<const std::uint8_t> bytes, std::size_t at, const char (&id)[5]) {
   return std::memcmp(bytes.data() + at, id, 4) == 0;
 }
@@ -39,17 +35,17 @@ bool is(std::span<const std::uint8_t> bytes, std::size_t at, const char (&id)[5]
 // The "fmt " chunk's body: fills rate, channels, sample size and kind.
 bool read_format(std::span<const std::uint8_t> body, CueHeader& header) {
   if (body.size() < 16) return false;
-  std::uint16_t tag = static_cast<std::uint16_t>(le(body, 0, 2));
-  const std::uint32_t channels = le(body, 2, 2);
-  const std::uint32_t rate = le(body, 4, 4);
-  const std::uint32_t bytes_per_second = le(body, 8, 4);
-  const std::uint32_t block_align = le(body, 12, 2);
-  const std::uint32_t bits = le(body, 14, 2);
+  std::uint16_t tag = little_endian16(body, 0);
+  const std::uint32_t channels = little_endian16(body, 2);
+  const std::uint32_t rate = little_endian32(body, 4);
+  const std::uint32_t bytes_per_second = little_endian32(body, 8);
+  const std::uint32_t block_align = little_endian16(body, 12);
+  const std::uint32_t bits = little_endian16(body, 14);
   if (tag == kExtensible) {
     // cbSize, valid bits, channel mask, then the sub-format GUID.
-    if (body.size() < 40 || le(body, 16, 2) < 22 || le(body, 18, 2) > bits) return false;
+    if (body.size() < 40 || little_endian16(body, 16) < 22 || little_endian16(body, 18) > bits) return false;
     if (std::memcmp(body.data() + 26, kGuidTail, sizeof kGuidTail) != 0) return false;
-    tag = static_cast<std::uint16_t>(le(body, 24, 2));
+    tag = little_endian16(body, 24);
   }
   if (tag == kPcm) {
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
@@ -95,7 +91,7 @@ void prepare(std::span<const std::uint8_t> in, const CueHeader& header, std::vec
   if (!header.is_float) return;
   for (std::size_t at = 0; at + 4 <= out.size(); at += 4) {
     float x = 0;
-    std::uint32_t bits = le(out, at, 4);
+    std::uint32_t bits = little_endian32(out, at);
     std::memcpy(&x, &bits, 4);
     x = std::isnan(x) ? 0.0f : std::fmax(-1.0f, std::fmin(1.0f, x));
     std::memcpy(&bits, &x, 4);
@@ -113,7 +109,7 @@ std::optional<CueHeader> read_cue_header(std::span<const std::uint8_t> file) {
   constexpr std::size_t kRiffHeader = 12, kChunkHeader = 8;
   if (file.size() < kRiffHeader || !is(file, 0, "RIFF") || !is(file, 8, "WAVE")) return std::nullopt;
   // The RIFF chunk must lie within the file, and every chunk within it.
-  const std::uint64_t riff_end = std::uint64_t{kChunkHeader} + le(file, 4, 4);
+  const std::uint64_t riff_end = std::uint64_t{kChunkHeader} + little_endian32(file, 4);
   if (riff_end < kRiffHeader || riff_end > file.size()) return std::nullopt;
   const std::span<const std::uint8_t> riff = file.first(static_cast<std::size_t>(riff_end));
 
@@ -121,7 +117,7 @@ std::optional<CueHeader> read_cue_header(std::span<const std::uint8_t> file) {
   bool have_format = false;
   for (std::size_t at = kRiffHeader; at + kChunkHeader <= riff.size();) {
     const std::size_t body = at + kChunkHeader;
-    const std::size_t size = le(riff, at + 4, 4);
+    const std::size_t size = little_endian32(riff, at + 4);
     if (size > riff.size() - body) return std::nullopt;
     if (is(riff, at, "fmt ")) {
       if (have_format || !read_format(riff.subspan(body, size), header)) return std::nullopt;

@@ -1,0 +1,11 @@
+# The high-score line, file and table with what they use from src/common.
+# The game links them through zorbatrix_core; the fuzz build (fuzz/) compiles
+# them again with its own sanitizers.
+set(zorbatrix_score_sources
+  ${CMAKE_CURRENT_LIST_DIR}/../src/common/lenient_number.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/common/number_format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/common/random.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/scores/score_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/scores/score_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/scores/score_table.cpp
+)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+namespace zorbatrix::cue {
+
+// The nine cue sounds, by the file name the game plays. The build reads the
+// names from this list too: assets/sounds makes one file for each.
+inline constexpr const char* select = "select.wav";
+inline constexpr const char* wrong = "wrong.wav";
+inline constexpr const char* normal = "normal.wav";
+inline constexpr const char* bigrow3 = "bigrow3.wav";
+inline constexpr const char* bigrow = "bigrow.wav";
+inline constexpr const char* bigrow2 = "bigrow2.wav";
+inline constexpr const char* boem = "boem.wav";
+inline constexpr const char* congrats = "congrats.wav";
+inline constexpr const char* lostgame = "lostgame.wav";
+
+inline constexpr std::array all{select, wrong, normal, bigrow3, bigrow, bigrow2, boem, congrats, lostgame};
+
+}  // namespace zorbatrix::cue
