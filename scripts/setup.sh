@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
   pulseaudio  # a sound device for bench/idle.sh
+  locales     # the score tests run under a Turkish locale too
 )
 
 missing=()
@@ -20,11 +21,17 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The score tests run under tr_TR.UTF-8 as well as C.
+if ! locale -a 2>/dev/null | grep -qx 'tr_TR.utf8'; then
+  echo "Generating the tr_TR.UTF-8 locale"
+  $sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+fi
