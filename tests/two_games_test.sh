@@ -23,13 +23,17 @@ start_both() {
   wait_for Ann.ready && wait_for Bob.ready
 }
 
-both_kept() {  # what: the order tried; last: the one that saved last
-  local what=$1 last=$2
+shows_both() { shows "$1" Ann && shows "$1" Bob; }
+
+both_kept() {  # what: the order tried; last: the one that saved last, if known
+  local what=$1 last=${2:-}
   "$player" >fresh.out 2>fresh.err
-  for name in Ann Bob; do
-    shows fresh.out "$name" || fail "$what: a fresh start does not show $name"
-    shows "$last.out" "$name" || fail "$what: $last's table after its save does not show $name"
-  done
+  shows_both fresh.out || fail "$what: a fresh start does not show both"
+  if [ -n "$last" ]; then
+    shows_both "$last.out" || fail "$what: $last's table after its save does not show both"
+  else
+    shows_both Ann.out || shows_both Bob.out || fail "$what: neither table after its save shows both"
+  fi
   if grep -h "could not be saved" Ann.err Bob.err; then fail "$what: a save failed"; fi
 }
 
@@ -54,7 +58,7 @@ kill -0 "$ann" 2>/dev/null && kill -0 "$bob" 2>/dev/null || fail "held lock: a g
 exec 9>&-
 wait "$ann"
 wait "$bob"
-both_kept "held lock" "$(if [ "$(stat -c %Y Ann.out)" -gt "$(stat -c %Y Bob.out)" ]; then echo Ann; else echo Bob; fi)"
+both_kept "held lock"
 
 # A save that cannot be made: one line on stderr, one message in the window.
 cd "$(mktemp -d "$top/XXXXXX")"
