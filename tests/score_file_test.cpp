@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
-#include <unistd.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -309,6 +310,22 @@ TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
   expected.insert(expected.end(), sixteen.begin(), sixteen.begin() + 14);
   EXPECT_EQ(readscorefile().pairs, expected);
   EXPECT_EQ(bob.game.List1.count(), 18) << "the table in memory keeps every line, each once";
+}
+
+// A lock held by a game that stopped mid-save is waited for a few seconds,
+// then the save gives up and says so; the window never freezes for good.
+TEST(TwoGamesInOneFolder, ALockNeverLetGoEndsTheWaitAndTheSaveSaysSo) {
+  ScratchFolder folder;
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 700, "Ann");
+  const int held = ::open(kLockFileName.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  f.game.Command2_Click();
+  ::close(held);
+  EXPECT_EQ(f.game.save_failure, "HiScore.dat.lock is held by another game that does not let it go");
+  EXPECT_FALSE(fs::exists(kScoreFileName));
+  EXPECT_EQ(shown_names(f.game), std::vector<std::string>{"Ann"});
 }
 
 // ---- A file that cannot be read ----

@@ -216,27 +216,45 @@ SaveOutcome write_to(const std::string& target, const std::vector<ScorePair>& pa
 // Holds the advisory lock on the lock file beside a score file while it
 // lives. Where no lock file can be made (a folder that cannot be written)
 // no save can write either; the save then goes on unlocked and says why.
+// A lock held far longer than any save takes (a game stopped mid-save) is
+// waited for only so long: the window must not freeze.
 class SaveLock {
  public:
   explicit SaveLock(const std::string& score_file) {
     const std::string name = score_file + kLockSuffix;
     fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd_ < 0) fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      ::close(fd_);
-      fd_ = -1;
+    if (fd_ < 0) return;
+    for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0; waited += kPollMilliseconds) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        release();
+        return;
+      }
+      if (waited >= kLongestWaitMilliseconds) {
+        busy_ = true;
+        release();
+        return;
+      }
+      ::usleep(kPollMilliseconds * 1000);
     }
   }
-  ~SaveLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
-  }
+  ~SaveLock() { release(); }
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
   bool held() const { return fd_ >= 0; }
+  // Another save held the lock all the time this one waited.
+  bool busy() const { return busy_; }
 
  private:
+  static constexpr int kPollMilliseconds = 10;
+  static constexpr int kLongestWaitMilliseconds = 5'000;
+
+  void release() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    fd_ = -1;
+  }
   int fd_ = -1;
+  bool busy_ = false;
 };
 
 // Keeps a damaged file under the first free name "<file>.bad", "<file>.bad.2",
@@ -293,9 +311,14 @@ std::vector<std::string> abandoned_temporaries(const std::string& target) {
 ScoreFileContents score_file_contents(std::string_view head) {
   const std::string_view line = first_line(head.substr(0, kLongestLineRead));
   if (line.empty()) return {};
+  ScoreFileContents contents;
   auto pairs = pairs_of(unscrambleline(line));
-  if (!pairs) return {{}, true};
-  return {std::move(*pairs), false};
+  if (pairs) {
+    contents.pairs = std::move(*pairs);
+  } else {
+    contents.damaged = true;
+  }
+  return contents;
 }
 
 std::string score_record(const std::vector<ScorePair>& pairs) {
@@ -322,6 +345,7 @@ SaveOutcome save_scores(const MergeScores& merge, Random& random) {
   const std::string target = resolved(kScoreFileName);
   if (target.empty()) return {failure(kScoreFileName, errno)};
   const SaveLock lock(target);
+  if (lock.busy()) return {target + kLockSuffix + " is held by another game that does not let it go"};
   const ScoreFileContents now = read_file(target);
   if (now.unreadable) return {now.why};
   if (now.damaged) {
