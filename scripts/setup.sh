@@ -19,6 +19,7 @@ if [ "${1:-}" != "--game-only" ]; then
     desktop-file-utils appstream xvfb xauth xdotool
     pulseaudio  # a sound device for bench/idle.sh
     time  # peak memory of whole runs for bench/hostile_cues.sh
+    locales  # the score tests run under a Turkish locale too
   )
 fi
 
@@ -28,11 +29,17 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The score tests run under tr_TR.UTF-8 as well as C.
+if [ "${1:-}" != "--game-only" ] && ! locale -a 2>/dev/null | grep -qx 'tr_TR.utf8'; then
+  echo "Generating the tr_TR.UTF-8 locale"
+  $sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+fi

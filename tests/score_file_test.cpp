@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,6 +62,7 @@ std::string with_trailer_changed(std::string line) {
 }
 
 const std::string kHeader = std::to_string(score_line::kHeaderNumber) + "\t";
+const std::string kLockFileName = std::string(kScoreFileName) + kLockSuffix;
 
 struct ReadCase {
   const char* name;
@@ -173,8 +180,9 @@ TEST(SavingFails, WhenTheFileNameIsTakenByADirectory) {
   fs::create_directory(kScoreFileName);
   saving.f.game.Command2_Click();
   EXPECT_TRUE(saving.recorded_and_went_on());
+  EXPECT_EQ(saving.f.game.save_failure, "HiScore.dat is a folder");
   EXPECT_TRUE(fs::is_empty(kScoreFileName));
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, "earlier"}));
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName, "earlier"}));
 }
 
 TEST(SavingFails, WhenTheWriteStopsMidwayAtAFileSizeLimit) {
@@ -191,8 +199,9 @@ TEST(SavingFails, WhenTheWriteStopsMidwayAtAFileSizeLimit) {
   std::signal(SIGXFSZ, old_handler);
 
   EXPECT_TRUE(saving.recorded_and_went_on());
+  EXPECT_EQ(saving.f.game.save_failure, std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
   EXPECT_EQ(read_bytes(kScoreFileName), saving.earlier);
-  EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName}));
 }
 
 // The folder may not be written to. Permission bits do not stop root, so
@@ -206,7 +215,8 @@ TEST(SavingFails, WhenTheFolderCannotBeWritten) {
       {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
         saving.f.game.Command2_Click();
-        std::_Exit(saving.recorded_and_went_on() ? 0 : 1);
+        const bool told = saving.f.game.save_failure == std::string("cannot create a file in .: ") + std::strerror(EACCES);
+        std::_Exit(saving.recorded_and_went_on() && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(read_bytes(kScoreFileName), saving.earlier);
@@ -232,7 +242,258 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
   }
   EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged);
   EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "Second"}, {"40", "First"}}));
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedScoreFileName}));
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedScoreFileName, kLockFileName}));
+}
+
+// A game that started with the folder's file as it then was and whose next
+// OK records `score` for `name`.
+void finish_with(GameFixture& f, long long score, const std::string& name) {
+  f.game.lblscore = std::to_string(score);
+  f.set_board({"RG"});
+  f.game.Text1 = name;
+}
+
+// The names column's rows that hold entries.
+std::vector<std::string> shown_names(const Game& game) {
+  std::vector<std::string> names;
+  std::istringstream column(game.Label1);
+  for (std::string row; std::getline(column, row);) {
+    if (!row.empty() && row.back() == '\r') row.pop_back();
+    if (row != "________________") names.push_back(row);
+  }
+  return names;
+}
+
+struct stat status_of(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+// ---- Two games in one folder ----
+
+TEST(TwoGamesInOneFolder, NeitherSaveDropsTheOthersEntryInEitherOrder) {
+  for (const bool ann_first : {true, false}) {
+    ScratchFolder folder;
+    SharedRandom random;
+    ASSERT_TRUE(writescorefile({{"500", "Old"}}, random));
+    GameFixture ann, bob;
+    ann.game.gethiscore();
+    bob.game.gethiscore();
+    finish_with(ann, 700, "Ann");
+    finish_with(bob, 600, "Bob");
+    GameFixture& first = ann_first ? ann : bob;
+    GameFixture& second = ann_first ? bob : ann;
+    first.game.Command2_Click();
+    second.game.Command2_Click();
+    EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"700", "Ann"}, {"600", "Bob"}, {"500", "Old"}}));
+    EXPECT_EQ(shown_names(second.game), (std::vector<std::string>{"Ann", "Bob", "Old"})) << "the merged table is shown";
+    EXPECT_EQ(second.game.save_failure, "");
+  }
+}
+
+// Both start from a full file: each entry counts once, the best sixteen stay.
+TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
+  ScratchFolder folder;
+  SharedRandom random;
+  std::vector<ScorePair> sixteen;
+  for (int i = 16; i >= 1; --i) sixteen.push_back({std::to_string(i * 100), "n" + std::to_string(i)});
+  ASSERT_TRUE(writescorefile(sixteen, random));
+  GameFixture ann, bob;
+  ann.game.gethiscore();
+  bob.game.gethiscore();
+  finish_with(ann, 2000, "Ann");
+  finish_with(bob, 1800, "Bob");
+  ann.game.Command2_Click();
+  bob.game.Command2_Click();
+  std::vector<ScorePair> expected = {{"2000", "Ann"}, {"1800", "Bob"}};
+  expected.insert(expected.end(), sixteen.begin(), sixteen.begin() + 14);
+  EXPECT_EQ(readscorefile().pairs, expected);
+  EXPECT_EQ(bob.game.List1.count(), 18) << "the table in memory keeps every line, each once";
+}
+
+// A lock held by a game that stopped mid-save is waited for a few seconds,
+// then the save gives up and says so; the window never freezes for good.
+TEST(TwoGamesInOneFolder, ALockNeverLetGoEndsTheWaitAndTheSaveSaysSo) {
+  ScratchFolder folder;
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 700, "Ann");
+  const int held = ::open(kLockFileName.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  f.game.Command2_Click();
+  ::close(held);
+  EXPECT_EQ(f.game.save_failure, "HiScore.dat.lock is held by another game that does not let it go");
+  EXPECT_FALSE(fs::exists(kScoreFileName));
+  EXPECT_EQ(shown_names(f.game), std::vector<std::string>{"Ann"});
+}
+
+// ---- A file that cannot be read ----
+
+// Permission bits do not stop root, so the game runs in a child process
+// that has given up root, in a folder it may write to.
+TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
+  ScratchFolder folder;
+  SharedRandom random;
+  ASSERT_TRUE(writescorefile({{"500", "Old"}}, random));
+  const std::string earlier = read_bytes(kScoreFileName);
+  fs::permissions(kScoreFileName, fs::perms::none);
+  fs::permissions(folder.path(), fs::perms::all);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+        GameFixture f;
+        f.game.gethiscore();
+        finish_with(f, 700, "New");
+        f.game.Command2_Click();
+        const bool told = f.game.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
+        std::_Exit(f.game.List1.count() == 1 && told ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read_bytes(kScoreFileName), earlier);
+  EXPECT_EQ(status_of(kScoreFileName).st_mode & 07777, 0u);
+}
+
+// ---- A damaged file is kept ----
+
+TEST(DamagedFile, IsKeptAsItselfByAHardLinkWithItsMode) {
+  ScratchFolder folder;
+  const std::string damaged = with_trailer_changed(stored(kHeader + "900\tAnn\t")) + "\r\n";
+  write_bytes(kScoreFileName, damaged);
+  fs::permissions(kScoreFileName, fs::perms::owner_read | fs::perms::owner_write);
+  const ino_t inode = status_of(kScoreFileName).st_ino;
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 40, "New");
+  f.game.Command2_Click();
+  const struct stat kept = status_of(kDamagedScoreFileName);
+  EXPECT_EQ(kept.st_ino, inode) << "the same file, not a copy";
+  EXPECT_EQ(kept.st_mode & 07777, 0600u);
+  EXPECT_EQ(status_of(kScoreFileName).st_mode & 07777, 0600u);
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "New"}}));
+}
+
+TEST(DamagedFile, ALaterDamagedFileIsKeptBesideTheEarlierOne) {
+  ScratchFolder folder;
+  const std::vector<std::string> damaged = {"first damaged\r\n", "second damaged\r\n", "third damaged\r\n"};
+  for (const std::string& bytes : damaged) {
+    write_bytes(kScoreFileName, bytes);
+    GameFixture f;
+    f.game.gethiscore();
+    finish_with(f, 40, "New");
+    f.game.Command2_Click();
+    EXPECT_EQ(f.game.save_failure, "");
+  }
+  EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged[0]);
+  EXPECT_EQ(read_bytes(std::string(kDamagedScoreFileName) + ".2"), damaged[1]);
+  EXPECT_EQ(read_bytes(std::string(kDamagedScoreFileName) + ".3"), damaged[2]);
+}
+
+// The file a link names is kept beside itself, private as it was; nothing
+// of it lands in the game's folder, and the link stays a link.
+TEST(DamagedFile, ThroughALinkTheFileItNamesIsKeptBesideIt) {
+  ScratchFolder folder;
+  fs::create_directory("private");
+  write_bytes("private/scores", "damaged\r\n");
+  fs::permissions("private/scores", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("private/scores", kScoreFileName);
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 40, "New");
+  f.game.Command2_Click();
+  EXPECT_EQ(read_bytes("private/scores.bad"), "damaged\r\n");
+  EXPECT_EQ(status_of("private/scores.bad").st_mode & 07777, 0600u);
+  EXPECT_EQ(fs::read_symlink(kScoreFileName), "private/scores");
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "New"}}));
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, "private"}));
+}
+
+// ---- A file reached through a symbolic link ----
+
+struct LinkCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+  bool target_there;
+};
+
+class LinkedFile : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
+  ScratchFolder folder;
+  fs::create_directory("sync");
+  SharedRandom random;
+  const std::string target = (folder.path() / "sync/scores.dat").string();
+  if (GetParam().target_there) {
+    fs::current_path("sync");
+    ASSERT_TRUE(writescorefile({{"500", "Old"}}, random));
+    fs::rename(kScoreFileName, "scores.dat");
+    fs::current_path("..");
+  }
+  for (const auto& [link, names] : GetParam().links)
+    fs::create_symlink(names == "ABSOLUTE" ? target : names, link);
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 700, "New");
+  f.game.Command2_Click();
+  EXPECT_EQ(f.game.save_failure, "");
+  for (const auto& [link, names] : GetParam().links) {
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_EQ(fs::read_symlink(link), names == "ABSOLUTE" ? target : names);
+  }
+  std::vector<ScorePair> expected = {{"700", "New"}};
+  if (GetParam().target_there) expected.push_back({"500", "Old"});
+  EXPECT_EQ(readscorefile().pairs, expected);
+  fs::current_path("sync");
+  EXPECT_EQ(readscorefile().pairs, std::vector<ScorePair>{}) << "nothing by that name in the target's folder";
+  EXPECT_EQ(score_file_contents(read_bytes("scores.dat")).pairs, expected);
+  fs::current_path("..");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkedFile,
+                         ::testing::Values(LinkCase{"Relative", {{kScoreFileName, "sync/scores.dat"}}, true},
+                                           LinkCase{"Absolute", {{kScoreFileName, "ABSOLUTE"}}, true},
+                                           LinkCase{"TargetNotYetThere", {{kScoreFileName, "sync/scores.dat"}}, false},
+                                           LinkCase{"LinkToALink",
+                                                    {{"sync/current", "scores.dat"}, {kScoreFileName, "sync/current"}},
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Temporary files left by a save that was killed ----
+
+void age(const fs::path& path, std::chrono::seconds by) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - by);
+}
+
+TEST(LeftoverTemporaries, OldOnesGoAtTheNextSaveAndTheirEntriesStay) {
+  ScratchFolder folder;
+  SharedRandom random;
+  const std::chrono::seconds old(kAbandonedTemporarySeconds + 60);
+  write_bytes("HiScore.dat.a1B2c3", "");  // killed before it was written
+  write_bytes("HiScore.dat.Zx9Qw0", stored(kHeader + "900\tLost\t") + "\r\n");  // killed before the rename
+  write_bytes("HiScore.dat.k4J8m2", "");  // a save under way right now
+  write_bytes("HiScore.dat.backup", stored(kHeader + "5\tMine\t") + "\r\n");  // the player's own copy
+  for (const char* name : {"HiScore.dat.a1B2c3", "HiScore.dat.Zx9Qw0", "HiScore.dat.backup"}) age(name, old);
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 40, "New");
+  f.game.Command2_Click();
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"900", "Lost"}, {"40", "New"}}));
+  EXPECT_EQ(folder_names(),
+            (std::vector<std::string>{kScoreFileName, "HiScore.dat.backup", "HiScore.dat.k4J8m2", kLockFileName}));
+}
+
+// ---- The machine's locale ----
+
+// A decimal point is the game's own in every locale ("190.6" is 191 under
+// tr_TR.UTF-8 too, where the machine's decimal sign is a comma).
+TEST(Locale, AFractionInTheFileReadsTheSameEverywhere) {
+  ScratchFolder folder;
+  write_bytes(kScoreFileName, stored(kHeader + "190.6\tAnn\t2.5\tBo\t") + "\r\n");
+  GameFixture f;
+  f.game.gethiscore();
+  ASSERT_EQ(f.game.List1.count(), 2);
+  EXPECT_EQ(f.game.List1.line(1), "00000191\tAnn");
+  EXPECT_EQ(f.game.List1.line(0), "00000002\tBo");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -113,6 +114,33 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
     QTest::keyClick(Text1(), Qt::Key_Return);
     QCOMPARE(column("Label1").mid(0, 2), (QStringList{"Ann", "Ann"}));
+  }
+
+  // The entry stays on show; the player is told once for each failed save.
+  void a_failed_save_is_told_once_and_the_entry_stays() {
+    QVERIFY(QDir().mkdir("HiScore.dat"));  // a folder where the file should be
+    const auto told = [this] {
+      int shown = 0;
+      for (auto* box : window_->findChildren<QMessageBox*>("SaveFailure")) shown += box->isVisible();
+      return shown;
+    };
+    for (const char* name : {"Ann", "Bob"}) {
+      play_a_game();
+      type(Text1(), name);
+      QTest::keyClick(Text1(), Qt::Key_Return);
+      QCOMPARE(told(), 1);
+      QVERIFY(column("Label1").contains(name));
+      auto* box = window_->findChild<QMessageBox*>("SaveFailure");
+      QVERIFY(box->informativeText().contains("HiScore.dat"));
+      box->accept();
+      QTRY_COMPARE(told(), 0);
+    }
+    QVERIFY(QDir().rmdir("HiScore.dat"));
+    play_a_game();
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    QCOMPARE(told(), 0);
+    QCOMPARE(column("Label1").size(), 15);
+    QCOMPARE(zorbatrix::readscorefile().pairs.size(), std::size_t{3});
   }
 
   void typed_names_become_single_byte_text_data() {

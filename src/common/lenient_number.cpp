@@ -1,23 +1,24 @@
 #include "common/lenient_number.hpp"
 
-#include <cctype>
-#include <cstdlib>
-#include <string>
+#include <charconv>
+#include <limits>
 
 namespace zorbatrix {
 
 namespace {
-bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+// Digits and the decimal point are the game's own, whatever the machine's locale.
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double val(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t digits_from = i;
   while (i < text.size() && is_digit(text[i])) ++i;
-  bool any_digit = i > digits_from;
+  const std::string_view whole = text.substr(start, i - start);
+  bool any_digit = !whole.empty();
   if (i < text.size() && text[i] == '.') {
     std::size_t j = i + 1;
     while (j < text.size() && is_digit(text[j])) ++j;
@@ -25,7 +26,14 @@ double val(std::string_view text) {
     if (any_digit) i = j;
   }
   if (!any_digit) return 0.0;
-  return std::strtod(std::string(text.substr(start, i - start)).c_str(), nullptr);
+  double value = 0.0;
+  const auto result = std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too many digits for a double: as large as it goes, or as near to 0.
+    const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+    value = large ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace zorbatrix

@@ -21,20 +21,21 @@ int Game::colour_code(const Ball& ball) const { return static_cast<int>(val(ball
 
 void Game::gethiscore() {
   List1.clear();
-  const ScoreFileContents file = readscorefile();
-  for (const ScorePair& pair : file.pairs) List1.add_entry(score_value(pair.score), pair.name);
-  damaged_file_unkept_ = file.damaged;
+  List1.merge(readscorefile().pairs);
   putpunten();
 }
 
 void Game::savepunten() {
-  // Whatever a repair could still save of a damaged file is kept before the
-  // first save replaces it; without that copy the file stays as it is.
-  if (damaged_file_unkept_) {
-    if (!keep_damaged_score_file()) return;
-    damaged_file_unkept_ = false;
-  }
-  writescorefile(List1.best(kSavedEntries), random_);
+  // Another game in this folder may have saved since this one read the
+  // file: its entries join the table before the best are stored.
+  const SaveOutcome saved = save_scores(
+      [this](const StoredTables& found) {
+        for (const std::vector<ScorePair>& stored : found) List1.merge(stored);
+        putpunten();
+        return List1.best(kSavedEntries);
+      },
+      random_);
+  if (!saved) save_failure = saved.why;
 }
 
 void Game::putpunten() {

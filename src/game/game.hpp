@@ -46,6 +46,9 @@ class Game {
   bool Picture3_Visible = false;     // game-over panel
   bool pichiscore_Visible = false;   // name entry inside it
   std::string Text1;                 // the name field
+  // Why the last save did not store the table; the window tells the player
+  // once and empties it.
+  std::string save_failure;
 
   // Set once the cleanup bonus is paid; a fresh deal clears it. A tick that
   // runs while a removal lets events run may find the emptied board first,
@@ -61,7 +64,8 @@ class Game {
   void gethiscore();
   // Writes the best fifteen entries into the three columns.
   void putpunten();
-  // Stores the best sixteen entries in the file; a failed save changes nothing.
+  // Merges the file's entries into the table and stores the best sixteen; a
+  // failed save leaves the file as it was and says why in `save_failure`.
   void savepunten();
 
   ClickOutcome pcred_Click(int Index);
@@ -85,8 +89,6 @@ class Game {
   // The score of the game that opened the name entry: OK records this one,
   // even after "New game" has reset the score behind the panel.
   long long finished_score_ = 0;
-  // The file read as damaged at start-up and is not yet kept aside.
-  bool damaged_file_unkept_ = false;
 };
 
 }  // namespace zorbatrix

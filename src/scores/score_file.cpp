@@ -1,12 +1,15 @@
 #include "scores/score_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
-#include <functional>
+#include <cstring>
+#include <ctime>
 #include <optional>
 
 #include "common/lenient_number.hpp"
@@ -70,12 +73,91 @@ std::optional<std::vector<ScorePair>> pairs_of(std::string_view record) {
   return pairs;
 }
 
+// ---- Where the file is ----
+
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string file_part(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a name stands for: symbolic links followed, also to a target that
+// does not exist yet, so that a save replaces the file the link names and
+// keeps the link. Empty, with errno set, when the links go round in a loop.
+std::string resolved(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
+    target.resize(static_cast<std::size_t>(n));
+    path = target.front() == '/' || path.find('/') == std::string::npos ? target : folder_of(path) + "/" + target;
+  }
+  errno = ELOOP;
+  return {};
+}
+
+std::string failure(const std::string& what, int error) { return what + ": " + std::strerror(error); }
+
+// ---- Reading ----
+
+// Opens a regular file for reading; never waits on a pipe or a device.
+int open_regular(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
+ScoreFileContents read_file(const std::string& path) {
+  const int fd = open_regular(path.c_str());
+  if (fd < 0) {
+    if (errno == ENOENT) return {};
+    const int error = errno;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+      return {{}, false, true, failure(path + " cannot be read", error)};
+    return {{}, false, true, path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file")};
+  }
+  std::string head(kLongestLineRead, '\0');
+  std::size_t got = 0;
+  while (got < head.size()) {
+    const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      return {{}, false, true, failure(path + " cannot be read", error)};
+    }
+    if (n == 0) break;
+    const bool line_ends = std::string_view(head.data() + got, static_cast<std::size_t>(n)).find_first_of("\r\n") !=
+                           std::string_view::npos;
+    got += static_cast<std::size_t>(n);
+    if (line_ends) break;
+  }
+  ::close(fd);
+  head.resize(got);
+  return score_file_contents(head);
+}
+
 // ---- Writing ----
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -91,39 +173,137 @@ mode_t mode_for(const char* target) {
   return 0666 & ~mask;
 }
 
-// Fills a fresh file beside `target` and renames it over `target` only once
-// it is complete and on disk. On any failure the fresh file is removed and
-// `target` stays as it was.
-bool replace_file(const char* target, const std::function<bool(int fd)>& fill) {
-  std::string temp = std::string(target) + ".XXXXXX";
+// Writes the bytes to a fresh file beside `target` and renames it over
+// `target` only once it is complete and on disk. On any failure the fresh
+// file is removed, `target` stays as it was, and the answer says why.
+SaveOutcome replace_file(const std::string& target, std::string_view bytes) {
+  std::string temp = target + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode_for(target)) == 0 && fill(fd) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target) == 0;
+  if (fd < 0) return {failure("cannot create a file in " + folder_of(target), errno)};
+  int error = 0;
+  const auto step = [&error](bool ok) {
+    if (!ok && error == 0) error = errno;
+    return ok;
+  };
+  bool ok = step(::fchmod(fd, mode_for(target.c_str())) == 0) && step(write_all(fd, bytes)) && step(::fsync(fd) == 0);
+  ok = step(::close(fd) == 0) && ok;
+  ok = ok && step(::rename(temp.c_str(), target.c_str()) == 0);
   if (!ok) {
     ::unlink(temp.c_str());
-    return false;
+    return {failure("cannot write " + target, error)};
   }
   // The rename itself is made durable with the folder.
-  const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);
   }
-  return true;
+  return {};
 }
 
-// Opens a regular file for reading; never waits on a pipe or a device.
-int open_regular(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
+SaveOutcome write_to(const std::string& target, const std::vector<ScorePair>& pairs, Random& random) {
+  const std::string record = score_record(pairs);
+  for (int attempt = 0; attempt < kScrambleAttempts; ++attempt) {
+    const std::string line = scrambleline(record, random);
+    if (unscrambleline(line) != record) continue;
+    return replace_file(target, line + kLineEnd);
   }
-  return fd;
+  return {"the table is too long for the file"};
+}
+
+// ---- Saving alongside other games ----
+
+// Holds the advisory lock on the lock file beside a score file while it
+// lives. Where no lock file can be made (a folder that cannot be written)
+// no save can write either; the save then goes on unlocked and says why.
+// A lock held far longer than any save takes (a game stopped mid-save) is
+// waited for only so long: the window must not freeze.
+class SaveLock {
+ public:
+  explicit SaveLock(const std::string& score_file) {
+    const std::string name = score_file + kLockSuffix;
+    fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd_ < 0) fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd_ < 0) return;
+    for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0; waited += kPollMilliseconds) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        release();
+        return;
+      }
+      if (waited >= kLongestWaitMilliseconds) {
+        busy_ = true;
+        release();
+        return;
+      }
+      ::usleep(kPollMilliseconds * 1000);
+    }
+  }
+  ~SaveLock() { release(); }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  // Another save held the lock all the time this one waited.
+  bool busy() const { return busy_; }
+
+ private:
+  static constexpr int kPollMilliseconds = 10;
+  static constexpr int kLongestWaitMilliseconds = 5'000;
+
+  void release() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+    fd_ = -1;
+  }
+  int fd_ = -1;
+  bool busy_ = false;
+};
+
+// Keeps a damaged file under the first free name "<file>.bad", "<file>.bad.2",
+// ...: a hard link to it, so no byte is copied and its owner and mode stay;
+// where the file system has no hard links, the file itself is renamed.
+SaveOutcome keep_damaged(const std::string& target) {
+  constexpr int kKeptAtMost = 99;
+  for (int n = 1; n <= kKeptAtMost; ++n) {
+    const std::string kept = target + kDamagedSuffix + (n == 1 ? "" : "." + std::to_string(n));
+    struct stat st {};
+    if (::lstat(kept.c_str(), &st) == 0) continue;
+    if (::link(target.c_str(), kept.c_str()) == 0) return {};
+    if (errno == EEXIST) continue;
+    if (::rename(target.c_str(), kept.c_str()) == 0) return {};
+    return {failure("cannot keep the damaged " + target + " as " + kept, errno)};
+  }
+  return {"too many damaged score files are kept beside " + target};
+}
+
+// A name mkstemp could have made from "<file>.XXXXXX". One of lower-case
+// letters alone is passed over: it may be a copy the player made ("backup").
+bool is_temporary_name(const std::string& name, const std::string& file) {
+  if (name.size() != file.size() + 7 || name.compare(0, file.size() + 1, file + ".") != 0) return false;
+  const std::string_view tail = std::string_view(name).substr(file.size() + 1);
+  const bool letters_and_digits = std::all_of(tail.begin(), tail.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+  const bool lower_only = std::all_of(tail.begin(), tail.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  return letters_and_digits && !lower_only;
+}
+
+// The temporary files beside `target` left by saves that were killed.
+std::vector<std::string> abandoned_temporaries(const std::string& target) {
+  std::vector<std::string> found;
+  const std::string folder = folder_of(target);
+  const std::string file = file_part(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return found;
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!is_temporary_name(entry->d_name, file)) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kAbandonedTemporarySeconds)
+      found.push_back(path);
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 }  // namespace
@@ -131,9 +311,14 @@ int open_regular(const char* path) {
 ScoreFileContents score_file_contents(std::string_view head) {
   const std::string_view line = first_line(head.substr(0, kLongestLineRead));
   if (line.empty()) return {};
+  ScoreFileContents contents;
   auto pairs = pairs_of(unscrambleline(line));
-  if (!pairs) return {{}, true};
-  return {std::move(*pairs), false};
+  if (pairs) {
+    contents.pairs = std::move(*pairs);
+  } else {
+    contents.damaged = true;
+  }
+  return contents;
 }
 
 std::string score_record(const std::vector<ScorePair>& pairs) {
@@ -145,53 +330,39 @@ std::string score_record(const std::vector<ScorePair>& pairs) {
 }
 
 ScoreFileContents readscorefile() {
-  const int fd = open_regular(kScoreFileName);
-  if (fd < 0) return {};
-  std::string head(kLongestLineRead, '\0');
-  std::size_t got = 0;
-  while (got < head.size()) {
-    const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return {};
-    }
-    if (n == 0) break;
-    const bool line_ends = std::string_view(head.data() + got, static_cast<std::size_t>(n)).find_first_of("\r\n") !=
-                           std::string_view::npos;
-    got += static_cast<std::size_t>(n);
-    if (line_ends) break;
-  }
-  ::close(fd);
-  head.resize(got);
-  return score_file_contents(head);
+  const std::string target = resolved(kScoreFileName);
+  if (target.empty()) return {{}, false, true, failure(kScoreFileName, errno)};
+  return read_file(target);
 }
 
-bool writescorefile(const std::vector<ScorePair>& pairs, Random& random) {
-  const std::string record = score_record(pairs);
-  for (int attempt = 0; attempt < kScrambleAttempts; ++attempt) {
-    const std::string line = scrambleline(record, random);
-    if (unscrambleline(line) != record) continue;
-    return replace_file(kScoreFileName, [&](int fd) { return write_all(fd, line + kLineEnd); });
-  }
-  return false;
+SaveOutcome writescorefile(const std::vector<ScorePair>& pairs, Random& random) {
+  const std::string target = resolved(kScoreFileName);
+  if (target.empty()) return {failure(kScoreFileName, errno)};
+  return write_to(target, pairs, random);
 }
 
-bool keep_damaged_score_file() {
-  const int source = open_regular(kScoreFileName);
-  if (source < 0) return false;
-  const bool kept = replace_file(kDamagedScoreFileName, [source](int fd) {
-    std::array<char, 65536> buffer{};
-    for (;;) {
-      const ssize_t n = ::read(source, buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return false;
-      if (n == 0) return true;
-      if (!write_all(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return false;
-    }
-  });
-  ::close(source);
-  return kept;
+SaveOutcome save_scores(const MergeScores& merge, Random& random) {
+  const std::string target = resolved(kScoreFileName);
+  if (target.empty()) return {failure(kScoreFileName, errno)};
+  const SaveLock lock(target);
+  if (lock.busy()) return {target + kLockSuffix + " is held by another game that does not let it go"};
+  const ScoreFileContents now = read_file(target);
+  if (now.unreadable) return {now.why};
+  if (now.damaged) {
+    if (SaveOutcome kept = keep_damaged(target); !kept) return kept;
+  }
+  StoredTables found{now.pairs};
+  // Only a save that holds the lock knows no other save is under way.
+  const std::vector<std::string> leftovers = lock.held() ? abandoned_temporaries(target) : std::vector<std::string>{};
+  for (const std::string& leftover : leftovers) {
+    const ScoreFileContents contents = read_file(leftover);
+    if (!contents.damaged && !contents.unreadable) found.push_back(contents.pairs);
+  }
+  SaveOutcome saved = write_to(target, merge(found), random);
+  // A leftover's entries are safe in the file now.
+  if (saved)
+    for (const std::string& leftover : leftovers) ::unlink(leftover.c_str());
+  return saved;
 }
 
 }  // namespace zorbatrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,17 +13,33 @@ namespace zorbatrix {
 
 // The table outlives the program here, by bare name in the working directory.
 inline constexpr const char* kScoreFileName = "HiScore.dat";
-// A file that read as damaged is kept here before the first save replaces it.
+// Saves take turns through an advisory lock on this file beside the score file.
+inline constexpr const char* kLockSuffix = ".lock";
+// A file that read as damaged is kept under this name (then ".bad.2", ...)
+// before a save replaces it.
+inline constexpr const char* kDamagedSuffix = ".bad";
 inline constexpr const char* kDamagedScoreFileName = "HiScore.dat.bad";
 // No more of the first line is ever read: one this long cannot pass the
 // checks anyway, and a huge file must not stall the start or fill memory.
 inline constexpr std::size_t kLongestLineRead = 32768;
+// A save's temporary file ("HiScore.dat.XXXXXX") older than this was left by
+// a save that was killed: no save takes anywhere near as long.
+inline constexpr int kAbandonedTemporarySeconds = 600;
 
 // What the file gave: its entries, highest first, and whether a line was
 // there that failed the checks (a file worth keeping for a repair).
 struct ScoreFileContents {
   std::vector<ScorePair> pairs;
   bool damaged = false;
+  // Something stands under the name that could not be read: never saved over.
+  bool unreadable = false;
+  std::string why;  // what kept it from being read
+};
+
+// How a save went: empty `why` when the file now holds the table.
+struct SaveOutcome {
+  std::string why;
+  explicit operator bool() const { return why.empty(); }
 };
 
 // The entries of a file that begins with `head` (its first bytes, at most
@@ -33,18 +50,29 @@ ScoreFileContents score_file_contents(std::string_view head);
 // decimal, each field followed by a tab.
 std::string score_record(const std::vector<ScorePair>& pairs);
 
-// Reads "HiScore.dat". Absent, unopenable, not a regular file, empty or
-// damaged: no entries, and the file is left as it is.
+// Reads "HiScore.dat", through a symbolic link if it is one. Absent, empty
+// or damaged: no entries; unopenable or not a regular file: no entries and
+// `unreadable`. The file is left as it is.
 ScoreFileContents readscorefile();
 
-// Stores the entries (highest first, at most 16) in "HiScore.dat". The new
-// line goes to a temporary file beside it, which replaces the old file only
-// once it is wholly on disk: on any failure the old file stays byte for byte.
-// Returns whether the file now holds the entries.
-bool writescorefile(const std::vector<ScorePair>& pairs, Random& random);
+// Stores the entries (highest first, at most 16) in "HiScore.dat", or in the
+// file its symbolic link names, keeping the link. The new line goes to a
+// temporary file beside it, which replaces the old file only once it is
+// wholly on disk: on any failure the old file stays byte for byte.
+SaveOutcome writescorefile(const std::vector<ScorePair>& pairs, Random& random);
 
-// Copies "HiScore.dat" to "HiScore.dat.bad", replacing any older copy only
-// once the new one is complete. Returns whether the copy is there.
-bool keep_damaged_score_file();
+// Everything one save found in the folder: the file's entries, then those of
+// each complete temporary file that a killed save left behind.
+using StoredTables = std::vector<std::vector<ScorePair>>;
+// Folds what was found into the table in memory and gives the entries to
+// store, highest first.
+using MergeScores = std::function<std::vector<ScorePair>(const StoredTables&)>;
+
+// One save while other games may save in the same folder: under the lock,
+// reads the file again, merges, writes. A file that cannot be read is never
+// saved over; a damaged one is kept aside first (a hard link, so it takes
+// no time, no room and keeps its permissions); old temporaries are removed
+// once their entries are safe.
+SaveOutcome save_scores(const MergeScores& merge, Random& random);
 
 }  // namespace zorbatrix

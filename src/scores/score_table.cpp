@@ -1,7 +1,6 @@
 #include "scores/score_table.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
@@ -12,11 +11,12 @@ namespace {
 
 constexpr std::size_t kNameLength = 15;
 
-// Lower case of a Latin-1 letter, accented ones included.
+// Lower case of an ASCII or Latin-1 letter, accented ones included, by the
+// game's own table: the machine's locale never changes the order.
 unsigned char lower(char c) {
   const auto u = static_cast<unsigned char>(c);
-  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<unsigned char>(u + 0x20);
-  return static_cast<unsigned char>(std::tolower(u));
+  if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return static_cast<unsigned char>(u + 0x20);
+  return u;
 }
 
 bool less_ignoring_case(const std::string& a, const std::string& b) {
@@ -55,6 +55,24 @@ void ScoreTable::add_line(const std::string& line) {
 
 void ScoreTable::add_entry(long long score, const std::string& name) {
   add_line(entry_line(score, name));
+}
+
+void ScoreTable::merge(const std::vector<ScorePair>& highest_first) {
+  std::vector<bool> matched(lines_.size(), false);
+  std::vector<std::string> added;
+  for (const ScorePair& pair : highest_first) {
+    const std::string line = entry_line(score_value(pair.score), pair.name);
+    std::size_t i = 0;
+    while (i < lines_.size() && (matched[i] || lines_[i] != line)) ++i;
+    if (i < lines_.size()) {
+      matched[i] = true;
+    } else {
+      added.push_back(line);
+    }
+  }
+  // Lowest first: each line then goes above those that compare equal to it,
+  // as it stood when the table was stored.
+  for (auto line = added.rbegin(); line != added.rend(); ++line) add_line(*line);
 }
 
 double ScoreTable::lowest_score() const {

@@ -17,6 +17,10 @@ class ScoreTable {
   void add_line(const std::string& line);
   // Adds the entry line for a score and a name (first 15 characters, trimmed).
   void add_entry(long long score, const std::string& name);
+  // Adds the entries of a stored table (highest first) that this table does
+  // not hold yet: an entry held already counts once. Lines that compare equal
+  // stand in the order they were stored in, across any number of saves.
+  void merge(const std::vector<ScorePair>& highest_first);
 
   int count() const { return static_cast<int>(lines_.size()); }
   const std::string& line(int index) const { return lines_[static_cast<std::size_t>(index)]; }

@@ -92,4 +92,9 @@ void end_start_up() {
   }
 }
 
+void warn(const std::string& text) {
+  std::fprintf(stderr, "zorbatrix: %s\n", text.c_str());
+  std::fflush(stderr);
+}
+
 }  // namespace zorbatrix::console

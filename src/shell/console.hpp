@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zorbatrix::console {
 
 // A normal run prints nothing; a start that cannot open a display ends
@@ -8,5 +10,8 @@ namespace zorbatrix::console {
 // end_start_up() once it stands.
 void begin_start_up();
 void end_start_up();
+
+// One line on stderr, "zorbatrix: " and the text, for what the player must know.
+void warn(const std::string& text);
 
 }  // namespace zorbatrix::console

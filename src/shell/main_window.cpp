@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "common/version.hpp"
 #include "shell/about_window.hpp"
 #include "shell/accessibility.hpp"
+#include "shell/console.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
@@ -258,6 +260,19 @@ void MainWindow::Timer1_Timer() {
 void MainWindow::Command2_Click(int) {
   game_.Command2_Click();
   show_state();
+  if (!game_.save_failure.empty()) tell_save_failure(std::exchange(game_.save_failure, {}));
+}
+
+// The entry stays in the table until the program ends, but the player must
+// know it will be gone at the next start.
+void MainWindow::tell_save_failure(const std::string& why) {
+  console::warn("the score could not be saved: " + why);
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), "Your score could not be saved.",
+                              QMessageBox::Ok, this);
+  box->setObjectName("SaveFailure");
+  box->setInformativeText(QString::fromLocal8Bit(why));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void MainWindow::picReclame_Click() { links_->open(choices::sponsor_page); }

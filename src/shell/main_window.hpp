@@ -82,6 +82,7 @@ class MainWindow : public QWidget, private Outside {
   void close_popmenu();
   bool pointer_on_menu() const;
   void show_about();
+  void tell_save_failure(const std::string& why);
 
   SharedRandom random_;
   Game game_;

@@ -1,0 +1,69 @@
+// The real game, driven as a player would, in the working folder: with a
+// name, plays one game to its end, says "<name>.ready" by a file, waits for
+// "<name>.go", types the name and presses Enter. With no name it only starts.
+// Either way it prints the name column shown, one row a line, then any
+// message the window gave about the save, and ends. Two of these at once are
+// two games sharing one folder.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <cstdio>
+
+#include "shell/controls.hpp"
+#include "shell/main_window.hpp"
+#include "support/group_probe.hpp"
+#include "support/widget_driving.hpp"
+
+using zorbatrix::BallSprite;
+using zorbatrix::MainWindow;
+
+namespace {
+
+constexpr int kWaitMilliseconds = 60'000;
+
+bool play_to_the_end(MainWindow& window) {
+  window.Menu_Click(1);
+  for (int moves = 0; !window.game().Picture3_Visible; ++moves) {
+    const int index = zorbatrix::testing::ball_with_a_group(window.game());
+    if (moves > 132 || index == 0) return false;
+    auto* ball = window.findChild<BallSprite*>(QString("pcred(%1)").arg(index));
+    QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());
+    QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());
+  }
+  return true;
+}
+
+bool wait_for(const QString& file) {
+  for (int waited = 0; waited < kWaitMilliseconds; waited += 20) {
+    if (QFile::exists(file)) return true;
+    QTest::qWait(20);
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  MainWindow window([](const std::string&) {});
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+
+  if (argc > 1) {
+    const QString name = argv[1];
+    if (!play_to_the_end(window)) return 2;
+    auto* field = window.findChild<QLineEdit*>("Text1");
+    if (!field->isVisible()) return 3;
+    QFile(name + ".ready").open(QIODevice::WriteOnly);
+    if (!wait_for(name + ".go")) return 4;
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+  std::printf("%s", qPrintable(window.findChild<QLabel*>("Label1")->text().remove('\r')));
+  for (auto* told : window.findChildren<QMessageBox*>("SaveFailure"))
+    if (told->isVisible()) std::printf("told: %s\n", qPrintable(told->informativeText()));
+  return 0;
+}
