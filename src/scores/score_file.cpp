@@ -11,9 +11,11 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <span>
 
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
+#include "common/posix_read.hpp"
 #include "scores/score_line.hpp"
 
 namespace zorbatrix {
@@ -133,17 +135,15 @@ ScoreFileContents read_file(const std::string& path) {
   std::string head(kLongestLineRead, '\0');
   std::size_t got = 0;
   while (got < head.size()) {
-    const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
+    const auto n = read_some(fd, std::as_writable_bytes(std::span(head)).subspan(got));
+    if (!n) {
       const int error = errno;
       ::close(fd);
       return {{}, false, true, failure(path + " cannot be read", error)};
     }
-    if (n == 0) break;
-    const bool line_ends = std::string_view(head.data() + got, static_cast<std::size_t>(n)).find_first_of("\r\n") !=
-                           std::string_view::npos;
-    got += static_cast<std::size_t>(n);
+    if (*n == 0) break;
+    const bool line_ends = std::string_view(head.data() + got, *n).find_first_of("\r\n") != std::string_view::npos;
+    got += *n;
     if (line_ends) break;
   }
   ::close(fd);
