@@ -155,7 +155,7 @@ struct SavingGame {
     writescorefile({{"500", "Old"}}, random);
     earlier = read_bytes(kScoreFileName);
     f.game.gethiscore();
-    f.game.lblscore = "777";
+    f.game.lblscore = 777;
     f.set_board({"RG"});  // no move: the game ends and the name entry opens
     f.game.Text1 = "New";
   }
@@ -225,7 +225,7 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
   EXPECT_EQ(read_bytes(kScoreFileName), damaged);
 
   for (const char* name : {"First", "Second"}) {
-    f.game.lblscore = "40";
+    f.game.lblscore = 40;
     f.set_board({"RG"});
     f.game.Text1 = name;
     f.game.Command2_Click();

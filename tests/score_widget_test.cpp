@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "scores/player_name.hpp"
 #include "scores/score_file.hpp"
 #include "shell/controls.hpp"
 #include "shell/game_text.hpp"
@@ -115,6 +116,8 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(column("Label1").mid(0, 2), (QStringList{"Ann", "Ann"}));
   }
 
+  // From the field's text to the name the table records: the window's
+  // conversion, then the one cleaning of a name.
   void typed_names_become_single_byte_text_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("name");
@@ -124,11 +127,13 @@ class ScoreWidgetTest : public QObject {
     QTest::newRow("beyond Latin-1 becomes ?") << QString::fromUtf8("€uro") << QByteArray("?uro");
     QTest::newRow("a surrogate pair is one character") << QString::fromUtf8("🙂 ok") << QByteArray("? ok");
     QTest::newRow("cut at 15 characters") << QString::fromUtf8("ééééééééééééééééé") << QByteArray(15, '\xE9');
+    QTest::newRow("spaces only") << QString("   ") << QByteArray("Anonymous");
   }
   void typed_names_become_single_byte_text() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, name);
-    QCOMPARE(QByteArray::fromStdString(zorbatrix::name_from_field(typed)), name);
+    const std::string recorded = zorbatrix::clean_name(zorbatrix::name_from_field(typed), zorbatrix::NameFrom::Player);
+    QCOMPARE(QByteArray::fromStdString(recorded), name);
   }
 };
 

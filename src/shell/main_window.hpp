@@ -69,7 +69,8 @@ class MainWindow : public QWidget, private Outside {
   // Outside
   void playsound(const std::string& snd) override;
   void do_events() override;
-  void focus_name_field() override;
+
+  void focus_name_field();
 
   void build_controls();
   void build_popup_menu();
