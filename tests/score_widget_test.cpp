@@ -116,6 +116,26 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(column("Label1").mid(0, 2), (QStringList{"Ann", "Ann"}));
   }
 
+  // Every click that finds the game over opens the name entry again and
+  // selects the name; a click in a game dealt behind the open entry does not.
+  void a_click_on_the_finished_board_selects_the_name_again() {
+    play_a_game();
+    type(Text1(), "Ann");
+    QCOMPARE(Text1()->selectedText(), QString());
+    int left = 0;
+    for (int i = 1; i < window_->game().board.count() && !left; ++i) left = window_->game().board.pcred[i].Visible ? i : 0;
+    QVERIFY2(left > 0, "the finished board keeps a ball");
+    window_->pcred_Click(left);
+    QCOMPARE(Text1()->selectedText(), QString("Ann"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
+
+    window_->Menu_Click(1);
+    Text1()->deselect();
+    window_->pcred_Click(1);
+    QVERIFY(control("pichiscore")->isVisible());
+    QCOMPARE(Text1()->selectedText(), QString());
+  }
+
   // From the field's text to the name the table records: the window's
   // conversion, then the one cleaning of a name.
   void typed_names_become_single_byte_text_data() {

@@ -70,6 +70,8 @@ class MainWindow : public QWidget, private Outside {
   void playsound(const std::string& snd) override;
   void do_events() override;
 
+  // Selects the whole name field and gives it the keyboard focus, when a
+  // click has opened the name entry.
   void focus_name_field();
 
   void build_controls();
