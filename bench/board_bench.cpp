@@ -78,7 +78,7 @@ void BM_ClickRemove(benchmark::State& state) {
   (void)b;
   f.game.pcred_Click(a);
   const Board selected = f.game.board;
-  const std::string value = f.game.lblcur;
+  const long long value = f.game.lblcur;
   for (auto _ : state) {
     state.PauseTiming();
     f.game.board = selected;

@@ -20,7 +20,6 @@ class QuietOutside : public Outside {
  public:
   void playsound(const std::string&) override {}
   void do_events() override {}
-  void focus_name_field() override {}
 };
 
 // A game whose field holds `widths` x `heights` shipped boards of balls of
@@ -32,11 +31,11 @@ struct LargeGame {
   LargeGame(int widths, int heights) {
     const Size field{kFieldSize.Width + (widths - 1) * kColumns * kBallSize.Width,
                      kFieldSize.Height + (heights - 1) * kRows * kBallSize.Height};
-    const int margin_x = kColourMapWidth * ColourMap::kTwipsPerPixel - kFieldSize.Width;
-    const int margin_y = kColourMapHeight * ColourMap::kTwipsPerPixel - kFieldSize.Height;
+    const int margin_x = kColourMapWidth * kTwipsPerPixel - kFieldSize.Width;
+    const int margin_y = kColourMapHeight * kTwipsPerPixel - kFieldSize.Height;
     game.board.picfield = field;
-    game.Picture1 = ColourMap((field.Width + margin_x) / ColourMap::kTwipsPerPixel,
-                              (field.Height + margin_y) / ColourMap::kTwipsPerPixel);
+    game.Picture1 = ColourMap((field.Width + margin_x) / kTwipsPerPixel,
+                              (field.Height + margin_y) / kTwipsPerPixel);
     game.reset_field();
   }
   QuietOutside outside;

@@ -20,7 +20,7 @@ struct TimerFixture {
 
   TimerFixture() {
     testing::set_board(game.board, std::vector<std::string>(12, "RGBYPRGBYPR"));
-    game.Timer1.Tag = "0";
+    game.Timer1.Tag = 0;
     game.realign();
   }
   Rgb map_at(int index) {
@@ -68,26 +68,26 @@ TEST(BombTimer, RunsOutOnTheFifthTickAfterItWasPlaced) {
   for (int age = 1; age <= 4; ++age) {
     f.random.push(kQuiet);
     f.game.Timer1_Timer();
-    EXPECT_EQ(f.game.Timer1.Tag, std::to_string(age));
+    EXPECT_EQ(f.game.Timer1.Tag, age);
     EXPECT_EQ(f.game.board.bomnr, 65);
   }
   f.random.push(kQuiet);
   f.game.Timer1_Timer();
   EXPECT_EQ(f.game.board.bomnr, 0);
-  EXPECT_EQ(f.game.Timer1.Tag, "0");
+  EXPECT_EQ(f.game.Timer1.Tag, 0);
   EXPECT_EQ(f.game.board.pcred[65].Picture, Sprite::Red);  // column 5 of the stripes
   EXPECT_EQ(f.map_at(65), map_colour(0));
 }
 
 TEST(BombTimer, ANewBombReplacesTheOldOneAndKeepsItsAge) {
   TimerFixture f;
-  f.game.Timer1.Tag = "2";
+  f.game.Timer1.Tag = 2;
   for (double u : {kPlace, 0.5, kPlace, 0.1}) f.random.push(u);
   f.game.Timer1_Timer();
   f.game.Timer1_Timer();
   EXPECT_EQ(f.game.board.bomnr, 12);  // floor(0.1 * 133 - 2) + 1
   EXPECT_NE(f.game.board.pcred[65].Picture, Sprite::Bomb);
-  EXPECT_EQ(f.game.Timer1.Tag, "2");
+  EXPECT_EQ(f.game.Timer1.Tag, 2);
 }
 
 }  // namespace

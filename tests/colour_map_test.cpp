@@ -84,7 +84,7 @@ TEST(ColourMapOnTheBoard, ProbeAndClickPointsShowTheBallsOwnColour) {
   const Board& board = f.game.board;
   ASSERT_EQ(board.count(), 133);
   board.for_each_visible_ball([&](const Ball& ball) {
-    const Rgb own = map_colour(static_cast<int>(val(ball.Tag)));
+    const Rgb own = map_colour(ball.Tag);
     EXPECT_EQ(f.game.Picture1.point(ball.Left + 105, ball.Top + 105), own) << "probe of " << ball.index;
     EXPECT_EQ(f.game.Picture1.point(ball.Left, ball.Top + ball.Height / 2.0), own) << "click of " << ball.index;
   });

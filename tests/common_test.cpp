@@ -33,14 +33,13 @@ TEST(LenientNumber, ReadsTheLeadingNumberAndNothingElse) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(NumberFormat, WritesThePaddedAndTagForms) {
+TEST(NumberFormat, WritesThePlainAndPaddedForms) {
   EXPECT_EQ(zero_padded(7, 3), "007");
   EXPECT_EQ(zero_padded(132, 3), "132");
   EXPECT_EQ(zero_padded(1234, 3), "1234");
   EXPECT_EQ(zero_padded(306, 8), "00000306");
   EXPECT_EQ(plain_decimal(0), "0");
   EXPECT_EQ(plain_decimal(1234567), "1234567");
-  EXPECT_EQ(tag_form(3), " 3");
 }
 
 TEST(NumberFormat, RoundsHalfToEven) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/captions.hpp"
 #include "support/board_text.hpp"
 #include "support/fakes.hpp"
 
@@ -15,10 +16,13 @@ using Sounds = std::vector<std::string>;
 TEST(Realign, ClearingTheLastBallGivesTheBonusAndEndsTheGameInOneCall) {
   GameFixture f;
   testing::set_board(f.game.board, {});
-  f.game.lblscore = "40";
+  f.game.lblscore = 40;
   f.game.realign();
-  EXPECT_EQ(f.game.lblcur, "TOTAL CLEANUP BONUS +100");
-  EXPECT_EQ(f.game.lblscore, "140");
+  EXPECT_EQ(f.game.lblcur, 0);
+  EXPECT_TRUE(f.game.lblcur_bonus_message);
+  EXPECT_EQ(pending_caption(f.game.lblcur, f.game.lblcur_bonus_message), "TOTAL CLEANUP BONUS +100");
+  EXPECT_EQ(f.game.lblscore, 140);
+  EXPECT_EQ(score_caption(f.game.lblscore), "140");
   EXPECT_EQ(f.game.Timer1.Interval, 0);
   EXPECT_TRUE(f.game.Picture3_Visible);
 }
@@ -26,11 +30,12 @@ TEST(Realign, ClearingTheLastBallGivesTheBonusAndEndsTheGameInOneCall) {
 TEST(Realign, BallsTouchingOnlyDiagonallyEndTheGameWithoutBonus) {
   GameFixture f;
   testing::set_board(f.game.board, {"RG", "GR"});
-  f.game.lblscore = "12";
-  f.game.lblcur = "6";
+  f.game.lblscore = 12;
+  f.game.lblcur = 6;
   f.game.realign();
-  EXPECT_EQ(f.game.lblscore, "12");
-  EXPECT_EQ(f.game.lblcur, "6");
+  EXPECT_EQ(f.game.lblscore, 12);
+  EXPECT_EQ(f.game.lblcur, 6);
+  EXPECT_FALSE(f.game.lblcur_bonus_message);
   EXPECT_EQ(f.game.Timer1.Interval, 0);
   EXPECT_TRUE(f.game.Picture3_Visible);
 }
@@ -68,7 +73,7 @@ TEST(Realign, MovesNoBallAndMarksNothing) {
 // and which cue is heard.
 struct QualifyCase {
   const char* name;
-  std::string score;
+  long long score;
   std::vector<long long> table;  // scores listed
   bool name_entry;
   Sounds sounds;
@@ -80,13 +85,20 @@ TEST_P(EndOfGame, QualifiesAgainstTheLowestListedScore) {
   const QualifyCase& c = GetParam();
   GameFixture f;
   for (std::size_t i = 0; i < c.table.size(); ++i) f.game.List1.add_entry(c.table[i], "P" + std::to_string(i));
-  testing::set_board(f.game.board, {"RG"});
   f.game.lblscore = c.score;
-  f.game.realign();
+  f.set_board({"RG"});
   EXPECT_TRUE(f.game.Picture3_Visible);
   EXPECT_EQ(f.game.pichiscore_Visible, c.name_entry);
-  EXPECT_EQ(f.outside.name_focus_requests, c.name_entry ? 1 : 0);
   EXPECT_EQ(f.outside.sounds, c.sounds);
+
+  // A click on a lone ball looks at the board again and tells the window
+  // whether the name entry opened, so that it focuses the name field.
+  const ClickOutcome outcome = f.game.pcred_Click(testing::dealt_index(0, 0));
+  EXPECT_EQ(outcome.name_entry_opened, c.name_entry);
+  Sounds heard = c.sounds;
+  heard.push_back("wrong.wav");
+  heard.insert(heard.end(), c.sounds.begin(), c.sounds.end());
+  EXPECT_EQ(f.outside.sounds, heard);
 }
 
 std::vector<long long> scores(int count, long long lowest) {
@@ -97,19 +109,19 @@ std::vector<long long> scores(int count, long long lowest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EndOfGame,
-    ::testing::Values(QualifyCase{"ZeroScoreShowsThePanelOnly", "0", scores(3, 100), false, {}},
-                      QualifyCase{"EmptyListOpensTheEntrySilently", "5", {}, true, {}},
-                      QualifyCase{"FourteenEntriesTakeAnyScore", "5", scores(14, 100), true, {"congrats.wav"}},
-                      QualifyCase{"FifteenEntriesEqualToTheLowest", "100", scores(15, 100), false, {"lostgame.wav"}},
-                      QualifyCase{"FifteenEntriesOneMore", "101", scores(15, 100), true, {"congrats.wav"}},
-                      QualifyCase{"SixteenEntriesEqualToTheLowest", "100", scores(16, 100), false, {"lostgame.wav"}},
-                      QualifyCase{"SixteenEntriesOneMore", "101", scores(16, 100), true, {"congrats.wav"}}),
+    ::testing::Values(QualifyCase{"ZeroScoreShowsThePanelOnly", 0, scores(3, 100), false, {}},
+                      QualifyCase{"EmptyListOpensTheEntrySilently", 5, {}, true, {}},
+                      QualifyCase{"FourteenEntriesTakeAnyScore", 5, scores(14, 100), true, {"congrats.wav"}},
+                      QualifyCase{"FifteenEntriesEqualToTheLowest", 100, scores(15, 100), false, {"lostgame.wav"}},
+                      QualifyCase{"FifteenEntriesOneMore", 101, scores(15, 100), true, {"congrats.wav"}},
+                      QualifyCase{"SixteenEntriesEqualToTheLowest", 100, scores(16, 100), false, {"lostgame.wav"}},
+                      QualifyCase{"SixteenEntriesOneMore", 101, scores(16, 100), true, {"congrats.wav"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Realign, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
   GameFixture f;
   testing::set_board(f.game.board, {"RG"});
-  f.game.lblscore = "30";
+  f.game.lblscore = 30;
   f.game.List1.add_entry(10, "Ann");
   f.game.realign();
   f.game.realign();
@@ -124,23 +136,27 @@ TEST(CleanupBonus, IsPaidOnceWhenATickFindsTheEmptiedBoardFirst) {
   testing::ScriptedRandom random({0.0, 0.5});  // the tick places a bomb on ball 65
   Game game(outside, random);
   testing::set_board(game.board, {"RR"});
+  game.List1.add_entry(1, "Ann");  // each opening of the name entry is heard
   game.realign();
   game.pcred_Click(testing::dealt_index(0, 0));
-  ASSERT_EQ(game.lblcur, "2");
+  ASSERT_EQ(game.lblcur, 2);
 
   int ticks = 0;
   outside.during_events = [&] {
     game.Timer1_Timer();
     ++ticks;
   };
-  game.pcred_Click(testing::dealt_index(0, 0));
+  outside.sounds.clear();
+  const ClickOutcome outcome = game.pcred_Click(testing::dealt_index(0, 0));
 
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(game.board.bomnr, 65);
-  EXPECT_EQ(game.lblscore, "102");
-  EXPECT_EQ(game.lblcur, "TOTAL CLEANUP BONUS +100");
+  EXPECT_EQ(game.lblscore, 102);
+  EXPECT_EQ(game.lblcur, 0);
+  EXPECT_TRUE(game.lblcur_bonus_message);
   // The end of the game is still run by both looks: the name entry opens twice.
-  EXPECT_EQ(outside.name_focus_requests, 2);
+  EXPECT_EQ(outside.sounds, (Sounds{"normal.wav", "congrats.wav", "congrats.wav"}));
+  EXPECT_TRUE(outcome.name_entry_opened);
 }
 
 TEST(CleanupBonus, EveryNewDealCanEarnItAgain) {
@@ -150,7 +166,7 @@ TEST(CleanupBonus, EveryNewDealCanEarnItAgain) {
     testing::set_board(f.game.board, {});
     f.game.realign();
     f.game.realign();
-    EXPECT_EQ(f.game.lblscore, "100") << deal;
+    EXPECT_EQ(f.game.lblscore, 100) << deal;
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/colours.hpp"
-#include "common/lenient_number.hpp"
+#include "game/captions.hpp"
 #include "support/board_text.hpp"
 #include "support/fakes.hpp"
 
@@ -31,7 +31,7 @@ TEST(ResetField, DealsColumnByColumnFromTheBottomUp) {
       EXPECT_TRUE(ball.Visible);
       EXPECT_EQ(ball.BorderStyle, 0);
       const int code = (index - 1) % 5;
-      EXPECT_EQ(ball.Tag, " " + std::to_string(code)) << index;
+      EXPECT_EQ(ball.Tag, code) << index;
       EXPECT_EQ(ball.Picture, *colour_sprite(code)) << index;
     }
   }
@@ -45,7 +45,7 @@ TEST(ResetField, TakesTheColourAsTheWholePartOfFiveTimesTheDraw) {
   for (int i = 0; i < 132; ++i) random.push(draws[i % 7].first);
   Game game(outside, random);
   game.reset_field();
-  for (int i = 1; i <= 132; ++i) EXPECT_EQ(val(game.board.pcred[i].Tag), draws[(i - 1) % 7].second) << i;
+  for (int i = 1; i <= 132; ++i) EXPECT_EQ(game.board.pcred[i].Tag, draws[(i - 1) % 7].second) << i;
 }
 
 TEST(ResetField, TwoStartsDealTheSameBoard) {
@@ -78,9 +78,10 @@ TEST(ResetField, ANewGameMidGameDiscardsEveryBall) {
   board.pcred[7].Left = 999;
   board.bomnr = 9;
   board.pcred[9].Picture = Sprite::Bomb;
-  f.game.Timer1 = {0, "3"};
-  f.game.lblscore = "420";
-  f.game.lblcur = "56";
+  f.game.Timer1 = {0, 3};
+  f.game.lblscore = 420;
+  f.game.lblcur = 56;
+  f.game.lblcur_bonus_message = true;
 
   f.game.reset_field();
 
@@ -93,9 +94,12 @@ TEST(ResetField, ANewGameMidGameDiscardsEveryBall) {
   EXPECT_EQ(board.pcred[7].Left, 1);
   EXPECT_EQ(board.bomnr, 0);
   EXPECT_EQ(f.game.Timer1.Interval, 500);
-  EXPECT_EQ(f.game.Timer1.Tag, "0");
-  EXPECT_EQ(f.game.lblscore, "0");
-  EXPECT_EQ(f.game.lblcur, "");
+  EXPECT_EQ(f.game.Timer1.Tag, 0);
+  EXPECT_EQ(f.game.lblscore, 0);
+  EXPECT_EQ(f.game.lblcur, 0);
+  EXPECT_FALSE(f.game.lblcur_bonus_message);
+  EXPECT_EQ(score_caption(f.game.lblscore), "0");
+  EXPECT_EQ(pending_caption(f.game.lblcur, f.game.lblcur_bonus_message), "");
   EXPECT_FALSE(f.game.start_screen_Visible);
 }
 

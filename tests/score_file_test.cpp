@@ -162,7 +162,7 @@ struct SavingGame {
     writescorefile({{"500", "Old"}}, random);
     earlier = read_bytes(kScoreFileName);
     f.game.gethiscore();
-    f.game.lblscore = "777";
+    f.game.lblscore = 777;
     f.set_board({"RG"});  // no move: the game ends and the name entry opens
     f.game.Text1 = "New";
   }
@@ -235,7 +235,7 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
   EXPECT_EQ(read_bytes(kScoreFileName), damaged);
 
   for (const char* name : {"First", "Second"}) {
-    f.game.lblscore = "40";
+    f.game.lblscore = 40;
     f.set_board({"RG"});
     f.game.Text1 = name;
     f.game.Command2_Click();
@@ -248,19 +248,15 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
 // A game that started with the folder's file as it then was and whose next
 // OK records `score` for `name`.
 void finish_with(GameFixture& f, long long score, const std::string& name) {
-  f.game.lblscore = std::to_string(score);
+  f.game.lblscore = score;
   f.set_board({"RG"});
   f.game.Text1 = name;
 }
 
-// The names column's rows that hold entries.
+// The names the table shows, highest first.
 std::vector<std::string> shown_names(const Game& game) {
   std::vector<std::string> names;
-  std::istringstream column(game.Label1);
-  for (std::string row; std::getline(column, row);) {
-    if (!row.empty() && row.back() == '\r') row.pop_back();
-    if (row != "________________") names.push_back(row);
-  }
+  for (const ShownEntry& entry : game.shown_entries) names.push_back(entry.name);
   return names;
 }
 

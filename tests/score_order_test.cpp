@@ -49,7 +49,7 @@ TEST(EqualScores, NamesDifferingInCaseKeepTheirOrderAcrossSavesAndRestarts) {
       GameFixture f;
       f.game.gethiscore();
       for (const std::string& name : names) {
-        f.game.lblscore = "300";
+        f.game.lblscore = 300;
         f.set_board({"RG"});
         f.game.Text1 = name;
         f.game.Command2_Click();

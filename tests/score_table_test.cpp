@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/captions.hpp"
 #include "scores/score_file.hpp"
 #include "support/fakes.hpp"
 #include "support/scratch_folder.hpp"
@@ -13,21 +14,23 @@ namespace {
 using testing::GameFixture;
 using testing::ScratchFolder;
 
-// The rows of one column, each ended by a carriage return and a line feed.
+// The rows of one column as the window shows it, each ended by a line break.
 std::vector<std::string> rows(const std::string& column) {
   std::vector<std::string> rows;
   for (std::size_t from = 0; from < column.size();) {
-    const std::size_t end = column.find("\r\n", from);
+    const std::size_t end = column.find('\n', from);
     if (end == std::string::npos) return {"(a row without its line end)"};
     rows.push_back(column.substr(from, end - from));
-    from = end + 2;
+    from = end + 1;
   }
   return rows;
 }
+std::vector<std::string> names(const Game& game) { return rows(name_column(game.shown_entries)); }
+std::vector<std::string> scores(const Game& game) { return rows(score_column(game.shown_entries)); }
 
 // Ends the running game with `score`: the board holds no move.
 void finish_with(GameFixture& f, long long score) {
-  f.game.lblscore = std::to_string(score);
+  f.game.lblscore = score;
   f.set_board({"RG"});
 }
 
@@ -37,9 +40,10 @@ TEST(Display, TheEmptyTableShowsRanksAndFillers) {
   f.game.gethiscore();
   std::vector<std::string> ranks;
   for (int r = 1; r <= 15; ++r) ranks.push_back(std::to_string(r) + ".  ");
-  EXPECT_EQ(rows(f.game.Label3), ranks);
-  EXPECT_EQ(rows(f.game.Label1), std::vector<std::string>(15, "________________"));
-  EXPECT_EQ(rows(f.game.Label2), std::vector<std::string>(15, "-"));
+  EXPECT_TRUE(f.game.shown_entries.empty());
+  EXPECT_EQ(rows(rank_column()), ranks);
+  EXPECT_EQ(names(f.game), std::vector<std::string>(15, "________________"));
+  EXPECT_EQ(scores(f.game), std::vector<std::string>(15, "-"));
 }
 
 TEST(Display, EntriesStandHighestFirstAndEqualScoresByNameIgnoringCase) {
@@ -49,12 +53,14 @@ TEST(Display, EntriesStandHighestFirstAndEqualScoresByNameIgnoringCase) {
     f.game.List1.add_entry(score, name);
   }
   f.game.putpunten();
-  const auto names = rows(f.game.Label1);
-  const auto scores = rows(f.game.Label2);
-  ASSERT_EQ(names.size(), 15u);
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6),
+  EXPECT_EQ(f.game.shown_entries,
+            (std::vector<ShownEntry>{{"Ann", 900}, {"Carl", 50}, {"bob", 50}, {"Bea", 50}, {"al", 50}}));
+  const auto shown_names = names(f.game);
+  const auto shown_scores = scores(f.game);
+  ASSERT_EQ(shown_names.size(), 15u);
+  EXPECT_EQ(std::vector<std::string>(shown_names.begin(), shown_names.begin() + 6),
             (std::vector<std::string>{"Ann", "Carl", "bob", "Bea", "al", "________________"}));
-  EXPECT_EQ(std::vector<std::string>(scores.begin(), scores.begin() + 6),
+  EXPECT_EQ(std::vector<std::string>(shown_scores.begin(), shown_scores.begin() + 6),
             (std::vector<std::string>{"900", "50", "50", "50", "50", "-"}));
 }
 
@@ -77,10 +83,10 @@ TEST(NameEntry, SixteenFromTheFileAndOneGameMakeSeventeenShowFifteenAndSaveSixte
 
   EXPECT_EQ(f.game.List1.count(), 17);
   EXPECT_EQ(f.game.List1.line(0), "00000850\tP15");  // the lowest stays in memory
-  const auto names = rows(f.game.Label1);
-  EXPECT_EQ(names[0], "P0");
-  EXPECT_EQ(names[1], "Newcomer");
-  EXPECT_EQ(names[14], "P13");
+  const auto shown = names(f.game);
+  EXPECT_EQ(shown[0], "P0");
+  EXPECT_EQ(shown[1], "Newcomer");
+  EXPECT_EQ(shown[14], "P13");
   const auto saved = readscorefile().pairs;
   ASSERT_EQ(saved.size(), 16u);
   EXPECT_EQ(saved[1], (ScorePair{"995", "Newcomer"}));
@@ -120,7 +126,7 @@ TEST_P(RecordedName, IsShownAndComesBackFromTheFile) {
     f.game.Text1 = c.typed;
     f.game.Command2_Click();
     EXPECT_EQ(f.game.List1.line(0), "00000120\t" + c.recorded);
-    EXPECT_EQ(rows(f.game.Label1)[0], c.recorded);
+    EXPECT_EQ(names(f.game)[0], c.recorded);
   }
   GameFixture next_start;
   next_start.game.gethiscore();
@@ -139,6 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"LongerThanFifteen", "Abcdefghijklmnopq", "Abcdefghijklmno"}),
     [](const auto& tested) { return std::string(tested.param.what); });
 
+// The field's conversion keeps every character but puts "?" for one beyond
+// Latin-1; a name from the file that cleans to nothing stays nameless, a
+// typed one becomes "Anonymous".
+TEST(PlayerName, SingleByteTextAndTheTwoKindsOfEmptyName) {
+  EXPECT_EQ(single_byte_text(U"A\tZo\u00E9\u20AC\U0001F642"), "A\tZo\xE9??");
+  EXPECT_EQ(clean_name(" \t ", NameFrom::File), "");
+  EXPECT_EQ(clean_name(" \t ", NameFrom::Player), "Anonymous");
+  EXPECT_EQ(clean_name("  Abcdefghijklmnopq", NameFrom::File), "Abcdefghijklm");
+}
+
 // "New game" from the menu resets the score behind the open name entry; OK
 // still records the score of the game that opened it.
 TEST(NameEntry, OkRecordsTheFinishedGamesScoreAfterANewGameFromTheMenu) {
@@ -148,7 +164,7 @@ TEST(NameEntry, OkRecordsTheFinishedGamesScoreAfterANewGameFromTheMenu) {
   finish_with(f, 640);
   ASSERT_TRUE(f.game.pichiscore_Visible);
   f.game.reset_field();
-  ASSERT_EQ(f.game.lblscore, "0");
+  ASSERT_EQ(f.game.lblscore, 0);
   f.game.Text1 = "Tester";
   f.game.Command2_Click();
   ASSERT_EQ(f.game.List1.count(), 1);

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "scores/player_name.hpp"
 #include "scores/score_file.hpp"
 #include "shell/controls.hpp"
 #include "shell/game_text.hpp"
@@ -143,6 +144,29 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(zorbatrix::readscorefile().pairs.size(), std::size_t{3});
   }
 
+  // Every click that finds the game over opens the name entry again and
+  // selects the name; a click in a game dealt behind the open entry does not.
+  void a_click_on_the_finished_board_selects_the_name_again() {
+    play_a_game();
+    type(Text1(), "Ann");
+    QCOMPARE(Text1()->selectedText(), QString());
+    const auto& balls = window_->game().board.pcred;
+    int left = 0;
+    for (int i = 1; i < static_cast<int>(balls.size()) && !left; ++i) left = balls[i].Visible ? i : 0;
+    QVERIFY2(left > 0, "the finished board keeps a ball");
+    window_->pcred_Click(left);
+    QCOMPARE(Text1()->selectedText(), QString("Ann"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
+
+    window_->Menu_Click(1);
+    Text1()->deselect();
+    window_->pcred_Click(1);
+    QVERIFY(control("pichiscore")->isVisible());
+    QCOMPARE(Text1()->selectedText(), QString());
+  }
+
+  // From the field's text to the name the table records: the window's
+  // conversion, then the one cleaning of a name.
   void typed_names_become_single_byte_text_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("name");
@@ -152,11 +176,13 @@ class ScoreWidgetTest : public QObject {
     QTest::newRow("beyond Latin-1 becomes ?") << QString::fromUtf8("€uro") << QByteArray("?uro");
     QTest::newRow("a surrogate pair is one character") << QString::fromUtf8("🙂 ok") << QByteArray("? ok");
     QTest::newRow("cut at 15 characters") << QString::fromUtf8("ééééééééééééééééé") << QByteArray(15, '\xE9');
+    QTest::newRow("spaces only") << QString("   ") << QByteArray("Anonymous");
   }
   void typed_names_become_single_byte_text() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, name);
-    QCOMPARE(QByteArray::fromStdString(zorbatrix::name_from_field(typed)), name);
+    const std::string recorded = zorbatrix::clean_name(zorbatrix::name_from_field(typed), zorbatrix::NameFrom::Player);
+    QCOMPARE(QByteArray::fromStdString(recorded), name);
   }
 };
 

@@ -12,6 +12,7 @@
 
 #include "board/colours.hpp"
 #include "common/lenient_number.hpp"
+#include "game/captions.hpp"
 #include "support/fakes.hpp"
 
 namespace zorbatrix {
@@ -64,6 +65,9 @@ class Soak {
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(pick_) < p; }
   int any(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
 
+  // What `lblcur` shows.
+  std::string shown_pending() const { return pending_caption(game_.lblcur, game_.lblcur_bonus_message); }
+
   std::vector<int> visible_balls() {
     std::vector<int> balls;
     game_.board.for_each_visible_ball([&](const Ball& ball) { balls.push_back(ball.index); });
@@ -72,8 +76,8 @@ class Soak {
 
   // One thing a player or the clock does.
   std::string step() {
-    before_score_ = static_cast<long long>(val(game_.lblscore));
-    before_shown_ = game_.lblcur;
+    before_score_ = game_.lblscore;
+    before_shown_ = shown_pending();
     const int roll = any(100);
     const auto balls = visible_balls();
     const bool dealt = game_.board.count() > 1;
@@ -157,7 +161,7 @@ class Soak {
       ASSERT_EQ(ball.Top, collapsed_ ? tops[r] - kCollapsedRise : tops[r]) << "ball " << ball.index << " between rows";
       ASSERT_FALSE(taken[c][r]) << "two balls in column " << c << ", row " << r;
       taken[c][r] = true;
-      ASSERT_TRUE(is_colour_code(static_cast<int>(val(ball.Tag)))) << ball.Tag;
+      ASSERT_TRUE(is_colour_code(ball.Tag)) << ball.Tag;
       ASSERT_TRUE(ball.Picture != Sprite::Bomb || ball.index == board.bomnr) << "a second bomb " << ball.index;
     });
     // Collapsed: every column stands on the bottom without gaps, and the
@@ -187,11 +191,11 @@ class Soak {
       if (ball.BorderStyle != 1) return;
       ++framed;
       ASSERT_TRUE(ball.Visible) << "hidden ball " << ball.index << " framed";
-      const int code = static_cast<int>(val(ball.Tag));
+      const int code = ball.Tag;
       ASSERT_TRUE(colour < 0 || code == colour) << "frames on two colours";
       colour = code;
     });
-    const std::string& shown = game_.lblcur;
+    const std::string shown = shown_pending();
     if (shown.empty() || shown == kBonusMessage) {
       ASSERT_EQ(framed, 0) << "framed balls without their value";
       return;
@@ -206,7 +210,7 @@ class Soak {
   // The score only grows: by the value shown before the event, by the bonus
   // once per cleared board, or by both.
   void check_score(const std::string& event) {
-    const auto score = static_cast<long long>(val(game_.lblscore));
+    const long long score = game_.lblscore;
     if (event == "new game" || event == "OK") {
       ASSERT_EQ(score, 0);
       bonus_paid_ = false;
@@ -219,7 +223,7 @@ class Soak {
     ASSERT_TRUE(gain == 0 || gain == shown || bonus) << "score went from " << before_score_ << " to " << score;
     if (bonus && gain != shown) {
       ASSERT_FALSE(bonus_paid_) << "the cleanup bonus paid twice for one board";
-      ASSERT_EQ(game_.lblcur, kBonusMessage);
+      ASSERT_EQ(shown_pending(), kBonusMessage);
       bonus_paid_ = true;
       ++bonuses;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/captions.hpp"
 #include "support/board_text.hpp"
 #include "support/fakes.hpp"
 
@@ -41,11 +42,12 @@ TEST(Click, ALoneBallSelectsNothingAndDropsAnEarlierSelection) {
   GameFixture f;
   f.set_board({"GR", "RR", "BG"});
   f.game.pcred_Click(dealt_index(0, 1));  // the red group of three
-  ASSERT_EQ(f.game.lblcur, "6");
+  ASSERT_EQ(f.game.lblcur, 6);
 
   const auto outcome = f.game.pcred_Click(dealt_index(1, 0));  // the lone green
   EXPECT_EQ(outcome.kind, ClickOutcome::Kind::Refused);
-  EXPECT_EQ(f.game.lblcur, "");
+  EXPECT_EQ(f.game.lblcur, 0);
+  EXPECT_EQ(pending_caption(f.game.lblcur, f.game.lblcur_bonus_message), "");
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "wrong.wav"}));
   for (const auto& row : board_rows(f.game.board, true)) EXPECT_EQ(row.find('#'), std::string::npos) << row;
 }
@@ -62,13 +64,14 @@ TEST_P(GroupOfN, ShowsItsValueThenRemovesItWithItsCue) {
   const GroupCase& c = GetParam();
   GameFixture f;
   f.set_board(board_with_red_group(c.n));
-  f.game.lblscore = "1000";
+  f.game.lblscore = 1000;
   const auto positions_before = f.game.board.pcred;
 
   const auto selected = f.game.pcred_Click(dealt_index(0, 0));
   EXPECT_EQ(selected.kind, ClickOutcome::Kind::Selected);
   EXPECT_EQ(selected.members, c.n);
-  EXPECT_EQ(f.game.lblcur, c.shown);
+  EXPECT_EQ(f.game.lblcur, std::stoll(c.shown));
+  EXPECT_EQ(pending_caption(f.game.lblcur, f.game.lblcur_bonus_message), c.shown);
   for (int i = 1; i < f.game.board.count(); ++i) {
     const Ball& ball = f.game.board.pcred[i];
     EXPECT_EQ(ball.BorderStyle, i <= c.n ? 1 : 0) << i;
@@ -80,8 +83,9 @@ TEST_P(GroupOfN, ShowsItsValueThenRemovesItWithItsCue) {
   const auto removed = f.game.pcred_Click(c.n);
   EXPECT_EQ(removed.kind, ClickOutcome::Kind::Removed);
   EXPECT_EQ(visible_count(f.game.board), 132 - c.n);
-  EXPECT_EQ(f.game.lblscore, std::to_string(1000 + std::stoi(c.shown)));
-  EXPECT_EQ(f.game.lblcur, "");
+  EXPECT_EQ(f.game.lblscore, 1000 + std::stoll(c.shown));
+  EXPECT_EQ(score_caption(f.game.lblscore), std::to_string(1000 + std::stoll(c.shown)));
+  EXPECT_EQ(f.game.lblcur, 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", c.cue}));
   EXPECT_GE(f.outside.events_runs, 2);
 }
@@ -100,7 +104,7 @@ TEST(Click, ASecondGroupTakesOverTheSelection) {
   f.game.pcred_Click(dealt_index(2, 1));
   EXPECT_EQ(board_rows(f.game.board, true).back(), "RR#........");
   EXPECT_EQ(board_rows(f.game.board, true)[10], "GG#........");
-  EXPECT_EQ(f.game.lblcur, "2");
+  EXPECT_EQ(f.game.lblcur, 2);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "select.wav"}));
 }
 
@@ -109,13 +113,13 @@ TEST(Click, RemovalCreditsTheValueShownNotTheGroupAsItIsNow) {
   GameFixture f;
   f.set_board({"RRG", "BGB"});
   f.game.pcred_Click(dealt_index(0, 1));
-  ASSERT_EQ(f.game.lblcur, "2");
-  f.game.board.pcred[dealt_index(2, 1)].Tag = " 0";
+  ASSERT_EQ(f.game.lblcur, 2);
+  f.game.board.pcred[dealt_index(2, 1)].Tag = 0;
   f.game.realign();
 
   const auto removed = f.game.pcred_Click(dealt_index(1, 1));
   EXPECT_EQ(removed.members, 3);
-  EXPECT_EQ(f.game.lblscore, "2");
+  EXPECT_EQ(f.game.lblscore, 2);
 }
 
 // The balls a blast takes around a bomb in the middle of a full board,
@@ -140,7 +144,7 @@ TEST(Bomb, BlastTakesItsShapeWhateverTheColours) {
   EXPECT_EQ(taken, expected);
   EXPECT_EQ(outcome.kind, ClickOutcome::Kind::Blasted);
   EXPECT_EQ(outcome.members, 10);
-  EXPECT_EQ(f.game.lblscore, "0");
+  EXPECT_EQ(f.game.lblscore, 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"boem.wav", "select.wav"}));
 }
 
@@ -159,18 +163,18 @@ TEST(Bomb, ABlastCreditsAPendingValueSilentlyAndLeavesTheRestOfTheGroup) {
   f.set_board({"BRBRBRBRB..",
                            "RBRBRBRBR..",
                            "GGGGB...bR."});
-  f.game.lblscore = "5";
+  f.game.lblscore = 5;
   f.game.pcred_Click(dealt_index(0, 0));
-  ASSERT_EQ(f.game.lblcur, "12");
+  ASSERT_EQ(f.game.lblcur, 12);
 
   f.game.pcred_Click(f.game.board.bomnr);
 
-  EXPECT_EQ(f.game.lblscore, "17");
-  EXPECT_EQ(f.game.lblcur, "");
+  EXPECT_EQ(f.game.lblscore, 17);
+  EXPECT_EQ(f.game.lblcur, 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "boem.wav"}));
   int greens_left = 0, marked = 0;
   f.game.board.for_each_visible_ball([&](const Ball& ball) {
-    greens_left += ball.Tag == " 1";
+    greens_left += ball.Tag == 1;
     marked += ball.BorderStyle;
   });
   EXPECT_EQ(greens_left, 4);  // the blast at column 8 reaches columns 7 to 9 only
@@ -181,11 +185,11 @@ TEST(Bomb, ABlastReachingIntoASelectionRemovesOnlyWhatTheDiscCovers) {
   GameFixture f;
   f.set_board({"GGGGbB"});
   f.game.pcred_Click(dealt_index(0, 0));
-  ASSERT_EQ(f.game.lblcur, "12");
+  ASSERT_EQ(f.game.lblcur, 12);
   f.game.pcred_Click(f.game.board.bomnr);
   // The bomb, the green to its left and the blue to its right go; all fall to the right.
   EXPECT_EQ(board_rows(f.game.board).back(), "........GGG");
-  EXPECT_EQ(f.game.lblscore, "12");
+  EXPECT_EQ(f.game.lblscore, 12);
 }
 
 // Playing whole games by always removing the first group found: after each
@@ -202,12 +206,12 @@ TEST(Click, WholeGamesKeepTheBoardPacked) {
         if (f.game.board.pcred[i].Visible && f.game.pcred_Click(i).kind == ClickOutcome::Kind::Selected) selected = i;
       }
       ASSERT_NE(selected, 0) << "no group found, yet the game goes on";
-      const long long score_before = std::stoll(f.game.lblscore);
-      const long long value = std::stoll(f.game.lblcur);
+      const long long score_before = f.game.lblscore;
+      const long long value = f.game.lblcur;
       f.game.pcred_Click(selected);
       ++moves;
-      if (f.game.lblcur.empty()) {
-        EXPECT_EQ(std::stoll(f.game.lblscore), score_before + value);
+      if (f.game.lblcur == 0 && !f.game.lblcur_bonus_message) {
+        EXPECT_EQ(f.game.lblscore, score_before + value);
       }
 
       const auto rows = board_rows(f.game.board);

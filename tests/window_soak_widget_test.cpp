@@ -121,7 +121,7 @@ class WindowSoakTest : public QObject {
       game_over += game.Picture3_Visible;
       menu_open += window.findChild<QWidget*>("popmenu")->height() > 0;
       about_shown += window.about_window() && window.about_window()->isVisible();
-      scored += game.lblscore != "0";
+      scored += game.lblscore != 0;
       QVERIFY2(window.isVisible(), qPrintable(what));
       const auto& pcred = window.game().board.pcred;
       const auto sprites = window.findChildren<BallSprite*>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace zorbatrix {
 
 // Which picture a ball sprite shows.
@@ -10,7 +8,7 @@ enum class Sprite { Red, Green, Blue, Yellow, Purple, Bomb };
 // One ball of the collection `pcred`. Positions are twips in the field.
 struct Ball {
   int index = 0;
-  std::string Tag;  // colour code, kept as " 3"
+  int Tag = 0;  // colour code, 0..4
   int Left = 0;
   int Top = 0;
   int Width = 675;

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "common/number_format.hpp"
 
 namespace zorbatrix {
 
@@ -13,10 +12,6 @@ ColourMap::ColourMap(int width_px, int height_px)
     : width_(width_px), height_(height_px),
       ink_(static_cast<std::size_t>(width_px) * static_cast<std::size_t>(height_px), 0),
       palette_{kMapBackground} {}
-
-int ColourMap::to_pixel(double twips) {
-  return static_cast<int>(round_half_even(twips / kTwipsPerPixel));
-}
 
 ColourMap::Ink ColourMap::ink_for(Rgb colour) {
   auto found = std::find(palette_.begin(), palette_.end(), colour);
@@ -88,15 +83,15 @@ void ColourMap::fill_circle(double cx, double cy, double radius, Rgb colour) {
 }
 
 std::optional<Rgb> ColourMap::point(double x, double y) const {
-  const int i = to_pixel(x);
-  const int j = to_pixel(y);
+  const int i = px(x);
+  const int j = px(y);
   if (!contains(i, j)) return std::nullopt;
   return pixel(i, j);
 }
 
 void ColourMap::flood_fill_surface(double x, double y, Rgb fill) {
-  const int si = to_pixel(x);
-  const int sj = to_pixel(y);
+  const int si = px(x);
+  const int sj = px(y);
   if (!contains(si, sj)) return;
   const Ink target = ink_[offset(si, sj)];
   const Ink ink = ink_for(fill);

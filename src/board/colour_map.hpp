@@ -5,18 +5,16 @@
 #include <vector>
 
 #include "board/colours.hpp"
+#include "common/twips.hpp"
 
 namespace zorbatrix {
 
 // The hidden raster on which groups are found. It is addressed in field
 // twips and stores one pixel per 15 twips. A twip point (x, y) falls on the
-// pixel (round(x / 15), round(y / 15)), ties to even; a pixel (i, j) lies
-// inside a disc when the twip point (15 i, 15 j) is no farther from the
-// centre than the radius.
+// pixel (px(x), px(y)); a pixel (i, j) lies inside a disc when the twip
+// point (15 i, 15 j) is no farther from the centre than the radius.
 class ColourMap {
  public:
-  static constexpr int kTwipsPerPixel = 15;
-
   ColourMap(int width_px, int height_px);
 
   int width() const { return width_; }
@@ -31,7 +29,6 @@ class ColourMap {
   void flood_fill_surface(double x, double y, Rgb fill);
 
   Rgb pixel(int i, int j) const { return palette_[ink_[offset(i, j)]]; }
-  static int to_pixel(double twips);
 
  private:
   using Ink = std::uint8_t;

@@ -15,8 +15,6 @@ std::string zero_padded(long long value, int digits) {
   return sign + body;
 }
 
-std::string tag_form(int code) { return " " + std::to_string(code); }
-
 long long round_half_even(double x) {
   return static_cast<long long>(std::nearbyint(x));  // default rounding mode: ties to even
 }

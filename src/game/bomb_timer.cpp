@@ -1,8 +1,6 @@
 #include <cmath>
 
 #include "board/colours.hpp"
-#include "common/lenient_number.hpp"
-#include "common/number_format.hpp"
 #include "game/game.hpp"
 
 namespace zorbatrix {
@@ -21,13 +19,13 @@ void Game::Timer1_Timer() {
   if (r < kPlacingDraws) {
     place_bomb();
   } else if (board.bomnr > 0) {
-    if (val(Timer1.Tag) > kBombLifetime) {
+    if (Timer1.Tag > kBombLifetime) {
       restore_colour_picture(board.pcred[board.bomnr]);
       board.bomnr = 0;
       realign();
-      Timer1.Tag = std::string("0");
+      Timer1.Tag = 0;
     } else {
-      Timer1.Tag = plain_decimal(std::llround(val(Timer1.Tag)) + 1);
+      ++Timer1.Tag;
     }
   }
 }
@@ -46,7 +44,7 @@ void Game::place_bomb() {
 }
 
 void Game::restore_colour_picture(Ball& ball) {
-  if (const auto picture = colour_sprite(colour_code(ball))) ball.Picture = *picture;
+  if (const auto picture = colour_sprite(ball.Tag)) ball.Picture = *picture;
 }
 
 }  // namespace zorbatrix

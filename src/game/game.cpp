@@ -1,23 +1,16 @@
 #include "game/game.hpp"
 
-#include "common/lenient_number.hpp"
-#include "common/number_format.hpp"
 #include "scores/score_file.hpp"
 
 namespace zorbatrix {
 
 namespace {
-constexpr int kShownRanks = 15;
 constexpr int kSavedEntries = 16;
-constexpr const char* kEmptyName = "________________";
-constexpr const char* kLineEnd = "\r\n";
 }  // namespace
 
 Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) {
   Picture1.clear(kMapBackground);
 }
-
-int Game::colour_code(const Ball& ball) const { return static_cast<int>(val(ball.Tag)); }
 
 void Game::gethiscore() {
   List1.clear();
@@ -39,23 +32,22 @@ void Game::savepunten() {
 }
 
 void Game::putpunten() {
-  Label3.clear();
-  Label1.clear();
-  Label2.clear();
-  for (int r = 1; r <= kShownRanks; ++r) {
-    Label3 += plain_decimal(r) + ".  " + kLineEnd;
-    if (List1.count() >= r) {
-      const std::string& line = List1.line(List1.count() - r);
-      const auto tab = line.find('\t');
-      const std::string score = line.substr(0, tab);
-      const std::string name = tab == std::string::npos ? "" : line.substr(tab + 1);
-      Label1 += name + kLineEnd;
-      Label2 += plain_decimal(static_cast<long long>(val(score))) + kLineEnd;
-    } else {
-      Label1 += std::string(kEmptyName) + kLineEnd;
-      Label2 += std::string("-") + kLineEnd;
-    }
+  shown_entries.clear();
+  for (int r = 1; r <= kShownRanks && r <= List1.count(); ++r) {
+    const ScoreEntry& entry = List1.entry(List1.count() - r);
+    shown_entries.push_back({entry.name, entry.score});
   }
+}
+
+void Game::Command2_Click() {
+  if (pichiscore_Visible) {
+    List1.add_entry(finished_score_, Text1, NameFrom::Player);
+    putpunten();
+    savepunten();
+  }
+  Picture3_Visible = false;
+  pichiscore_Visible = false;
+  reset_field();
 }
 
 }  // namespace zorbatrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/board.hpp"
 #include "board/colour_map.hpp"
@@ -12,7 +13,7 @@ namespace zorbatrix {
 
 struct TimerState {
   int Interval = 500;  // milliseconds; 0 stops the ticks
-  std::string Tag;     // the bomb's age in ticks
+  int Tag = 0;         // the bomb's age in ticks
 };
 
 // What one click on a ball did.
@@ -20,32 +21,55 @@ struct ClickOutcome {
   enum class Kind { Ignored, Selected, Refused, Removed, Blasted };
   Kind kind = Kind::Refused;
   int members = 0;  // balls caught by the fill or the blast
+  // The click ended the game with a score for the table: the name field
+  // wants its text selected and the keyboard focus.
+  bool name_entry_opened = false;
 };
 
 // The colour map covers the field with room to spare: 7815 x 8295 twips.
-inline constexpr int kColourMapWidth = 7815 / ColourMap::kTwipsPerPixel;
-inline constexpr int kColourMapHeight = 8295 / ColourMap::kTwipsPerPixel;
+inline constexpr int kColourMapWidth = 7815 / kTwipsPerPixel;
+inline constexpr int kColourMapHeight = 8295 / kTwipsPerPixel;
+
+// Points for clearing the whole field.
+inline constexpr int kCleanupBonus = 100;
+// Rows of the high-score display.
+inline constexpr int kShownRanks = 15;
+
+// One row of the high-score display: rank, name and score side by side.
+struct ShownEntry {
+  std::string name;
+  long long score = 0;
+  bool operator==(const ShownEntry&) const = default;
+};
 
 // The whole game, without any window: the balls, the colour map, the
-// captions and panels the window shows, and the routines that change them.
-// The window mirrors this state after every call it forwards.
+// numbers and panels the window shows, and the routines that change them.
+// The window mirrors this state after every call it forwards, and makes
+// the captions from it.
 class Game {
  public:
   Game(Outside& outside, Random& random);
 
+  // ---- state ----
   Board board;
   ColourMap Picture1{kColourMapWidth, kColourMapHeight};
 
-  std::string lblscore = "0";  // the score
-  std::string lblcur;          // value of the selection, or the bonus message
+  long long lblscore = 0;  // the score
+  long long lblcur = 0;    // value of the selection, 0 when none is pending
+  // The cleanup bonus was just paid: `lblcur` shows its message until the
+  // next click writes it.
+  bool lblcur_bonus_message = false;
   TimerState Timer1;
   ScoreTable List1;
-  std::string Label3, Label1, Label2;  // high-score columns: rank, name, score
+  // The best fifteen entries, highest first, as putpunten laid them out for
+  // the rank, name and score columns (`Label3`, `Label1`, `Label2`); rows
+  // beyond them show fillers.
+  std::vector<ShownEntry> shown_entries;
 
   bool start_screen_Visible = true;  // title, "Please visit :" and the banner
   bool Picture3_Visible = false;     // game-over panel
   bool pichiscore_Visible = false;   // name entry inside it
-  std::string Text1;                 // the name field
+  std::string Text1;                 // the name typed, as the window handed it over at OK
   // Why the last save did not store the table; the window tells the player
   // once and empties it.
   std::string save_failure;
@@ -55,40 +79,49 @@ class Game {
   // and the removal's own look at the board must not pay it again.
   bool cleanup_bonus_paid = false;
 
-  // A new game: deals a fresh board and checks it.
+  // ---- a game on the board ----
+  // reset_field.cpp: a new game, deals a fresh board and checks it.
   void reset_field();
-  // Repaints the colour map from the balls, gives the cleanup bonus and ends
-  // the game when no two equal balls touch.
+  // vul.cpp: a click on ball `Index` selects its group, removes the selected
+  // group or sets off the bomb; vul does the work.
+  ClickOutcome pcred_Click(int Index);
+  ClickOutcome vul(double X, double Y, bool exec, int soort = 0);
+  // realign.cpp: repaints the colour map from the balls, gives the cleanup
+  // bonus and ends the game when no two equal balls touch.
   void realign();
+  // bomb_timer.cpp: every tick, now and then a ball turns into the bomb for
+  // a few ticks.
+  void Timer1_Timer();
+
+  // ---- the high-score table (game.cpp) ----
   // Fills the table from "HiScore.dat" at start-up and shows it.
   void gethiscore();
-  // Writes the best fifteen entries into the three columns.
+  // Lays out the best fifteen entries for the three columns.
   void putpunten();
   // Merges the file's entries into the table and stores the best sixteen; a
   // failed save leaves the file as it was and says why in `save_failure`.
   void savepunten();
-
-  ClickOutcome pcred_Click(int Index);
-  ClickOutcome vul(double X, double Y, bool exec, int soort = 0);
-
-  // Every tick: now and then a ball turns into the bomb for a few ticks.
-  void Timer1_Timer();
   // OK on the game-over panel: records a qualifying name, starts a new game.
   void Command2_Click();
 
  private:
+  // realign.cpp
   void end_game();
   void open_name_entry();
+  // vul.cpp
   void clear_selection();
+  void show_pending(long long value);
+  // bomb_timer.cpp
   void place_bomb();
   void restore_colour_picture(Ball& ball);
-  int colour_code(const Ball& ball) const;
 
   Outside& outside_;
   Random& random_;
   // The score of the game that opened the name entry: OK records this one,
   // even after "New game" has reset the score behind the panel.
   long long finished_score_ = 0;
+  // Set when realign opens the name entry, so the click can report it.
+  bool name_entry_opened_ = false;
 };
 
 }  // namespace zorbatrix

@@ -14,8 +14,6 @@ class Outside {
   virtual void playsound(const std::string& snd) = 0;
   // Lets pending timer ticks and painting run once, in the middle of a move.
   virtual void do_events() = 0;
-  // Selects the whole name field and gives it the keyboard focus.
-  virtual void focus_name_field() = 0;
 };
 
 }  // namespace zorbatrix

@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "board/colours.hpp"
 #include "board/line_texts.hpp"
-#include "common/lenient_number.hpp"
-#include "common/number_format.hpp"
 #include "game/cues.hpp"
 #include "game/game.hpp"
 
@@ -10,7 +10,6 @@ namespace zorbatrix {
 namespace {
 // Orthogonal neighbours' discs overlap, diagonal ones stay apart.
 constexpr double kDiscRadiusPerCell = 1 / 1.6;
-constexpr int kCleanupBonus = 100;
 constexpr int kNameEntryRanks = 15;
 }  // namespace
 
@@ -21,7 +20,7 @@ void Game::realign() {
   const double half_h = board.H0() / 2.0;
   const double radius = board.H0() * kDiscRadiusPerCell;
   board.for_each_visible_ball([&](const Ball& ball) {
-    const int code = colour_code(ball);
+    const int code = ball.Tag;
     if (!is_colour_code(code)) return;
     const Rgb colour = ball.index == board.bomnr ? kBombMapColour : map_colour(code);
     Picture1.fill_circle(ball.Left + half_w, ball.Top + half_h, radius, colour);
@@ -31,8 +30,9 @@ void Game::realign() {
 
   if (board_is_empty(boardline) && !cleanup_bonus_paid) {
     cleanup_bonus_paid = true;
-    lblcur = "TOTAL CLEANUP BONUS +" + plain_decimal(kCleanupBonus);
-    lblscore = plain_decimal(static_cast<long long>(val(lblscore)) + kCleanupBonus);
+    lblcur = 0;
+    lblcur_bonus_message = true;
+    lblscore += kCleanupBonus;
   }
   if (!any_move_left(boardline)) end_game();
 }
@@ -41,7 +41,7 @@ void Game::end_game() {
   Timer1.Interval = 0;
   Picture3_Visible = true;
 
-  const double score = val(lblscore);
+  const long long score = lblscore;
   if (score <= 0) return;
   if (List1.count() == 0) {
     open_name_entry();
@@ -56,9 +56,9 @@ void Game::end_game() {
 }
 
 void Game::open_name_entry() {
-  finished_score_ = score_value(lblscore);
+  finished_score_ = std::clamp(lblscore, 0LL, kHighestScore);
   pichiscore_Visible = true;
-  outside_.focus_name_field();
+  name_entry_opened_ = true;
 }
 
 }  // namespace zorbatrix

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "board/colours.hpp"
-#include "common/number_format.hpp"
 #include "game/game.hpp"
 
 namespace zorbatrix {
@@ -9,13 +8,14 @@ namespace zorbatrix {
 void Game::reset_field() {
   Timer1.Interval = 500;
   start_screen_Visible = false;
-  lblscore = "0";
-  lblcur.clear();
+  lblscore = 0;
+  lblcur = 0;
+  lblcur_bonus_message = false;
 
   board.destroy_balls();
   // A bomb of the old game must not haunt the ball that takes its index.
   board.bomnr = 0;
-  Timer1.Tag = "0";
+  Timer1.Tag = 0;
   cleanup_bonus_paid = false;
 
   const auto lefts = column_lefts(board);
@@ -24,7 +24,7 @@ void Game::reset_field() {
     for (int y : tops) {
       const int code = static_cast<int>(std::floor(kColourCount * random_.next()));
       Ball& ball = board.add_ball();
-      ball.Tag = tag_form(code);
+      ball.Tag = code;
       ball.Picture = *colour_sprite(code);
       ball.Left = x;
       ball.Top = y;

@@ -1,9 +1,5 @@
-#include <cmath>
-
 #include "board/collapse.hpp"
 #include "board/colours.hpp"
-#include "common/lenient_number.hpp"
-#include "common/number_format.hpp"
 #include "game/cues.hpp"
 #include "game/game.hpp"
 
@@ -15,7 +11,7 @@ constexpr double kBlastRadius = 1200;  // twips around the bomb's click point
 constexpr int kProbeOffset = 105;      // inside the ball's own disc, outside its neighbours'
 
 // The removal cue grows with the value credited.
-const char* removal_cue(double value) {
+const char* removal_cue(long long value) {
   if (value > 300) return cue::bigrow2;
   if (value > 100) return cue::bigrow;
   if (value > 50) return cue::bigrow3;
@@ -31,6 +27,11 @@ ClickOutcome Game::pcred_Click(int Index) {
   // The click point is the ball's left edge at half height: there the ball
   // owns the overlap with its left neighbour's disc.
   return vul(ball.Left, ball.Top + ball.Height / 2.0, bomb || ball.BorderStyle == 1, bomb ? 1 : 0);
+}
+
+void Game::show_pending(long long value) {
+  lblcur = value;
+  lblcur_bonus_message = false;
 }
 
 void Game::clear_selection() {
@@ -62,9 +63,9 @@ ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
 
   if (!exec) {
     if (n > 1) {
-      lblcur = plain_decimal(static_cast<long long>(n) * (n - 1));
+      show_pending(static_cast<long long>(n) * (n - 1));
     } else {
-      lblcur.clear();
+      show_pending(0);
       clear_selection();
     }
   } else {
@@ -72,21 +73,22 @@ ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
   }
 
   // The score takes the value shown when the group was selected.
-  const double pending = val(lblcur);
+  const long long pending = lblcur;
   if (exec && pending > 0) {
     if (soort != 1) outside_.playsound(removal_cue(pending));
-    lblscore = plain_decimal(std::llround(val(lblscore) + pending));
-    lblcur.clear();
+    lblscore += pending;
+    show_pending(0);
   } else {
     outside_.playsound(n > 1 ? cue::select : cue::wrong);
   }
 
   outside_.do_events();
+  name_entry_opened_ = false;
   realign();
 
   using Kind = ClickOutcome::Kind;
   const Kind kind = soort == 1 ? Kind::Blasted : exec ? Kind::Removed : n > 1 ? Kind::Selected : Kind::Refused;
-  return {kind, n};
+  return {kind, n, name_entry_opened_};
 }
 
 }  // namespace zorbatrix

@@ -1,46 +1,52 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "scores/player_name.hpp"
 #include "scores/score_pair.hpp"
 
 namespace zorbatrix {
+
+// One entry of the table: a score and a name as the table keeps it.
+struct ScoreEntry {
+  long long score = 0;
+  std::string name;
+  bool operator==(const ScoreEntry&) const = default;
+};
 
 // The high-score table `List1`: lines "0#######<tab>name", kept in
 // ascending order of the whole line with letter case ignored, so line 0
 // holds the lowest score.
 class ScoreTable {
  public:
-  void clear() { lines_.clear(); }
-  // Adds a line at its sorted place (after any line that compares equal).
-  void add_line(const std::string& line);
-  // Adds the entry line for a score and a name (first 15 characters, trimmed).
-  void add_entry(long long score, const std::string& name);
+  void clear() { entries_.clear(); }
+  // Adds the entry at its sorted place (after any that compares equal). This
+  // is where every name enters the table, so this is where it is cleaned.
+  void add_entry(long long score, std::string_view name, NameFrom from = NameFrom::File);
   // Adds the entries of a stored table (highest first) that this table does
-  // not hold yet: an entry held already counts once. Lines that compare equal
-  // stand in the order they were stored in, across any number of saves.
+  // not hold yet: an entry held already counts once. Entries that compare
+  // equal stand in the order they were stored in, across any number of saves.
   void merge(const std::vector<ScorePair>& highest_first);
 
-  int count() const { return static_cast<int>(lines_.size()); }
-  const std::string& line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
+  int count() const { return static_cast<int>(entries_.size()); }
+  const ScoreEntry& entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+  // The entry as the list holds it: "0#######<tab>name".
+  std::string line(int index) const { return entry_line(entry(index)); }
 
-  // The score part of line 0, read leniently: the lowest score listed.
-  double lowest_score() const;
+  // The score of line 0: the lowest score listed, 0 when the table is empty.
+  long long lowest_score() const { return entries_.empty() ? 0 : entries_.front().score; }
 
-  // The highest `count` entries, highest first, split at their tabs.
+  // The highest `count` entries, highest first, as the file takes them.
   std::vector<ScorePair> best(int count) const;
 
+  static std::string entry_line(const ScoreEntry& entry);
+
  private:
-  std::vector<std::string> lines_;
+  void insert(ScoreEntry entry);
+
+  std::vector<ScoreEntry> entries_;
 };
-
-// A name as the table keeps it: control characters left out, then the first
-// 15 characters with the spaces around them removed. Names are single-byte
-// (Latin-1) text.
-std::string clean_name(const std::string& name);
-
-// The entry line for a score and a name.
-std::string entry_line(long long score, const std::string& name);
 
 }  // namespace zorbatrix

@@ -108,8 +108,7 @@ Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text,
 }
 
 void Label::set_caption(const std::string& caption) {
-  QString text = latin1(caption);
-  text.replace("\r\n", "\n");
+  const QString text = latin1(caption);
   if (text != this->text()) show_text(text);
 }
 

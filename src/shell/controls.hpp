@@ -72,7 +72,7 @@ class Label : public QLabel {
   Label(QWidget* parent, const char* name, QRect rect, const QString& text, const QFont& font,
         Qt::Alignment alignment = Qt::AlignLeft, const QColor& colour = Qt::black);
 
-  // Captions keep Windows line ends; a label shows them as line breaks.
+  // A caption in the game's single-byte text; "\n" breaks its lines.
   void set_caption(const std::string& caption);
   void set_text_colour(const QColor& colour);
   // An invalid colour makes the label transparent.

@@ -13,10 +13,8 @@ inline QString latin1(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The name typed into `Text1` as the game keeps names: single-byte Latin-1
-// text. Control characters (tab, line breaks and the like) are left out, a
-// character beyond Latin-1 becomes "?", and the name ends after 15
-// characters, never inside one.
+// The text typed into `Text1` as the game's single-byte Latin-1 text, handed
+// over as it is: the table cleans a name where it records it.
 std::string name_from_field(const QString& text);
 
 }  // namespace zorbatrix

@@ -14,6 +14,8 @@
 
 #include "common/choices.hpp"
 #include "common/version.hpp"
+#include "game/captions.hpp"
+#include "scores/player_name.hpp"
 #include "shell/about_window.hpp"
 #include "shell/accessibility.hpp"
 #include "shell/console.hpp"
@@ -115,8 +117,8 @@ void MainWindow::build_controls() {
   pcgreen_0 = holder("pcgreen(0)", twips_rect(5700, -60, 615, 615), Sprite::Green);
   pcblue_0 = holder("pcblue(0)", twips_rect(4740, 0, 495, 615), Sprite::Blue);
   pcyell_0 = holder("pcyell(0)", twips_rect(3600, -120, 555, 555), Sprite::Yellow);
-  Picture1 = new Panel(this, "Picture1", twips_rect(11100, 420, kColourMapWidth * ColourMap::kTwipsPerPixel,
-                                                     kColourMapHeight * ColourMap::kTwipsPerPixel), Border::Sunken);
+  Picture1 = new Panel(this, "Picture1", twips_rect(11100, 420, kColourMapWidth * kTwipsPerPixel,
+                                                     kColourMapHeight * kTwipsPerPixel), Border::Sunken);
   Picture1->hide();
   pcpurp_0 = holder("pcpurp(0)", twips_rect(3120, -60, 555, 555), Sprite::Purple);
 
@@ -150,12 +152,11 @@ void MainWindow::build_controls() {
   Text1 = new QLineEdit(pichiscore);
   Text1->setObjectName("Text1");
   Text1->setGeometry(twips_rect(780, 360, 4395, 615));
-  Text1->setMaxLength(15);
+  Text1->setMaxLength(kNameLength);
   Text1->setAlignment(Qt::AlignCenter);
   Text1->setFont(narrowed(classic_font("Arial Black", 15.75), 80));  // 15 wide letters fit
   Text1->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; }");
   Text1->setAttribute(Qt::WA_NoMousePropagation);
-  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) { game_.Text1 = name_from_field(text); });
   connect(Text1, &QLineEdit::returnPressed, Command2_0, &QPushButton::click);
 
   pcbom = holder("pcbom", twips_rect(8280, 60, 795, 795), Sprite::Bomb, Border::Sunken);
@@ -240,7 +241,6 @@ void MainWindow::do_events() {
 }
 
 void MainWindow::focus_name_field() {
-  show_state();
   Text1->selectAll();
   Text1->setFocus();
 }
@@ -248,8 +248,9 @@ void MainWindow::focus_name_field() {
 // ---- events forwarded to the game ----
 
 void MainWindow::pcred_Click(int Index) {
-  game_.pcred_Click(Index);
+  const ClickOutcome outcome = game_.pcred_Click(Index);
   show_state();
+  if (outcome.name_entry_opened) focus_name_field();
 }
 
 void MainWindow::Timer1_Timer() {
@@ -258,6 +259,7 @@ void MainWindow::Timer1_Timer() {
 }
 
 void MainWindow::Command2_Click(int) {
+  game_.Text1 = name_from_field(Text1->text());
   game_.Command2_Click();
   show_state();
   if (!game_.save_failure.empty()) tell_save_failure(std::exchange(game_.save_failure, {}));
@@ -287,11 +289,11 @@ void MainWindow::Picture3_MouseMove() { Menu_MouseMove(88); }
 // ---- bringing the widgets in line with the game ----
 
 void MainWindow::show_state() {
-  lblscore->set_caption(game_.lblscore);
-  lblcur->set_caption(game_.lblcur);
-  Label3->set_caption(game_.Label3);
-  Label1->set_caption(game_.Label1);
-  Label2->set_caption(game_.Label2);
+  lblscore->set_caption(score_caption(game_.lblscore));
+  lblcur->set_caption(pending_caption(game_.lblcur, game_.lblcur_bonus_message));
+  Label3->set_caption(rank_column());
+  Label1->set_caption(name_column(game_.shown_entries));
+  Label2->set_caption(score_column(game_.shown_entries));
   for (QWidget* start_screen : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label6),
                                 static_cast<QWidget*>(picReclame)}) {
     start_screen->setVisible(game_.start_screen_Visible);
@@ -305,8 +307,6 @@ void MainWindow::show_state() {
   } else if (!game_.Picture3_Visible) {
     Picture3->hide();
   }
-  // The field keeps what was typed as long as it stands for the game's name.
-  if (name_from_field(Text1->text()) != game_.Text1) Text1->setText(latin1(game_.Text1));
   show_timer();
   // A dealt board means cues are near: the first click's cue should not wait
   // for the sound libraries and the device.

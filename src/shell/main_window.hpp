@@ -69,7 +69,10 @@ class MainWindow : public QWidget, private Outside {
   // Outside
   void playsound(const std::string& snd) override;
   void do_events() override;
-  void focus_name_field() override;
+
+  // Selects the whole name field and gives it the keyboard focus, when a
+  // click has opened the name entry.
+  void focus_name_field();
 
   void build_controls();
   void build_popup_menu();

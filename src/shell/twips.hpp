@@ -2,16 +2,11 @@
 
 #include <QRect>
 
-#include "board/colour_map.hpp"
-#include "common/number_format.hpp"
+#include "common/twips.hpp"
 
 namespace zorbatrix {
 
-// The window is laid out in twips, 15 to a logical pixel.
-inline int px(double twips) {
-  return static_cast<int>(round_half_even(twips / ColourMap::kTwipsPerPixel));
-}
-
+// The window is laid out in twips, one logical pixel to kTwipsPerPixel.
 inline QRect twips_rect(int left, int top, int width, int height) {
   return {px(left), px(top), px(width), px(height)};
 }

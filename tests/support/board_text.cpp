@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "board/colours.hpp"
-#include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
 
 namespace zorbatrix::testing {
@@ -36,12 +35,12 @@ void set_board(Board& board, const std::vector<std::string>& rows) {
       Ball& ball = board.add_ball();
       ball.Left = lefts[c];
       ball.Top = tops[r];
-      ball.Tag = tag_form(0);
+      ball.Tag = 0;
       const int text_row = static_cast<int>(rows.size()) - 1 - r;
       const char letter = text_row >= 0 && c < static_cast<int>(rows[text_row].size()) ? rows[text_row][c] : '.';
       if (letter == '.') continue;
       const int code = code_of(letter);
-      ball.Tag = tag_form(code);
+      ball.Tag = code;
       ball.Picture = *colour_sprite(code);
       ball.Visible = true;
       if (std::islower(static_cast<unsigned char>(letter))) {
@@ -60,7 +59,7 @@ std::vector<std::string> board_rows(const Board& board, bool marks) {
     if (c < 0 || c >= kColumns || r < 0 || r >= kRows) throw std::logic_error("ball off the grid");
     char& place = rows[kRows - 1 - r][c];
     if (place != '.') throw std::logic_error("two balls in one place");
-    const int code = static_cast<int>(val(ball.Tag));
+    const int code = ball.Tag;
     place = marks && ball.BorderStyle == 1 ? '#' : kLetters[code];
   });
   return rows;

@@ -21,11 +21,9 @@ class RecordingOutside : public Outside {
     ++events_runs;
     if (during_events) during_events();
   }
-  void focus_name_field() override { ++name_focus_requests; }
 
   std::vector<std::string> sounds;
   int events_runs = 0;
-  int name_focus_requests = 0;
   // Runs inside every do_events, as a timer tick of the window would.
   std::function<void()> during_events;
 };

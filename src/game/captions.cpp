@@ -1,0 +1,45 @@
+#include "game/captions.hpp"
+
+#include "common/number_format.hpp"
+
+namespace zorbatrix {
+
+namespace {
+
+constexpr const char* kNoName = "________________";
+constexpr const char* kNoScore = "-";
+
+template <class Cell>
+std::string column(const std::vector<ShownEntry>& entries, const char* filler, Cell cell) {
+  std::string text;
+  for (int r = 0; r < kShownRanks; ++r) {
+    text += r < static_cast<int>(entries.size()) ? cell(entries[static_cast<std::size_t>(r)]) : filler;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string score_caption(long long score) { return plain_decimal(score); }
+
+std::string pending_caption(long long value, bool bonus_message) {
+  if (bonus_message) return "TOTAL CLEANUP BONUS +" + plain_decimal(kCleanupBonus);
+  return value > 0 ? plain_decimal(value) : std::string();
+}
+
+std::string rank_column() {
+  std::string text;
+  for (int r = 1; r <= kShownRanks; ++r) text += plain_decimal(r) + ".  \n";
+  return text;
+}
+
+std::string name_column(const std::vector<ShownEntry>& entries) {
+  return column(entries, kNoName, [](const ShownEntry& entry) { return entry.name; });
+}
+
+std::string score_column(const std::vector<ShownEntry>& entries) {
+  return column(entries, kNoScore, [](const ShownEntry& entry) { return plain_decimal(entry.score); });
+}
+
+}  // namespace zorbatrix
