@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-lato
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
+  lintian  # scripts/lint_package.sh, run by CI
   pulseaudio  # a sound device for bench/idle.sh
 )
 
