@@ -5,6 +5,7 @@
 # the cache folder (default /work/chroot-base, outside the repository); each
 # run works on a fresh copy of it. Needs root.
 # Usage: scripts/chroot_install.sh <zorbatrix_*.deb> [kept copy to work in]
+# ZORBATRIX_APT_OPTIONS=--no-install-recommends leaves out what the package only recommends.
 set -euo pipefail
 deb="$(realpath "$1")"
 base="${ZORBATRIX_CHROOT_BASE:-/work/chroot-base}"
@@ -31,7 +32,7 @@ cp "$deb" "$root/tmp/"
 
 packages_before="$(chroot "$root" dpkg-query -f '${binary:Package}\n' -W | wc -l)"
 kib_before="$(chroot "$root" dpkg-query -f '${Installed-Size}\n' -W | awk '{s += $1} END {print s}')"
-DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q "/tmp/$(basename "$deb")" >"$root/tmp/apt.log" 2>&1 ||
+DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q ${ZORBATRIX_APT_OPTIONS:-} "/tmp/$(basename "$deb")" >"$root/tmp/apt.log" 2>&1 ||
   { cat "$root/tmp/apt.log"; exit 1; }
 grep -E 'newly installed|additional disk space' "$root/tmp/apt.log"
 packages_after="$(chroot "$root" dpkg-query -f '${binary:Package}\n' -W | wc -l)"

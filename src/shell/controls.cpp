@@ -24,20 +24,22 @@ void keep_movement(QWidget* widget) {
 // Frames and lines are laid on whole pixels of the screen: at a scale such as
 // 1.25 or 1.5 a line one logical pixel wide falls between device pixels and
 // may vanish or come out in two widths. Switches the painter to the window's
-// device pixels and gives the widget's box there (the one Qt clips it to).
+// device pixels and gives `area` of the widget there, each side rounded on its
+// own as Qt rounds the widget's clip.
 struct DeviceBox {
   QRect box;
   int edge;  // the width of a one-pixel line: 1 at scale 1 and 1.25, 2 from 1.5 to 2
 };
 
-DeviceBox to_device_pixels(QPainter& painter, const QWidget* widget) {
+DeviceBox to_device_pixels(QPainter& painter, const QWidget* widget, const QRect& area) {
   const qreal ratio = widget->devicePixelRatioF();
   painter.resetTransform();
   const QTransform to_device = painter.deviceTransform();
   const QPointF origin = to_device.map(QPointF(0, 0));
   painter.setWorldTransform(to_device.inverted());
-  const QRect box(qRound(origin.x()), qRound(origin.y()), qRound(widget->width() * ratio),
-                  qRound(widget->height() * ratio));
+  auto at = [&](qreal logical, qreal start) { return qRound(start + logical * ratio); };
+  const QRect box(QPoint(at(area.left(), origin.x()), at(area.top(), origin.y())),
+                  QPoint(at(area.left() + area.width(), origin.x()) - 1, at(area.top() + area.height(), origin.y()) - 1));
   return {box, std::max(1, qRound(ratio))};
 }
 
@@ -51,7 +53,7 @@ void draw_bevel(QPainter& painter, const QRect& box, int edge, const QColor& top
 }
 
 void draw_frame(QPainter& painter, const QWidget* widget, const QColor& colour) {
-  const DeviceBox device = to_device_pixels(painter, widget);
+  const DeviceBox device = to_device_pixels(painter, widget, widget->rect());
   draw_bevel(painter, device.box, device.edge, colour, colour);
 }
 
@@ -103,7 +105,8 @@ void Panel::paintEvent(QPaintEvent*) {
       draw_frame(painter, this, Qt::black);
       break;
     case Border::Sunken: {
-      const DeviceBox device = to_device_pixels(painter, this);
+      // The bevels leave the panel's last logical column and row to its background.
+      const DeviceBox device = to_device_pixels(painter, this, rect().adjusted(0, 0, -1, -1));
       const int e = device.edge;
       const QColor shadow(128, 128, 128), dark(64, 64, 64), light(255, 255, 255), face(212, 208, 200);
       draw_bevel(painter, device.box, e, shadow, light);
@@ -259,7 +262,7 @@ void LineItem::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (width() == 1 || height() == 1) {
     // Level or upright, as every line of the window is: a band of whole pixels.
-    const DeviceBox device = to_device_pixels(painter, this);
+    const DeviceBox device = to_device_pixels(painter, this, rect());
     const QRect& box = device.box;
     painter.fillRect(height() == 1 ? QRect(box.left(), box.top(), box.width(), device.edge)
                                    : QRect(box.left(), box.top(), device.edge, box.height()),
