@@ -14,7 +14,7 @@ mirror="${ZORBATRIX_MIRROR:-http://deb.debian.org/debian}"
 if [ ! -x "$base/usr/bin/apt-get" ]; then
   echo "Making the bare bookworm chroot in $base (once)"
   rm -rf "$base.part"
-  debootstrap --variant=minbase bookworm "$base.part" "$mirror" >/dev/null
+  debootstrap bookworm "$base.part" "$mirror" >/dev/null
   mv "$base.part" "$base"
   chroot "$base" apt-get update -qq
 fi
