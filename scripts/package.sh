@@ -11,9 +11,11 @@ build="$here/build-deb"
 bash "$here/scripts/setup.sh"
 
 # Every time stamp in the package (the resource compiler's, the archive's)
-# is the last commit's unless the caller says otherwise.
+# is the last commit's unless the caller says otherwise; outside a git
+# checkout, the date of the newest entry in CHANGELOG.md.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct)"
+  SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null ||
+    date -u -d "$(sed -n 's/^## .*(\(.*\)).*/\1/p' "$here/CHANGELOG.md" | head -n 1)" +%s)"
 fi
 export SOURCE_DATE_EPOCH
 
