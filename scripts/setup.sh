@@ -20,6 +20,7 @@ if [ "${1:-}" != "--game-only" ]; then
     pulseaudio  # a sound device for bench/idle.sh
     time  # peak memory of whole runs for bench/hostile_cues.sh
     locales  # the score tests run under a Turkish locale too
+    lintian  # scripts/lint_package.sh, run by CI
   )
 fi
 

@@ -54,5 +54,26 @@ status=$?
 cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "the game folder holds $cues cues, not 9"
 
+# The installed sounds are not the player's: deleting the game folder to
+# start afresh loses none of them, the next start brings them back.
+installed="$(find "$share/games/zorbatrix/sounds" -name '*.wav' | wc -l)"
+[ "$installed" -eq 9 ] || fail "share/games/zorbatrix/sounds holds $installed cues, not 9"
+rm -rf "$home/.local/share/zorbatrix"
+env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/zorbatrix" >/dev/null 2>&1
+cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
+[ "$cues" -eq 9 ] || fail "after deleting the game folder it holds $cues cues, not 9"
+
+# The manual page and the licence come along.
+gzip -dc "$share/man/man6/zorbatrix.6.gz" | grep -q '^\.TH ZORBATRIX 6' || fail "no manual page zorbatrix.6"
+[ -s "$share/doc/zorbatrix/copyright" ] || fail "no copyright file"
+
+# The uninstall takes away everything the install made, the prefix folder
+# included, and leaves the player's game folder as it is.
+# (What the `uninstall` target runs, without a second ninja in the build tree.)
+cmake -D manifest="$build/install_manifest.txt" -D made_folders="$build/install_folders.txt" \
+  -P "$(dirname "$0")/../cmake/uninstall.cmake" >/dev/null || fail "the uninstall failed"
+[ ! -e "$prefix" ] || fail "the uninstall left: $(find "$prefix" | head -n 5)"
+[ -f "$home/.local/share/zorbatrix/select.wav" ] || fail "the uninstall touched the game folder"
+
 [ "$failures" -eq 0 ] && echo "installed, validated and started"
 exit $((failures > 0))

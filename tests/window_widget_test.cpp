@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "shell/about_window.hpp"
@@ -51,6 +52,11 @@ class WindowTest : public QObject {
     QCOMPARE(window_->windowTitle(), QString("Zorbatrix v1.0.4"));
     QCOMPARE(window_->size(), QSize(729, 603));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    // A frame that cannot grow offers no maximize button, but keeps the others.
+    const Qt::WindowFlags flags = window_->windowHandle()->flags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
   }
 
   void every_control_in_its_place_data() {

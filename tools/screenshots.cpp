@@ -1,7 +1,7 @@
 // Takes the README's screenshots from the real windows on a real X server
 // (scripts/screenshots.sh runs it under Xvfb): the start screen, a selected
-// group with its value, the game-over panel with the name entry and the
-// About window. Every run plays the same games, so the pictures only change
+// group with its value, the same with the pop-up menu open, the game-over
+// panel with the name entry and the About window. Every run plays the same games, so the pictures only change
 // when the game's look does.
 //
 // Usage: zorbatrix-screenshots <output folder>   (in an empty working folder)
@@ -104,6 +104,9 @@ int main(int argc, char* argv[]) {
 
   window.pcred_Click(largest_group(window.game()));
   ok = ok && shoot(&window, out, "selection");
+  window.Menu_MouseMove(1);  // the pointer on "New game"
+  ok = ok && shoot(&window, out, "menu");
+  window.Menu_MouseMove(88);
 
   play_until_game_over(window);
   QTest::keyClicks(window.findChild<QLineEdit*>("Text1"), "Player");

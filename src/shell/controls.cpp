@@ -21,6 +21,42 @@ void keep_movement(QWidget* widget) {
   widget->setMouseTracking(true);
 }
 
+// Frames and lines are laid on whole pixels of the screen: at a scale such as
+// 1.25 or 1.5 a line one logical pixel wide falls between device pixels and
+// may vanish or come out in two widths. Switches the painter to the window's
+// device pixels and gives `area` of the widget there, each side rounded on its
+// own as Qt rounds the widget's clip.
+struct DeviceBox {
+  QRect box;
+  int edge;  // the width of a one-pixel line: 1 at scale 1 and 1.25, 2 from 1.5 to 2
+};
+
+DeviceBox to_device_pixels(QPainter& painter, const QWidget* widget, const QRect& area) {
+  const qreal ratio = widget->devicePixelRatioF();
+  painter.resetTransform();
+  const QTransform to_device = painter.deviceTransform();
+  const QPointF origin = to_device.map(QPointF(0, 0));
+  painter.setWorldTransform(to_device.inverted());
+  auto at = [&](qreal logical, qreal start) { return qRound(start + logical * ratio); };
+  const QRect box(QPoint(at(area.left(), origin.x()), at(area.top(), origin.y())),
+                  QPoint(at(area.left() + area.width(), origin.x()) - 1, at(area.top() + area.height(), origin.y()) - 1));
+  return {box, std::max(1, qRound(ratio))};
+}
+
+// Top and left edges in one colour, then bottom and right in the other over
+// them, each `edge` device pixels wide, inside `box`.
+void draw_bevel(QPainter& painter, const QRect& box, int edge, const QColor& top_left, const QColor& bottom_right) {
+  painter.fillRect(QRect(box.left(), box.top(), box.width(), edge), top_left);
+  painter.fillRect(QRect(box.left(), box.top(), edge, box.height()), top_left);
+  painter.fillRect(QRect(box.left(), box.bottom() - edge + 1, box.width(), edge), bottom_right);
+  painter.fillRect(QRect(box.right() - edge + 1, box.top(), edge, box.height()), bottom_right);
+}
+
+void draw_frame(QPainter& painter, const QWidget* widget, const QColor& colour) {
+  const DeviceBox device = to_device_pixels(painter, widget, widget->rect());
+  draw_bevel(painter, device.box, device.edge, colour, colour);
+}
+
 }  // namespace
 
 void ClickTracker::release(QWidget* widget, const QPoint& at, const Handler& on_click) {
@@ -66,22 +102,15 @@ void Panel::paintEvent(QPaintEvent*) {
     case Border::None:
       break;
     case Border::Flat:
-      painter.setPen(Qt::black);
-      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      draw_frame(painter, this, Qt::black);
       break;
     case Border::Sunken: {
-      const QRect r = rect().adjusted(0, 0, -1, -1);
+      // The bevels leave the panel's last logical column and row to its background.
+      const DeviceBox device = to_device_pixels(painter, this, rect().adjusted(0, 0, -1, -1));
+      const int e = device.edge;
       const QColor shadow(128, 128, 128), dark(64, 64, 64), light(255, 255, 255), face(212, 208, 200);
-      auto bevel = [&](QRect box, const QColor& top_left, const QColor& bottom_right) {
-        painter.setPen(top_left);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(bottom_right);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
-      };
-      bevel(r, shadow, light);
-      bevel(r.adjusted(1, 1, -1, -1), dark, face);
+      draw_bevel(painter, device.box, e, shadow, light);
+      draw_bevel(painter, device.box.adjusted(e, e, -e, -e), e, dark, face);
       break;
     }
   }
@@ -215,10 +244,7 @@ void BallSprite::set_framed(bool framed) {
 void BallSprite::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, picture_);
-  if (framed_) {
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (framed_) draw_frame(painter, this, Qt::black);
 }
 
 void BallSprite::mousePressEvent(QMouseEvent* event) { click_.press(event->pos()); }
@@ -233,6 +259,15 @@ LineItem::LineItem(QWidget* parent, const char* name, QPoint from, QPoint to, co
 
 void LineItem::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (width() == 1 || height() == 1) {
+    // Level or upright, as every line of the window is: a band of whole pixels.
+    const DeviceBox device = to_device_pixels(painter, this, rect());
+    const QRect& box = device.box;
+    painter.fillRect(height() == 1 ? QRect(box.left(), box.top(), box.width(), device.edge)
+                                   : QRect(box.left(), box.top(), device.edge, box.height()),
+                     colour_);
+    return;
+  }
   painter.setPen(colour_);
   painter.drawLine(rect().topLeft(), QPoint(rect().right(), rect().bottom()));
 }

@@ -50,6 +50,9 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   }
   setObjectName("Form1");
   setFixedSize(px(kClientWidth), px(kClientHeight));
+  // The layout never follows the window's size, so its frame offers no maximize.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(default_font());
   setWindowIcon(pictures::icon());
   setMouseTracking(true);

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs a built package into a clean Debian 12 (bookworm) chroot, as a new
+# user's apt-get would, and prints how many packages it pulls in and how much
+# disk they take. The bare chroot is made once with debootstrap and kept in
+# the cache folder (default /work/chroot-base, outside the repository); each
+# run works on a fresh copy of it. Needs root.
+# Usage: scripts/chroot_install.sh <zorbatrix_*.deb> [kept copy to work in]
+# ZORBATRIX_APT_OPTIONS=--no-install-recommends leaves out what the package only recommends.
+set -euo pipefail
+deb="$(realpath "$1")"
+base="${ZORBATRIX_CHROOT_BASE:-/work/chroot-base}"
+mirror="${ZORBATRIX_MIRROR:-http://deb.debian.org/debian}"
+
+if [ ! -x "$base/usr/bin/apt-get" ]; then
+  echo "Making the bare bookworm chroot in $base (once)"
+  rm -rf "$base.part"
+  debootstrap bookworm "$base.part" "$mirror" >/dev/null
+  mv "$base.part" "$base"
+  chroot "$base" apt-get update -qq
+fi
+
+if [ $# -gt 1 ]; then
+  root="$(realpath -m "$2")"
+  rm -rf "$root"
+else
+  root="$(mktemp -d)/root"
+  trap 'umount "$root/proc" 2>/dev/null || true; rm -rf "$(dirname "$root")"' EXIT
+fi
+cp -a "$base" "$root"
+mount -t proc proc "$root/proc"
+cp "$deb" "$root/tmp/"
+
+packages_before="$(chroot "$root" dpkg-query -f '${binary:Package}\n' -W | wc -l)"
+kib_before="$(chroot "$root" dpkg-query -f '${Installed-Size}\n' -W | awk '{s += $1} END {print s}')"
+DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q ${ZORBATRIX_APT_OPTIONS:-} "/tmp/$(basename "$deb")" >"$root/tmp/apt.log" 2>&1 ||
+  { cat "$root/tmp/apt.log"; exit 1; }
+grep -E 'newly installed|additional disk space' "$root/tmp/apt.log"
+packages_after="$(chroot "$root" dpkg-query -f '${binary:Package}\n' -W | wc -l)"
+kib_after="$(chroot "$root" dpkg-query -f '${Installed-Size}\n' -W | awk '{s += $1} END {print s}')"
+echo "packages pulled in: $((packages_after - packages_before)) (the game's included)"
+echo "installed size: $(((kib_after - kib_before) / 1024)) MiB (dpkg's Installed-Size sums)"
+umount "$root/proc"
