@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
   pulseaudio  # a sound device for bench/idle.sh
+  libdbus-1-dev  # the control names on the accessibility bus
+  orca at-spi2-core dbus-x11  # scripts/orca_test.sh: the real screen reader
 )
 
 missing=()

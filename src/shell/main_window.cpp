@@ -18,6 +18,7 @@
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
+#include "shell/keyboard.hpp"
 #include "shell/pictures.hpp"
 #include "shell/sound_loader.hpp"
 #include "shell/twips.hpp"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   accessibility::expose(this);
   accessibility::name_after(Text1, Label5_0);
   accessibility::announce_when_shown(Picture3, Label4);
+  keys_ = new Keyboard(*this);
   Form_Load();
 }
 
@@ -245,8 +247,10 @@ void MainWindow::focus_name_field() {
 // ---- events forwarded to the game ----
 
 void MainWindow::pcred_Click(int Index) {
-  game_.pcred_Click(Index);
+  keys_->click_begins();
+  const ClickOutcome outcome = game_.pcred_Click(Index);
   show_state();
+  keys_->click_ended(outcome);
 }
 
 void MainWindow::Timer1_Timer() {
@@ -292,6 +296,7 @@ void MainWindow::show_state() {
   // The field keeps what was typed as long as it stands for the game's name.
   if (name_from_field(Text1->text()) != game_.Text1) Text1->setText(latin1(game_.Text1));
   show_timer();
+  if (keys_) keys_->board_changed();
   // A dealt board means cues are near: the first click's cue should not wait
   // for the sound libraries and the device.
   if (sound_ && !game_.start_screen_Visible) sound_->warm_up();
