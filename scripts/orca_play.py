@@ -23,20 +23,40 @@ def spoken():
     return re.findall(r"SPEECH OUTPUT: '([^']*)'", text)
 
 
+def keys(*names, delay=25):
+    subprocess.run(["xdotool", "key", "--delay", str(delay), *names], check=True)
+
+
+class Bomb:
+    """Clicks the bomb as soon as Orca tells where it is: it lasts 2.5 s."""
+    clicked = False
+
+    @classmethod
+    def check(cls, lines):
+        if cls.clicked:
+            return
+        for line in lines:
+            match = re.search(r"Bomb at column (\d+), row (\d+)", line)
+            if match:
+                column, row = int(match.group(1)), int(match.group(2))
+                # From anywhere: down to the bottom row, which has no gaps, to
+                # its start, along it, then up the bomb's column.
+                keys(*(["Down"] * 11 + ["Home"] + ["Right"] * (column - 1) + ["Up"] * (12 - row) + ["space"]),
+                     delay=8)
+                cls.clicked = True
+                return
+
+
 def wait_for(pattern, after, seconds=15):
     """Waits until Orca speaks a line matching pattern past line `after`."""
     end = time.time() + seconds
     while time.time() < end:
         lines = spoken()
-        for line in lines[after:]:
-            if re.search(pattern, line):
-                return True
+        Bomb.check(lines)
+        if any(re.search(pattern, line) for line in lines[after:]):
+            return True
         time.sleep(0.05)
     return False
-
-
-def keys(*names, delay=25):
-    subprocess.run(["xdotool", "key", "--delay", str(delay), *names], check=True)
 
 
 def game_app():
@@ -47,43 +67,45 @@ def game_app():
     raise SystemExit("orca_play: the game is not on the accessibility bus")
 
 
-def field(app):
-    """Balls on the field: {(column, row): (colour, id)} and the focused place."""
+def field(app, with_ids):
+    """The balls on the field, {(column, row): (colour, id)}, and the place of
+    the focused one."""
     balls, focused = {}, None
-    frame = app[0]
-
-    def walk(node, depth):
+    pending = [app[0]]
+    while pending:
+        node = pending.pop()
         for child in node:
             if child is None:
                 continue
-            match = BALL.match(child.name or "")
+            name = child.name or ""
+            match = BALL.match(name)
+            if not match:
+                if child.childCount and not name:
+                    pending.append(child)
+                continue
             state = child.getState()
-            if match and state.contains(pyatspi.STATE_SHOWING):
-                attributes = dict(a.split(":", 1) for a in child.getAttributes())
-                place = (int(match.group(2)), int(match.group(3)))
-                balls[place] = (match.group(1), attributes.get("id", ""))
-                if state.contains(pyatspi.STATE_FOCUSED):
-                    nonlocal_focus[0] = place
-            elif depth < 4 and child.childCount:
-                walk(child, depth + 1)
-
-    nonlocal_focus = [None]
-    walk(frame, 0)
-    focused = nonlocal_focus[0]
+            if not state.contains(pyatspi.STATE_SHOWING):
+                continue
+            place = (int(match.group(2)), int(match.group(3)))
+            ident = dict(a.split(":", 1) for a in child.getAttributes()).get("id", "") if with_ids else ""
+            balls[place] = (match.group(1), ident)
+            if state.contains(pyatspi.STATE_FOCUSED):
+                focused = place
     return balls, focused
 
 
-def path_keys(start, goal):
-    """Keys from `start` to `goal`: down to the bottom row, which has no gaps,
-    along it, then up the goal's column, which has none either."""
-    column, row = start
-    out = ["Down"] * (12 - row)
-    if goal[0] > column:
-        out += ["Right"] * (goal[0] - column)
-    else:
-        out += ["Left"] * (column - goal[0])
-    out += ["Up"] * (12 - goal[1])
-    return out
+def path_keys(balls, start, goal):
+    """Keys from `start` to `goal`, counting the stops on the way: columns
+    have no gaps, and a row has balls in every column tall enough for it."""
+    def across(row, to_column, column):
+        step = 1 if to_column > column else -1
+        stops = [c for c in range(column + step, to_column + step, step) if (c, row) in balls]
+        return ["Right" if step > 0 else "Left"] * len(stops)
+
+    (column, row), (to_column, to_row) = start, goal
+    if to_row >= row:  # lower: down the column, then along the goal's row
+        return ["Down"] * (to_row - row) + across(to_row, to_column, column)
+    return across(row, to_column, column) + ["Up"] * (row - to_row)
 
 
 def group_ball(balls):
@@ -96,58 +118,43 @@ def group_ball(balls):
     return None
 
 
-def bomb_place(lines, seen):
-    for line in lines[seen:]:
-        match = re.search(r"Bomb at column (\d+), row (\d+)", line)
-        if match:
-            return int(match.group(1)), int(match.group(2))
-    return None
-
-
 def main():
     app = game_app()
-    ids_checked = False
-    bombed = False
-    seen_bombs = 0
+    first = True
     for _ in range(200):
-        lines = spoken()
-        if any("Game over!" in line for line in lines):
+        if any("Game over!" in line for line in spoken()):
             break
-        balls, cursor = field(app)
-        if not ids_checked and balls:
-            assert all(i.startswith("pcred(") for _, i in balls.values()), "a ball without its control name as id"
-            ids_checked = True
+        balls, cursor = field(app, with_ids=first)
+        if first and balls:
+            missing = [p for p, (_, i) in balls.items() if not i.startswith("pcred(")]
+            assert not missing, f"balls without their control name as id: {missing[:3]}"
+            first = False
         if cursor is None:
-            keys("Down")
-            wait_for(r"ball, column", len(lines))
-            continue
-        bomb = bomb_place(lines, seen_bombs)
-        if bomb and not bombed:
-            seen_bombs = len(lines)
             mark = len(spoken())
-            keys(*path_keys(cursor, bomb), "space", delay=12)
-            bombed = wait_for(r"Bomb blast", mark, 5) or bombed
+            keys("Down")
+            wait_for(r"ball, column", mark)
             continue
         target = group_ball(balls)
         if target is None:
-            time.sleep(0.5)
+            wait_for(r"Game over!", 0, 5)
             continue
         mark = len(spoken())
-        steps = path_keys(cursor, target)
+        steps = path_keys(balls, cursor, target)
         if steps:
             keys(*steps)
-        colour = balls[target][0]
-        wait_for(rf"{colour}, column {target[0]}, row {target[1]}", mark, 10)
+            colour = balls[target][0]
+            wait_for(rf"{colour}, column {target[0]}, row {target[1]}", mark, 10)
         mark = len(spoken())
         keys("space")
-        if not wait_for(r"selected, worth", mark, 5):
+        if not wait_for(r"selected, worth|lone ball", mark, 5):
             continue
         mark = len(spoken())
         keys("space")
-        wait_for(r"Removed|Game over", mark, 10)
-        if not bombed and not any("Bomb at" in l for l in spoken()) and len(balls) < 40:
-            # The first bomb comes about 55 seconds after the deal: wait for it.
-            wait_for(r"Bomb at", len(spoken()), 60)
+        wait_for(r"Removed|Game over|lone ball", mark, 10)
+        if not Bomb.clicked and not any("Bomb at" in line for line in spoken()):
+            # The first bomb of the game comes some 55 seconds after the deal.
+            wait_for(r"Bomb at", len(spoken()), 70)
+            wait_for(r"Bomb blast", 0, 5)
     if not wait_for(r"Game over!", 0, 30):
         raise SystemExit("orca_play: no game over")
     mark = len(spoken())

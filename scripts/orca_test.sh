@@ -26,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -ardelay 30000 >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
@@ -66,7 +66,7 @@ wait_for() {  # pattern, seconds
 
 keys F2
 wait_for "New game" 10 || true
-/usr/bin/python3 "$here/scripts/orca_play.py" "$log" Orca || echo "orca_test: the scripted game did not finish"
+timeout 600 /usr/bin/python3 "$here/scripts/orca_play.py" "$log" Orca || echo "orca_test: the scripted game did not finish"
 sleep 1
 
 status=0

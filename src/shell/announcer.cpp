@@ -19,7 +19,7 @@ class Notification : public QAccessibleWidget {
 };
 
 QAccessibleInterface* notification_for(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(Announcer::staticMetaObject.className()))
+  if (class_name == QLatin1String(Announcement::staticMetaObject.className()))
     return new Notification(static_cast<QWidget*>(object));
   return nullptr;
 }
@@ -29,8 +29,15 @@ Q_COREAPP_STARTUP_FUNCTION(install_factory)
 
 }  // namespace
 
-Announcer::Announcer(QWidget* window) : QWidget(window) {
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
   setObjectName("announcement");
+  setGeometry(0, 0, 0, 0);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+  setObjectName("announcer");
   setGeometry(0, 0, 0, 0);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
@@ -38,17 +45,22 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 
 void Announcer::say(const QString& sentence, int later_ms) {
   last_ = sentence;
-  auto appear = [this, sentence] {
-    setAccessibleName(sentence);
-    // Hidden and shown again: each sentence is a notification that appears.
-    hide();
-    show();
-  };
   if (later_ms > 0) {
-    QTimer::singleShot(later_ms, this, appear);
+    QTimer::singleShot(later_ms, this, [this, sentence] { show_next(sentence); });
   } else {
-    appear();
+    show_next(sentence);
   }
+}
+
+void Announcer::show_next(const QString& sentence) {
+  Announcement*& notice = notices_[next_];
+  next_ = (next_ + 1) % notices_.size();
+  // Made where the window is, not in this hidden holder: a notification
+  // inside a hidden widget would never show.
+  if (!notice) notice = new Announcement(parentWidget());
+  notice->setAccessibleName(sentence);
+  notice->hide();
+  notice->show();
 }
 
 }  // namespace zorbatrix

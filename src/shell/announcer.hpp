@@ -2,12 +2,23 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 
 namespace zorbatrix {
 
+// One sentence for a screen reader: a notification of no size, so nothing
+// is drawn.
+class Announcement : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Announcement(QWidget* parent);
+};
+
 // Tells a screen reader a sentence at once. Qt has no announcement event
 // yet; Orca speaks a notification whenever one starts showing, so each
-// sentence is shown as a notification of no size: nothing is drawn.
+// sentence is shown as one. Orca reads the sentence when it gets to the
+// event, maybe after the next one was told: each of the last few keeps its
+// own sentence meanwhile.
 class Announcer : public QWidget {
   Q_OBJECT
  public:
@@ -19,7 +30,11 @@ class Announcer : public QWidget {
   const QString& last() const { return last_; }
 
  private:
+  void show_next(const QString& sentence);
+
   QString last_;
+  std::array<Announcement*, 8> notices_{};
+  std::size_t next_ = 0;
 };
 
 }  // namespace zorbatrix

@@ -1,10 +1,10 @@
 #include "shell/control_ids.hpp"
 
 #include <dbus/dbus.h>
+#include <dlfcn.h>
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
@@ -21,13 +21,6 @@ constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
 // Filled on the window's thread, read on the thread that serves the bus.
 QMutex names_lock;
 std::unordered_map<unsigned, std::string> names;
-bool filter_added = false;
-
-// The bus connection Qt's accessibility bridge opened.
-DBusConnection* bridge_connection() {
-  const QDBusConnection bus(QStringLiteral("a11y"));
-  return bus.isConnected() ? static_cast<DBusConnection*>(bus.internalPointer()) : nullptr;
-}
 
 bool id_in_path(const char* path, unsigned& id) {
   const std::string prefix = kObjectPaths;
@@ -56,6 +49,8 @@ void reply_with_id(DBusConnection* connection, DBusMessage* call, const std::str
   dbus_message_unref(reply);
 }
 
+}  // namespace
+
 // Answers GetAttributes for objects whose name is known; everything else
 // goes on to Qt's bridge.
 DBusHandlerResult answer(DBusConnection* connection, DBusMessage* message, void*) {
@@ -75,6 +70,8 @@ DBusHandlerResult answer(DBusConnection* connection, DBusMessage* message, void*
   return DBUS_HANDLER_RESULT_HANDLED;
 }
 
+namespace {
+
 void note(QPointer<QObject> object) {
   if (!object || object->objectName().isEmpty()) return;
   QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(object);
@@ -82,12 +79,6 @@ void note(QPointer<QObject> object) {
   const unsigned id = QAccessible::uniqueId(seen);
   QMutexLocker lock(&names_lock);
   names[id] = object->objectName().toStdString();
-  if (!filter_added) {
-    if (DBusConnection* connection = bridge_connection()) {
-      dbus_connection_add_filter(connection, answer, nullptr, nullptr);
-      filter_added = true;
-    }
-  }
 }
 
 // Asked first for every object Qt makes an interface for; it makes none
@@ -120,3 +111,38 @@ std::string name_for(unsigned id) {
 }
 
 }  // namespace zorbatrix::control_ids
+
+// Qt's D-Bus layer handles every message in one filter of its own, the
+// accessibility bridge's requests among them, and leaves no room for a
+// second. Each filter it adds is wrapped here, so the requests for a
+// control's attributes are answered first; everything else goes on to Qt.
+namespace {
+
+struct Wrapped {
+  DBusHandleMessageFunction handle;
+  void* data;
+  DBusFreeFunction free_data;
+};
+
+DBusHandlerResult answer_first(DBusConnection* connection, DBusMessage* message, void* wrapped) {
+  const auto* qt = static_cast<const Wrapped*>(wrapped);
+  if (zorbatrix::control_ids::answer(connection, message, nullptr) == DBUS_HANDLER_RESULT_HANDLED)
+    return DBUS_HANDLER_RESULT_HANDLED;
+  return qt->handle(connection, message, qt->data);
+}
+
+void free_wrapped(void* wrapped) {
+  auto* qt = static_cast<Wrapped*>(wrapped);
+  if (qt->free_data) qt->free_data(qt->data);
+  delete qt;
+}
+
+}  // namespace
+
+extern "C" dbus_bool_t dbus_connection_add_filter(DBusConnection* connection, DBusHandleMessageFunction function,
+                                                  void* user_data, DBusFreeFunction free_data_function) {
+  using Add = dbus_bool_t (*)(DBusConnection*, DBusHandleMessageFunction, void*, DBusFreeFunction);
+  static const auto add = reinterpret_cast<Add>(dlsym(RTLD_NEXT, "dbus_connection_add_filter"));
+  if (!add) return FALSE;
+  return add(connection, answer_first, new Wrapped{function, user_data, free_data_function}, free_wrapped);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <dbus/dbus.h>
+
 #include <string>
 
 class QObject;
@@ -13,6 +15,10 @@ namespace zorbatrix::control_ids {
 // Starts noting the name of every object Qt makes known to assistive
 // technology, those of `window` that it knows already among them.
 void publish(QObject* window);
+
+// Answers the accessibility bus's GetAttributes request for a control
+// whose name is noted; other messages are left alone.
+DBusHandlerResult answer(DBusConnection* connection, DBusMessage* message, void*);
 
 // The control name noted for an accessible object's id, or empty.
 std::string name_for(unsigned id);

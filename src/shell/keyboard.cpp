@@ -187,7 +187,7 @@ void Keyboard::tell(const ClickOutcome* click) {
       std::any_of(said.begin(), said.end(), [](const std::string& s) { return s.rfind("New game", 0) == 0; });
   QString sentence;
   for (const std::string& s : said) sentence += (sentence.isEmpty() ? "" : " ") + QString::fromStdString(s);
-  constexpr int kAfterTheDeal = 700;  // ms
+  constexpr int kAfterTheDeal = 2000;  // ms: Orca takes its time over the deal's events
   if (!sentence.isEmpty()) announcer_->say(sentence, fresh_deal ? kAfterTheDeal : 0);
 }
 
