@@ -30,12 +30,15 @@ def keys(*names, delay=25):
 class Bomb:
     """Clicks the bomb as soon as Orca tells where it is: it lasts 2.5 s."""
     clicked = False
+    tried = 0  # bomb sentences acted on
 
     @classmethod
     def check(cls, lines):
         if cls.clicked:
             return
-        for line in lines:
+        told = [line for line in lines if "Bomb at column" in line]
+        for line in told[cls.tried:]:
+            cls.tried = len(told)
             match = re.search(r"Bomb at column (\d+), row (\d+)", line)
             if match:
                 column, row = int(match.group(1)), int(match.group(2))
@@ -43,7 +46,6 @@ class Bomb:
                 # its start, along it, then up the bomb's column.
                 keys(*(["Down"] * 11 + ["Home"] + ["Right"] * (column - 1) + ["Up"] * (12 - row) + ["space"]),
                      delay=8)
-                cls.clicked = True
                 return
 
 
@@ -120,6 +122,12 @@ def group_ball(balls):
 
 def main():
     app = game_app()
+    # The first bomb comes some 55 seconds after the deal, the same every
+    # start: wait for it on the untouched board, while Orca has nothing else
+    # to say, and blast it.
+    if not wait_for(r"Bomb blast", 0, 75):
+        print("orca_play: the bomb was missed", file=sys.stderr)
+    Bomb.clicked = True
     first = True
     for _ in range(200):
         if any("Game over!" in line for line in spoken()):
@@ -151,10 +159,6 @@ def main():
         mark = len(spoken())
         keys("space")
         wait_for(r"Removed|Game over|lone ball", mark, 10)
-        if not Bomb.clicked and not any("Bomb at" in line for line in spoken()):
-            # The first bomb of the game comes some 55 seconds after the deal.
-            wait_for(r"Bomb at", len(spoken()), 70)
-            wait_for(r"Bomb blast", 0, 5)
     if not wait_for(r"Game over!", 0, 30):
         raise SystemExit("orca_play: no game over")
     mark = len(spoken())

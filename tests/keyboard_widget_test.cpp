@@ -190,9 +190,12 @@ class KeyboardTest : public QObject {
     QVERIFY(!plain.keyboard().cursor_shown());
     auto* announcer = plain.findChild<zorbatrix::Announcer*>();
     QVERIFY(announcer && !announcer->last().isEmpty());  // the click was told
-    announcer->setParent(nullptr);
+    QList<QWidget*> added{announcer};
+    for (QWidget* notice : plain.findChildren<zorbatrix::Announcement*>()) added << notice;
+    QVERIFY(added.size() > 1);
+    for (QWidget* widget : added) widget->setParent(nullptr);
     QCOMPARE(render(plain), before_keys);
-    announcer->setParent(&plain);
+    for (QWidget* widget : added) widget->setParent(&plain);
     key(plain, Qt::Key_Right);
     const QImage after_key = render(plain);
     QVERIFY(plain.findChild<QWidget*>("keyboard cursor"));
