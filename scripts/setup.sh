@@ -13,7 +13,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
   pulseaudio  # a sound device for bench/idle.sh
   libdbus-1-dev  # the control names on the accessibility bus
-  orca at-spi2-core dbus-x11  # scripts/orca_test.sh: the real screen reader
+  orca at-spi2-core dbus-daemon python3-pyatspi  # scripts/orca_test.sh: the real screen reader
 )
 
 missing=()
