@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev
   fonts-liberation2 fonts-lato
   dpkg-dev file  # scripts/package.sh
+  libdbus-1-dev  # the control names on the accessibility bus
 )
 if [ "${1:-}" != "--game-only" ]; then
   packages+=(
@@ -21,6 +22,7 @@ if [ "${1:-}" != "--game-only" ]; then
     time  # peak memory of whole runs for bench/hostile_cues.sh
     locales  # the score tests run under a Turkish locale too
     lintian  # scripts/lint_package.sh, run by CI
+    orca at-spi2-core dbus-daemon python3-pyatspi  # scripts/orca_test.sh: the real screen reader
   )
 fi
 

@@ -8,6 +8,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "shell/control_ids.hpp"
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
 #include "support/group_probe.hpp"
@@ -51,6 +52,11 @@ class AccessibilityTest : public QObject {
     return widget;
   }
   static QAccessibleInterface* seen(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  // The control name automation finds as the object's "id" attribute.
+  static QString id_of(QAccessibleInterface* control) {
+    QCoreApplication::processEvents();  // names are noted once Qt has made the interface
+    return QString::fromStdString(zorbatrix::control_ids::name_for(QAccessible::uniqueId(control)));
+  }
   QAccessibleInterface* seen(const char* name) const { return seen(control(name)); }
   BallSprite* ball(int index) const { return window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index)); }
   static void press(QAccessibleInterface* control) {
@@ -107,7 +113,8 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* seen_control = seen(qPrintable(control));
     QVERIFY(seen_control && seen_control->isValid());
     QCOMPARE(seen_control->text(QAccessible::Name), name);
-    QCOMPARE(seen_control->text(QAccessible::Description), control);
+    QCOMPARE(id_of(seen_control), control);
+    QVERIFY(!seen_control->text(QAccessible::Description).contains(control));  // never read aloud
     QCOMPARE(int(seen_control->role()), role);
   }
 
@@ -118,18 +125,23 @@ class AccessibilityTest : public QObject {
     QCOMPARE(links_.opened.size(), std::size_t(1));
   }
 
-  void each_ball_named_by_its_colour_and_described_by_its_control_name() {
+  void each_ball_named_by_its_colour_and_place_with_its_control_name_as_id() {
     window_->Menu_Click(1);
     const char* names[] = {"red ball", "green ball", "blue ball", "yellow ball", "purple ball", "bomb"};
     QSet<QString> colours;
     for (int i = 1; i <= 132; ++i) {
       QAccessibleInterface* seen_ball = seen(ball(i));
-      QCOMPARE(seen_ball->text(QAccessible::Description), QString("pcred(%1)").arg(i));
+      QCOMPARE(id_of(seen_ball), QString("pcred(%1)").arg(i));
+      QVERIFY(seen_ball->text(QAccessible::Description).isEmpty());
+      const zorbatrix::Ball& b = window_->game().board.pcred[i];
       QCOMPARE(seen_ball->text(QAccessible::Name),
-               QString(names[static_cast<int>(window_->game().board.pcred[i].Picture)]));
+               QString("%1, column %2, row %3")
+                   .arg(names[static_cast<int>(b.Picture)])
+                   .arg((i - 1) / 12 + 1)
+                   .arg(12 - (i - 1) % 12));
       QCOMPARE(seen_ball->role(), QAccessible::Button);
       QVERIFY(!seen_ball->state().selected);
-      colours.insert(seen_ball->text(QAccessible::Name));
+      colours.insert(seen_ball->text(QAccessible::Name).section(',', 0, 0));
     }
     QCOMPARE(colours.size(), 5);
   }
@@ -164,7 +176,7 @@ class AccessibilityTest : public QObject {
     for (int tick = 0; tick < 1000 && window_->game().board.bomnr == 0; ++tick) window_->Timer1_Timer();
     const int bomb = window_->game().board.bomnr;
     QVERIFY(bomb > 0);
-    QCOMPARE(seen(ball(bomb))->text(QAccessible::Name), QString("bomb"));
+    QVERIFY(seen(ball(bomb))->text(QAccessible::Name).startsWith("bomb, column "));
     QVERIFY(was_heard(QAccessible::NameChanged, ball(bomb)));
   }
 

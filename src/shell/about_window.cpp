@@ -45,6 +45,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
   Picture1_1 = new Panel(this, "Picture1(1)", twips_rect(0, 7500, 7020, 900));
   Picture1_1->set_picture(pictures::banner());
   Picture1_1->setCursor(pictures::link_cursor());
+  Picture1_1->setFocusPolicy(Qt::TabFocus);  // the link is reached with Tab
   Picture1_1->on_click = [this] { Picture1_Click(1); };
   Label5_1 = new Label(Picture1_1, "Label5(1)", twips_rect(0, 540, 6975, 375),
                        QString(choices::sponsor_address).toUpper(), classic_font("Arial Black", 12, true),

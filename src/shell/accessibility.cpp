@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "game/news.hpp"
+#include "shell/control_ids.hpp"
 #include "shell/controls.hpp"
 
 namespace zorbatrix::accessibility {
@@ -15,16 +17,13 @@ namespace {
 // Set on a panel that announces itself: it then has the alert role.
 constexpr const char* kAlertProperty = "zorbatrix_alert";
 
-QString ball_name(Sprite sprite) {
-  switch (sprite) {
-    case Sprite::Red: return "red ball";
-    case Sprite::Green: return "green ball";
-    case Sprite::Blue: return "blue ball";
-    case Sprite::Yellow: return "yellow ball";
-    case Sprite::Purple: return "purple ball";
-    case Sprite::Bomb: return "bomb";
-  }
-  return {};
+// "red ball, column 3, row 5": the colour first, then the place a player
+// counts from the top left, read off where the sprite stands in the field.
+QString ball_name(const BallSprite* ball) {
+  const QRect at = ball->geometry();
+  const int column = qRound(double(at.x()) / at.width()) + 1;
+  const int row = qRound(double(at.y()) / at.height()) + 1;
+  return QString::fromStdString(zorbatrix::ball_name(ball->sprite())) + QString(", column %1, row %2").arg(column).arg(row);
 }
 
 // What shows the pointing hand is a link.
@@ -35,14 +34,15 @@ void run(Handler handler) {
   if (handler) handler();
 }
 
-// What the three kinds of the game's own controls share: the control name as
-// description, and a press action that clicks it where a click does something.
+// What the three kinds of the game's own controls share: a press action that
+// clicks it where a click does something. The control name is no part of
+// what is read aloud; automation finds it as the object's "id" attribute.
 class Control : public QAccessibleWidget {
  public:
   Control(QWidget* widget, const Handler* on_click) : QAccessibleWidget(widget), on_click_(on_click) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Description) return widget()->objectName();
+    if (t == QAccessible::Description) return widget()->accessibleDescription();
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return name();
     return QAccessibleWidget::text(t);
   }
@@ -93,7 +93,7 @@ class BallControl : public Control {
 
  private:
   const BallSprite* ball() const { return static_cast<const BallSprite*>(widget()); }
-  QString name() const override { return ball_name(ball()->sprite()); }
+  QString name() const override { return ball_name(ball()); }
 };
 
 class PanelControl : public Control {
@@ -146,15 +146,7 @@ Q_COREAPP_STARTUP_FUNCTION(install_factory)
 
 }  // namespace
 
-void expose(QWidget* window) {
-  // Qt's own widgets (the OK button, the name field, the windows) describe
-  // themselves by their accessible description.
-  QList<QWidget*> controls = window->findChildren<QWidget*>();
-  controls.prepend(window);
-  for (QWidget* control : controls) {
-    if (control->accessibleDescription().isEmpty()) control->setAccessibleDescription(control->objectName());
-  }
-}
+void expose(QWidget* window) { control_ids::publish(window); }
 
 void name_after(QWidget* field, QWidget* label) {
   if (const auto* text = qobject_cast<QLabel*>(label)) field->setAccessibleName(text->text().trimmed());

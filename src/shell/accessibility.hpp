@@ -5,12 +5,13 @@ class QWidget;
 // The game's controls as assistive technology (screen readers, UI
 // automation through AT-SPI) sees them: labels by their text, balls by
 // their colour with a selected state and a press action, the menu entries
-// as menu items. The description of every control is its control name
-// (`lblscore`, `pcred(17)`, `Menu(1)`), so automation can find any control.
+// as menu items. Every control carries its control name (`lblscore`,
+// `pcred(17)`, `Menu(1)`) as the object attribute "id", so automation can
+// find any control; a screen reader does not read it out.
 namespace zorbatrix::accessibility {
 
-// Makes the game's own controls known to Qt's accessibility and describes
-// every control `window` holds now by its name; call once the controls exist.
+// Makes the game's own controls and their control names known to the
+// desktop's accessibility; call once the controls exist.
 void expose(QWidget* window);
 
 // The name field is named by the label above it.

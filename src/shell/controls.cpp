@@ -223,6 +223,7 @@ void BallSprite::set_sprite(Sprite sprite) {
   set_picture(pictures::sprite(sprite));
   if (sprite == sprite_) return;
   sprite_ = sprite;
+  if (!isVisible()) return;  // a ball being dealt is named once it shows
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
 }

@@ -22,6 +22,7 @@
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
+#include "shell/keyboard.hpp"
 #include "shell/pictures.hpp"
 #include "sound/sound_loader.hpp"
 #include "shell/twips.hpp"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   accessibility::expose(this);
   accessibility::name_after(Text1, Label5_0);
   accessibility::announce_when_shown(Picture3, Label4);
+  keys_ = new Keyboard(*this);
   Form_Load();
 }
 
@@ -251,9 +253,11 @@ void MainWindow::focus_name_field() {
 // ---- events forwarded to the game ----
 
 void MainWindow::pcred_Click(int Index) {
+  keys_->click_begins();
   const ClickOutcome outcome = game_.pcred_Click(Index);
   show_state();
   if (outcome.name_entry_opened) focus_name_field();
+  keys_->click_ended(outcome);
 }
 
 void MainWindow::Timer1_Timer() {
@@ -311,6 +315,7 @@ void MainWindow::show_state() {
     Picture3->hide();
   }
   show_timer();
+  if (keys_) keys_->board_changed();
   // A dealt board means cues are near: the first click's cue should not wait
   // for the sound libraries and the device.
   if (sound_ && !game_.start_screen_Visible) sound_->warm_up();

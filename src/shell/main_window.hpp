@@ -23,6 +23,7 @@ namespace zorbatrix {
 
 class AboutWindow;
 class BallSprite;
+class Keyboard;
 class Label;
 class LineItem;
 class Panel;
@@ -57,6 +58,7 @@ class MainWindow : public QWidget, private Outside {
   void Picture3_MouseMove();
 
   AboutWindow* about_window() const;
+  Keyboard& keyboard() { return *keys_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -66,6 +68,8 @@ class MainWindow : public QWidget, private Outside {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend class Keyboard;  // plays by keys through the same handlers
+
   // Outside
   void playsound(const std::string& snd) override;
   void do_events() override;
@@ -127,6 +131,7 @@ class MainWindow : public QWidget, private Outside {
   int popmenu_height_ = 0;  // twips
   std::optional<QPoint> pointer_;  // last seen, in the window's coordinates
   QPointer<AboutWindow> Form2;
+  Keyboard* keys_ = nullptr;
 };
 
 }  // namespace zorbatrix

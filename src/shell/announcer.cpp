@@ -1,0 +1,66 @@
+#include "shell/announcer.hpp"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace zorbatrix {
+
+namespace {
+
+class Notification : public QAccessibleWidget {
+ public:
+  explicit Notification(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->accessibleName();
+    return {};
+  }
+};
+
+QAccessibleInterface* notification_for(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(Announcement::staticMetaObject.className()))
+    return new Notification(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+void install_factory() { QAccessible::installFactory(notification_for); }
+Q_COREAPP_STARTUP_FUNCTION(install_factory)
+
+}  // namespace
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+  setObjectName("announcement");
+  setGeometry(0, 0, 0, 0);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+  setObjectName("announcer");
+  setGeometry(0, 0, 0, 0);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void Announcer::say(const QString& sentence, int later_ms) {
+  last_ = sentence;
+  if (later_ms > 0) {
+    QTimer::singleShot(later_ms, this, [this, sentence] { show_next(sentence); });
+  } else {
+    show_next(sentence);
+  }
+}
+
+void Announcer::show_next(const QString& sentence) {
+  Announcement*& notice = notices_[next_];
+  next_ = (next_ + 1) % notices_.size();
+  // Made where the window is, not in this hidden holder: a notification
+  // inside a hidden widget would never show.
+  if (!notice) notice = new Announcement(parentWidget());
+  notice->setAccessibleName(sentence);
+  notice->hide();
+  notice->show();
+}
+
+}  // namespace zorbatrix

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "board/keyboard_cursor.hpp"
+#include "game/news.hpp"
+
+class QKeyEvent;
+
+namespace zorbatrix {
+
+class MainWindow;
+class CursorRing;
+class Announcer;
+struct ClickOutcome;
+
+// Playing without a mouse: a cursor over the field, the menu, the
+// shortcuts, the game-over panel and the About window from the keyboard,
+// and what a screen reader is told about each change. Nothing of it shows
+// until a key is pressed.
+class Keyboard : public QObject {
+ public:
+  explicit Keyboard(MainWindow& window);
+  ~Keyboard() override;
+
+  // After every change the window shows: the cursor settles on the board
+  // as it is now, and the change is told, a click's once it is done.
+  void board_changed();
+  void click_begins() { in_click_ = true; }
+  void click_ended(const ClickOutcome& outcome);
+
+  int cursor_ball() const { return ball_; }
+  bool cursor_shown() const { return shown_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool main_window_key(QKeyEvent* key);
+  bool menu_key(QKeyEvent* key);
+  bool field_key(QKeyEvent* key);
+  bool about_key(QWidget* about, QKeyEvent* key);
+  void open_menu();
+  void highlight(int item);
+  void close_menu();
+  bool menu_open() const;
+  void show_cursor(int ball);
+  void place_ring();
+  void focus_cursor();
+  void tell(const ClickOutcome* click);
+  bool field_in_play() const;
+
+  MainWindow& window_;
+  Announcer* announcer_ = nullptr;
+  QPointer<CursorRing> ring_;
+  FieldPlace place_{1, 12};
+  int ball_ = 0;
+  bool shown_ = false;
+  int menu_item_ = 0;  // the command the keys highlight, 0 while the keys do not drive the menu
+  GameNews told_;
+  bool in_click_ = false;
+};
+
+}  // namespace zorbatrix

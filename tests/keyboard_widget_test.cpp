@@ -1,0 +1,209 @@
+// Playing the real window with the keyboard alone, as a player who cannot
+// use a mouse would.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <string>
+#include <vector>
+
+#include "board/keyboard_cursor.hpp"
+#include "shell/about_window.hpp"
+#include "shell/announcer.hpp"
+#include "shell/controls.hpp"
+#include "shell/keyboard.hpp"
+#include "shell/main_window.hpp"
+#include "support/group_probe.hpp"
+#include "support/widget_driving.hpp"
+
+using zorbatrix::MainWindow;
+
+namespace {
+
+bool is_removal_cue(const std::string& cue) {
+  return cue == "normal.wav" || cue == "bigrow3.wav" || cue == "bigrow.wav" || cue == "bigrow2.wav";
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+  std::vector<std::string> cues_;
+  zorbatrix::testing::RecordingLinks links_;
+
+  static QWidget* focus(MainWindow& window) {
+    QWidget* f = window.focusWidget();  // where the window system would send the key
+    return f ? f : &window;
+  }
+  static void key(MainWindow& window, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(focus(window), k, mods);
+  }
+  static QWidget* about_focus(MainWindow& window) {
+    QWidget* f = window.about_window()->focusWidget();
+    return f ? f : window.about_window();
+  }
+  // Moves the cursor onto ball `index` by arrow keys only.
+  static bool walk_to(MainWindow& window, int index) {
+    const zorbatrix::Board& board = window.game().board;
+    const zorbatrix::FieldPlace goal = zorbatrix::place_of(board, board.pcred[index]);
+    for (int step = 0; step < 40 && window.keyboard().cursor_ball() != index; ++step) {
+      const int at = window.keyboard().cursor_ball();
+      const zorbatrix::FieldPlace here = zorbatrix::place_of(board, board.pcred[at]);
+      if (here.column < goal.column) key(window, Qt::Key_Right);
+      else if (here.column > goal.column) key(window, Qt::Key_Left);
+      else if (here.row > goal.row) key(window, Qt::Key_Up);
+      else key(window, Qt::Key_Down);
+    }
+    return window.keyboard().cursor_ball() == index;
+  }
+
+ private slots:
+  void a_whole_game_by_keys_ends_in_a_recorded_score() {
+    MainWindow window([&](const std::string& cue) { cues_.push_back(cue); }, &links_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    key(window, Qt::Key_F2);
+    QVERIFY(!window.game().start_screen_Visible);
+    window.game().Timer1.Interval = 0;  // no bombs: the moves below are the whole game
+    key(window, Qt::Key_Down);          // the first key shows the cursor
+    QVERIFY(window.keyboard().cursor_shown());
+    QVERIFY(window.keyboard().cursor_ball() > 0);
+    QVERIFY(QApplication::focusWidget() &&
+            QApplication::focusWidget()->objectName() == QString("pcred(%1)").arg(window.keyboard().cursor_ball()));
+
+    auto* text1 = window.findChild<QLineEdit*>("Text1");
+    for (int moves = 0; !window.game().Picture3_Visible; ++moves) {
+      QVERIFY2(moves < 132, "no game over");
+      const int group = zorbatrix::testing::ball_with_a_group(window.game());
+      QVERIFY(group > 0);
+      QVERIFY(walk_to(window, group));
+      const long long score = window.game().lblscore;
+      key(window, Qt::Key_Space);
+      QVERIFY(window.game().lblcur > 0);
+      QVERIFY(window.findChild<zorbatrix::Announcer*>()->last().contains("selected, worth"));
+      key(window, Qt::Key_Return);
+      QVERIFY(window.game().lblscore != score);
+      QVERIFY(is_removal_cue(cues_.back()) || window.game().Picture3_Visible);
+      if (!window.game().Picture3_Visible) {
+        // The cursor stays on a ball of the field.
+        const int at = window.keyboard().cursor_ball();
+        QVERIFY(at > 0 && window.game().board.pcred[at].Visible);
+      }
+    }
+    QVERIFY(window.game().pichiscore_Visible);
+    QVERIFY(text1->hasFocus());
+    QVERIFY(window.findChild<zorbatrix::Announcer*>()->last().contains("Game over!"));
+    QTest::keyClicks(text1, "Keys");
+    const long long finished = window.game().lblscore;
+    QTest::keyClick(text1, Qt::Key_Return);
+    QCOMPARE(window.game().List1.count(), 1);  // each test program runs in a folder of its own
+    QCOMPARE(window.game().List1.best(1).front().name, std::string("Keys"));
+    const QString told = window.findChild<zorbatrix::Announcer*>()->last();
+    QVERIFY2(told.startsWith("Recorded Keys, rank 1, " + QString::number(finished) + " points."), qPrintable(told));
+    QCOMPARE(window.game().lblscore, 0LL);  // the next board is dealt
+  }
+
+  void the_menu_and_shortcuts_by_keys() {
+    MainWindow window([](const std::string&) {}, &links_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* menu = window.findChild<zorbatrix::Label*>("Menu(0)");
+    auto* panel = window.findChild<QWidget*>("popmenu");
+    key(window, Qt::Key_F10);
+    QVERIFY(panel->height() > 80);
+    QCOMPARE(menu->palette().color(QPalette::WindowText), QColor(Qt::white));
+    key(window, Qt::Key_Escape);
+    QCOMPARE(panel->height(), 0);
+    // Alt+G, Down to "Info....", Enter: the About window, which Escape puts away.
+    key(window, Qt::Key_G, Qt::AltModifier);
+    key(window, Qt::Key_Down);
+    QCOMPARE(window.findChild<zorbatrix::Label*>("Menu(2)")->Tag, std::string("S"));
+    key(window, Qt::Key_Return);
+    QCOMPARE(panel->height(), 0);
+    QVERIFY(window.about_window() && window.about_window()->isVisible());
+    QTest::keyClick(about_focus(window), Qt::Key_Escape);
+    QVERIFY(!window.about_window()->isVisible());
+    // F1 shows it again; Tab reaches the link, Enter opens it.
+    key(window, Qt::Key_F1);
+    QVERIFY(window.about_window()->isVisible());
+    QTest::keyClick(about_focus(window), Qt::Key_Tab);
+    QWidget* link = window.about_window()->findChild<QWidget*>("Picture1(1)");
+    QCOMPARE(window.about_window()->focusWidget(), link);
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(links_.opened.size(), std::size_t(1));
+    QTest::keyClick(link, Qt::Key_Escape);
+    // Ctrl+N deals, Up from the menu's top wraps to "Exit".
+    key(window, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(!window.game().start_screen_Visible);
+    key(window, Qt::Key_F10);
+    key(window, Qt::Key_Up);
+    QCOMPARE(window.findChild<zorbatrix::Label*>("Menu(3)")->Tag, std::string("S"));
+    key(window, Qt::Key_Escape);
+  }
+
+  void keys_during_a_held_back_move_are_not_lost() {
+    std::function<void()> during_removal;
+    MainWindow window([&](const std::string& cue) {
+      if (is_removal_cue(cue) && during_removal) std::exchange(during_removal, nullptr)();
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    key(window, Qt::Key_F2);
+    window.game().Timer1.Interval = 0;
+    key(window, Qt::Key_Down);
+    const int group = zorbatrix::testing::ball_with_a_group(window.game());
+    QVERIFY(walk_to(window, group));
+    key(window, Qt::Key_Space);
+    const int before = window.keyboard().cursor_ball();
+    // During the removal: Home, then End, as the window system sends them.
+    QWindow* handle = window.windowHandle();
+    during_removal = [&] {
+      using Async = QWindowSystemInterface::AsynchronousDelivery;
+      for (int k : {Qt::Key_Home, Qt::Key_End}) {
+        QWindowSystemInterface::handleKeyEvent<Async>(handle, QEvent::KeyPress, k, Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<Async>(handle, QEvent::KeyRelease, k, Qt::NoModifier);
+      }
+    };
+    key(window, Qt::Key_Space);
+    QVERIFY(!during_removal);
+    QTest::qWait(50);
+    const zorbatrix::Board& board = window.game().board;
+    const int end = zorbatrix::cursor_step(board, window.keyboard().cursor_ball(), zorbatrix::CursorMove::RowEnd);
+    QCOMPARE(window.keyboard().cursor_ball(), end);  // both keys ran, in order: the cursor is at the row's end
+    QVERIFY(before > 0);
+  }
+
+  void the_mouse_players_window_is_unchanged_until_a_key() {
+    auto render = [](MainWindow& window) { return window.grab().toImage(); };
+    MainWindow plain([](const std::string&) {}, &links_);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    plain.Menu_Click(1);
+    const int group = zorbatrix::testing::ball_with_a_group(plain.game());
+    zorbatrix::testing::click_on(plain.findChild<QWidget*>(QString("pcred(%1)").arg(group)));
+    const QImage before_keys = render(plain);
+    // Until a key, the keyboard's additions draw nothing: the window renders
+    // the same bytes with them taken out.
+    QVERIFY(!plain.findChild<QWidget*>("keyboard cursor"));
+    QVERIFY(!plain.keyboard().cursor_shown());
+    auto* announcer = plain.findChild<zorbatrix::Announcer*>();
+    QVERIFY(announcer && !announcer->last().isEmpty());  // the click was told
+    QList<QWidget*> added{announcer};
+    for (QWidget* notice : plain.findChildren<zorbatrix::Announcement*>()) added << notice;
+    QVERIFY(added.size() > 1);
+    for (QWidget* widget : added) widget->setParent(nullptr);
+    QCOMPARE(render(plain), before_keys);
+    for (QWidget* widget : added) widget->setParent(&plain);
+    key(plain, Qt::Key_Right);
+    const QImage after_key = render(plain);
+    QVERIFY(plain.findChild<QWidget*>("keyboard cursor"));
+    QVERIFY(before_keys != after_key);  // the ring shows now
+    zorbatrix::testing::click_on(plain.findChild<QWidget*>(QString("pcred(%1)").arg(group)));
+    QVERIFY(!plain.findChild<QWidget*>("keyboard cursor")->isVisible());  // the mouse hides it
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_widget_test.moc"
