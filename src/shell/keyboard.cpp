@@ -38,7 +38,6 @@ namespace {
 
 // The commands top to bottom as the panel shows them.
 constexpr int kMenuOrder[] = {1, 2, 4, 3};
-constexpr int kOutsideMenu = 88;
 
 bool is_activate(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -211,7 +210,7 @@ void Keyboard::highlight(int item) {
 
 void Keyboard::close_menu() {
   menu_item_ = 0;
-  window_.Menu_MouseMove(kOutsideMenu);
+  window_.Menu_MouseMove(MainWindow::kOutsideMenu);
 }
 
 bool Keyboard::menu_key(QKeyEvent* key) {

@@ -37,6 +37,15 @@ const QColor kPanelLilac(0xC0, 0xC0, 0xFF);
 
 QString upper(const char* text) { return QString(text).toUpper(); }
 
+// A hidden panel that only holds a picture.
+Panel* hidden_holder(QWidget* parent, const char* name, QRect rect, Sprite sprite,
+                     Panel::Border border = Panel::Border::None) {
+  auto* panel = new Panel(parent, name, rect, border);
+  panel->set_picture(pictures::sprite(sprite));
+  panel->hide();
+  return panel;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
@@ -72,9 +81,24 @@ MainWindow::~MainWindow() { delete Form2.data(); }
 // laid out: windowless labels and sprites behind the panels, the last
 // created in front.
 void MainWindow::build_controls() {
-  using Border = Panel::Border;
+  build_window_items();
+  build_field();
+  build_picture_holders();
+  build_popup_menu();
+  List1 = new QListWidget(this);
+  List1->setObjectName("List1");
+  List1->setGeometry(twips_rect(7860, 8700, 2655, 255));
+  List1->hide();
+  build_game_over_panel();
+  pcbom = hidden_holder(this, "pcbom", twips_rect(8280, 60, 795, 795), Sprite::Bomb, Panel::Border::Sunken);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
 
-  // Windowless items of the window itself.
+// Windowless items of the window itself: the score, the selection's value,
+// the high-score columns, "Game" and the sponsor's address.
+void MainWindow::build_window_items() {
   pcred_0 = new BallSprite(this, 0);
   pcred_0->setGeometry(twips_rect(7080, 0, kBallSize.Width, kBallSize.Height));
   pcred_0->set_picture(pictures::sprite(Sprite::Red));
@@ -92,8 +116,10 @@ void MainWindow::build_controls() {
                             classic_font("Arial", 12, true), Qt::AlignRight);
   lblreclame[0]->setCursor(pictures::link_cursor());
   lblreclame[0]->on_click = [this] { lblreclame_Click(0); };
+}
 
-  // The field with its start screen.
+// The field with its start screen.
+void MainWindow::build_field() {
   picfield = new Panel(this, "picfield", twips_rect(360, 600, kFieldSize.Width, kFieldSize.Height));
   picfield->set_picture(pictures::field());
   picfield->on_mouse_move = [this] { picfield_MouseMove(); };
@@ -111,31 +137,22 @@ void MainWindow::build_controls() {
                             Qt::AlignRight, Qt::white);
   lblreclame[1]->setCursor(Qt::ArrowCursor);  // the banner's hand stops at its address
   lblreclame[1]->on_click = [this] { lblreclame_Click(1); };
+}
 
-  // Hidden holders of the ball pictures and the colour map.
-  auto holder = [this](const char* name, QRect rect, Sprite sprite, Border border = Border::None) {
-    auto* panel = new Panel(this, name, rect, border);
-    panel->set_picture(pictures::sprite(sprite));
-    panel->hide();
-    return panel;
-  };
-  pcgreen_0 = holder("pcgreen(0)", twips_rect(5700, -60, 615, 615), Sprite::Green);
-  pcblue_0 = holder("pcblue(0)", twips_rect(4740, 0, 495, 615), Sprite::Blue);
-  pcyell_0 = holder("pcyell(0)", twips_rect(3600, -120, 555, 555), Sprite::Yellow);
+// Hidden holders of the ball pictures and the colour map.
+void MainWindow::build_picture_holders() {
+  pcgreen_0 = hidden_holder(this, "pcgreen(0)", twips_rect(5700, -60, 615, 615), Sprite::Green);
+  pcblue_0 = hidden_holder(this, "pcblue(0)", twips_rect(4740, 0, 495, 615), Sprite::Blue);
+  pcyell_0 = hidden_holder(this, "pcyell(0)", twips_rect(3600, -120, 555, 555), Sprite::Yellow);
   Picture1 = new Panel(this, "Picture1", twips_rect(11100, 420, kColourMapWidth * kTwipsPerPixel,
-                                                     kColourMapHeight * kTwipsPerPixel), Border::Sunken);
+                                                     kColourMapHeight * kTwipsPerPixel), Panel::Border::Sunken);
   Picture1->hide();
-  pcpurp_0 = holder("pcpurp(0)", twips_rect(3120, -60, 555, 555), Sprite::Purple);
+  pcpurp_0 = hidden_holder(this, "pcpurp(0)", twips_rect(3120, -60, 555, 555), Sprite::Purple);
+}
 
-  build_popup_menu();
-
-  List1 = new QListWidget(this);
-  List1->setObjectName("List1");
-  List1->setGeometry(twips_rect(7860, 8700, 2655, 255));
-  List1->hide();
-
-  // The game-over panel with the name entry.
-  Picture3 = new Panel(this, "Picture3", twips_rect(300, 1920, 7515, 3435), Border::Sunken);
+// The game-over panel with the name entry.
+void MainWindow::build_game_over_panel() {
+  Picture3 = new Panel(this, "Picture3", twips_rect(300, 1920, 7515, 3435), Panel::Border::Sunken);
   Picture3->set_background(kPanelLilac);
   Picture3->on_mouse_move = [this] { Picture3_MouseMove(); };
   Picture3->hide();
@@ -163,39 +180,6 @@ void MainWindow::build_controls() {
   Text1->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; }");
   Text1->setAttribute(Qt::WA_NoMousePropagation);
   connect(Text1, &QLineEdit::returnPressed, Command2_0, &QPushButton::click);
-
-  pcbom = holder("pcbom", twips_rect(8280, 60, 795, 795), Sprite::Bomb, Border::Sunken);
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-}
-
-void MainWindow::build_popup_menu() {
-  popmenu = new Panel(this, "popmenu", twips_rect(80, 240, 2235, 1335), Panel::Border::Flat);
-  popmenu->set_background(palette().color(QPalette::Window));
-  popmenu->set_picture(pictures::menu_panel());
-  const QFont command_font = classic_font("MS Sans Serif", 8.25, true);
-  struct Item {
-    int index;
-    int top;
-    const char* text;
-  };
-  // Back to front within the panel, as laid out.
-  const Item items[] = {{1, 60, "New game"}, {2, 360, "Info...."}, {3, 1020, "Exit"}};
-  for (const Item& item : items) {
-    Menu[item.index] = new Label(popmenu, qPrintable(QString("Menu(%1)").arg(item.index)),
-                                 popmenu->in_client(twips_rect(60, item.top, 2115, 195)), item.text, command_font);
-  }
-  Line1 = new LineItem(popmenu, "Line1", popmenu->in_client(QPoint(px(60), px(960))),
-                       popmenu->in_client(QPoint(px(2160), px(960))),
-                       palette().color(QPalette::WindowText));
-  Menu[4] = new Label(popmenu, "Menu(4)", popmenu->in_client(twips_rect(60, 660, 2115, 195)), "Check for updates...",
-                      command_font);
-  for (int i = 0; i < static_cast<int>(Menu.size()); ++i) {
-    Menu[i]->on_mouse_move = [this, i] { Menu_MouseMove(i); };
-    Menu[i]->on_click = [this, i] { Menu_Click(i); };
-  }
 }
 
 void MainWindow::Form_Load() {
@@ -288,11 +272,6 @@ void MainWindow::picReclame_Click() { links_->open(choices::sponsor_page); }
 
 void MainWindow::lblreclame_Click(int) { picReclame_Click(); }
 
-void MainWindow::Form_MouseMove() { Menu_MouseMove(88); }
-void MainWindow::Label7_MouseMove() { Menu_MouseMove(88); }
-void MainWindow::picfield_MouseMove() { Menu_MouseMove(88); }
-void MainWindow::Picture3_MouseMove() { Menu_MouseMove(88); }
-
 // ---- bringing the widgets in line with the game ----
 
 void MainWindow::show_state() {
@@ -361,15 +340,6 @@ void MainWindow::show_timer() {
     Timer1->start(interval);
   }
 }
-
-void MainWindow::set_popmenu_height(int twips) {
-  popmenu_height_ = twips;
-  popmenu->resize(popmenu->width(), px(twips));
-}
-
-}  // namespace zorbatrix
-
-namespace zorbatrix {
 
 AboutWindow* MainWindow::about_window() const { return Form2.data(); }
 

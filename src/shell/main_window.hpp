@@ -48,6 +48,8 @@ class MainWindow : public QWidget, private Outside {
   void pcred_Click(int Index);
   void Timer1_Timer();
   void Command2_Click(int Index);
+  // The index a move outside the menu passes to Menu_MouseMove.
+  static constexpr int kOutsideMenu = 88;
   void Menu_MouseMove(int Index);
   void Menu_Click(int Index);
   void picReclame_Click();
@@ -78,8 +80,14 @@ class MainWindow : public QWidget, private Outside {
   // click has opened the name entry.
   void focus_name_field();
 
+  // Each builds its controls back to front, in the order build_controls
+  // calls them; popup_menu.cpp builds the menu.
   void build_controls();
+  void build_window_items();
+  void build_field();
+  void build_picture_holders();
   void build_popup_menu();
+  void build_game_over_panel();
   void Form_Load();
   void show_state();
   void show_balls();

@@ -5,14 +5,16 @@
 #include "common/choices.hpp"
 #include "shell/about_window.hpp"
 #include "shell/controls.hpp"
+#include "shell/fonts.hpp"
 #include "shell/main_window.hpp"
+#include "shell/pictures.hpp"
+#include "shell/twips.hpp"
 
 namespace zorbatrix {
 
 namespace {
 
 constexpr int kMenuItems = 5;
-constexpr int kOutsideMenu = 88;   // the index movement outside the menu passes
 constexpr int kOpenHeight = 1335;  // twips, the panel fully open
 constexpr int kOpenStep = 5;
 constexpr int kCloseStep = 215;
@@ -22,6 +24,45 @@ const char* const kMarked = "S";
 void let_events_run() { QCoreApplication::processEvents(); }
 
 }  // namespace
+
+void MainWindow::build_popup_menu() {
+  popmenu = new Panel(this, "popmenu", twips_rect(80, 240, 2235, kOpenHeight), Panel::Border::Flat);
+  popmenu->set_background(palette().color(QPalette::Window));
+  popmenu->set_picture(pictures::menu_panel());
+  const QFont command_font = classic_font("MS Sans Serif", 8.25, true);
+  struct Item {
+    int index;
+    int top;
+    const char* text;
+  };
+  // Back to front within the panel, as laid out.
+  const Item items[] = {{1, 60, "New game"}, {2, 360, "Info...."}, {3, 1020, "Exit"}};
+  for (const Item& item : items) {
+    Menu[item.index] = new Label(popmenu, qPrintable(QString("Menu(%1)").arg(item.index)),
+                                 popmenu->in_client(twips_rect(60, item.top, 2115, 195)), item.text, command_font);
+  }
+  Line1 = new LineItem(popmenu, "Line1", popmenu->in_client(QPoint(px(60), px(960))),
+                       popmenu->in_client(QPoint(px(2160), px(960))),
+                       palette().color(QPalette::WindowText));
+  Menu[4] = new Label(popmenu, "Menu(4)", popmenu->in_client(twips_rect(60, 660, 2115, 195)), "Check for updates...",
+                      command_font);
+  for (int i = 0; i < static_cast<int>(Menu.size()); ++i) {
+    Menu[i]->on_mouse_move = [this, i] { Menu_MouseMove(i); };
+    Menu[i]->on_click = [this, i] { Menu_Click(i); };
+  }
+}
+
+void MainWindow::set_popmenu_height(int twips) {
+  popmenu_height_ = twips;
+  popmenu->resize(popmenu->width(), px(twips));
+}
+
+// Moving over the bare window, the title, the field or the game-over panel
+// slides the menu shut.
+void MainWindow::Form_MouseMove() { Menu_MouseMove(kOutsideMenu); }
+void MainWindow::Label7_MouseMove() { Menu_MouseMove(kOutsideMenu); }
+void MainWindow::picfield_MouseMove() { Menu_MouseMove(kOutsideMenu); }
+void MainWindow::Picture3_MouseMove() { Menu_MouseMove(kOutsideMenu); }
 
 void MainWindow::Menu_MouseMove(int Index) {
   bool opened = false;
