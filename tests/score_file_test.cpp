@@ -452,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinkedFile,
                                            LinkCase{"LinkToALink",
                                                     {{"sync/current", "scores.dat"}, {kScoreFileName, "sync/current"}},
                                                     true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- Temporary files left by a save that was killed ----
 

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"RiffPastTheFile", Wav{.riff_size_change = 1}, false},
                     HeaderCase{"DataBeforeFormat", Wav{.data_first = true}, false},
                     HeaderCase{"NoFrames", Wav{.frames = 0}, true}),
-    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<HeaderCase>& tested) { return tested.param.label; });
 
 TEST(SoundCue, RefusesWhatIsNoRiffWave) {
   auto file = Wav{}.bytes();
