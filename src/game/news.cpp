@@ -70,7 +70,7 @@ std::vector<std::string> news_since(const GameNews& before, const Game& game, co
     }
   }
   if (now.dealt && (!before.dealt || (gained < 0 && now.score == 0)))
-    said.push_back("New game. Score 0.");
+    said.emplace_back("New game. Score 0.");
 
   if (click) {
     using Kind = ClickOutcome::Kind;
@@ -80,7 +80,7 @@ std::vector<std::string> news_since(const GameNews& before, const Game& game, co
         said.push_back(number(n) + " balls selected, worth " + number(now.pending) + ".");
         break;
       case Kind::Refused:
-        said.push_back("A lone ball, nothing selected.");
+        said.emplace_back("A lone ball, nothing selected.");
         break;
       case Kind::Removed:
         said.push_back("Removed " + number(n) + " balls for " + number(gained) + " points. Score " + number(now.score) + ".");
@@ -100,8 +100,8 @@ std::vector<std::string> news_since(const GameNews& before, const Game& game, co
     said.push_back("Bomb at " + place_name(game.board, game.board.pcred[now.bomb]) + ".");
   if (now.game_over && !before.game_over) {
     said.push_back("Game over! Score " + number(now.score) + ".");
-    if (now.name_entry) said.push_back("A high score: please enter your name and press Enter.");
-    else said.push_back("Press Enter for a new game.");
+    if (now.name_entry) said.emplace_back("A high score: please enter your name and press Enter.");
+    else said.emplace_back("Press Enter for a new game.");
   }
   return said;
 }

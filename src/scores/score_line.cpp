@@ -143,13 +143,12 @@ std::string scrambleline(std::string_view record, Random& random) {
 }
 
 std::string unscrambleline(std::string_view line) {
-  const std::string error(kError);
-  if (line.size() < kTrailerLength || line.size() > kLongestLine) return error;
+  if (line.size() < kTrailerLength || line.size() > kLongestLine) return std::string(kError);
 
   std::string codes(line);
   for (char& c : codes) {
     const int code = static_cast<unsigned char>(c) - kCharacterShift;
-    if (code < 0 || code > 255) return error;
+    if (code < 0 || code > 255) return std::string(kError);
     c = static_cast<char>(code);
   }
   const std::string_view body = std::string_view(codes).substr(0, codes.size() - kTrailerLength);
@@ -158,7 +157,7 @@ std::string unscrambleline(std::string_view line) {
   std::string check_text;
   for (char c : trailer) check_text += std::to_string(static_cast<unsigned char>(c) - kTrailerOffset);
   const double check = val(check_text);
-  if (check < kSmallestCheck || check > kLargestCheck) return error;
+  if (check < kSmallestCheck || check > kLargestCheck) return std::string(kError);
 
   std::string digits;
   int sum = 0;
@@ -170,7 +169,7 @@ std::string unscrambleline(std::string_view line) {
       continue;
     }
     sum += std::abs(running - code);
-    if (sum > kLargestCheck) return error;
+    if (sum > kLargestCheck) return std::string(kError);
     running = code;
   }
 
@@ -179,14 +178,14 @@ std::string unscrambleline(std::string_view line) {
     return static_cast<int>(val(std::string_view(digits).substr(start, kGroupDigits)));
   };
   const int offset = kGroupBase + 1 - (digits.empty() ? 0 : group_value(0));
-  if (sum != static_cast<int>(check) - offset) return error;
+  if (sum != static_cast<int>(check) - offset) return std::string(kError);
 
   // Groups 1 and 2 (the offset and the marker) are behind us.
   std::string record;
   int n = 3;
-  for (std::size_t start = 2 * kGroupDigits; start < digits.size(); start += kGroupDigits, ++n) {
+  for (auto start = std::size_t{2} * kGroupDigits; start < digits.size(); start += kGroupDigits, ++n) {
     const int code = kGroupBase + n - offset - group_value(start);
-    if (code < 0 || code > 255) return error;
+    if (code < 0 || code > 255) return std::string(kError);
     record += static_cast<char>(kUnscramble[static_cast<unsigned char>(code)]);
   }
   return record;

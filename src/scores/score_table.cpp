@@ -57,7 +57,8 @@ void ScoreTable::merge(const std::vector<ScorePair>& highest_first) {
   }
   // Lowest first: each entry then goes above those that compare equal to it,
   // as it stood when the table was stored.
-  for (auto entry = added.rbegin(); entry != added.rend(); ++entry) insert(std::move(*entry));
+  std::reverse(added.begin(), added.end());
+  for (ScoreEntry& entry : added) insert(std::move(entry));
 }
 
 std::vector<ScorePair> ScoreTable::best(int count) const {

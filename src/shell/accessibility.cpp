@@ -30,7 +30,7 @@ QString ball_name(const BallSprite* ball) {
 bool is_link(const QWidget* widget) { return widget->testAttribute(Qt::WA_SetCursor); }
 
 // A copy runs the click, so the handler may replace itself meanwhile.
-void run(Handler handler) {
+void run(Handler handler) {  // NOLINT(performance-unnecessary-value-param)
   if (handler) handler();
 }
 

@@ -72,7 +72,7 @@ DBusHandlerResult answer(DBusConnection* connection, DBusMessage* message, void*
 
 namespace {
 
-void note(QPointer<QObject> object) {
+void note(const QPointer<QObject>& object) {
   if (!object || object->objectName().isEmpty()) return;
   QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(object);
   if (!seen) return;

@@ -162,7 +162,7 @@ QMargins Label::margins_for(const QString& text) const {
   const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
   const int left_margin = horizontal == Qt::AlignLeft ? static_cast<int>(std::ceil(left)) : 0;
   const int right_margin = horizontal == Qt::AlignRight ? static_cast<int>(std::ceil(right)) : 0;
-  return QMargins(left_margin, baseline_drop(font()), right_margin, 0);
+  return {left_margin, baseline_drop(font()), right_margin, 0};
 }
 
 QRect Label::text_area() const {

@@ -88,14 +88,11 @@ void MainWindow::Menu_MouseMove(int Index) {
     }
   }
 
-  if (Index == kOutsideMenu && Menu[0]->text_colour() == QColor(Qt::white)) {
-    close_popmenu();
-  } else if (opened && !pointer_on_menu()) {
-    // The pointer left while the panel slid open: a movement handled during
-    // the slide may have shut it already, and the slide then reopened it.
-    // A menu the pointer is no longer on must not stay open.
-    close_popmenu();
-  }
+  // The pointer may also have left while the panel slid open: a movement
+  // handled during the slide may have shut it already, and the slide then
+  // reopened it. A menu the pointer is no longer on must not stay open.
+  const bool moved_off_open_menu = Index == kOutsideMenu && Menu[0]->text_colour() == QColor(Qt::white);
+  if (moved_off_open_menu || (opened && !pointer_on_menu())) close_popmenu();
 }
 
 void MainWindow::close_popmenu() {

@@ -41,13 +41,13 @@ class SoundPlayer {
   static constexpr std::chrono::milliseconds kIdleClose{5000};
   // A cue file larger than this is silence; the game's cues are a few
   // hundred kilobytes.
-  static constexpr std::uintmax_t kLargestFile = 10 * 1024 * 1024;
+  static constexpr std::uintmax_t kLargestFile = std::uintmax_t{10} * 1024 * 1024;
   // The longest a decoded cue may be, in bytes of device samples: about a
   // minute and a half. Worked out from the header before decoding, since a
   // small file of low-rate samples decodes to a large one.
-  static constexpr std::uint64_t kLongestCue = 16 * 1024 * 1024;
+  static constexpr std::uint64_t kLongestCue = std::uint64_t{16} * 1024 * 1024;
   // Decoded cues kept at most, in bytes of device samples.
-  static constexpr std::size_t kKeptBytes = 32 * 1024 * 1024;
+  static constexpr std::size_t kKeptBytes = std::size_t{32} * 1024 * 1024;
 
   // Starts the player's thread; opens nothing yet. SDL_AUDIODRIVER in the
   // environment is respected.

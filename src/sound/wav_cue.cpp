@@ -28,6 +28,10 @@ constexpr std::size_t kBlockFrames = 4096;
 // silence, at least, and the output cut at the cue's own length.
 constexpr std::size_t kTailFrames = 1024;
 
+std::size_t frame_bytes_of(const CueHeader& header) {
+  return static_cast<std::size_t>(header.channels) * static_cast<std::size_t>(header.sample_bytes);
+}
+
 bool is(std::span<const std::uint8_t> bytes, std::size_t at, const char (&id)[5]) {
   return std::memcmp(bytes.data() + at, id, 4) == 0;
 }
@@ -123,7 +127,7 @@ std::optional<CueHeader> read_cue_header(std::span<const std::uint8_t> file) {
       if (have_format || !read_format(riff.subspan(body, size), header)) return std::nullopt;
       have_format = true;
     } else if (is(riff, at, "data")) {
-      const std::size_t frame_bytes = static_cast<std::size_t>(header.channels * header.sample_bytes);
+      const std::size_t frame_bytes = frame_bytes_of(header);
       if (!have_format || size % frame_bytes != 0) return std::nullopt;
       header.data_offset = body;
       header.frames = size / frame_bytes;
@@ -151,7 +155,7 @@ std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t
   const auto most = static_cast<std::size_t>(decoded_bytes(header, device));
   std::vector<std::uint8_t> out;
   out.reserve(most);
-  std::vector<std::uint8_t> got(64 * 1024);
+  std::vector<std::uint8_t> got(std::size_t{64} * 1024);
   const auto drain = [&] {
     for (int available; (available = SDL_AudioStreamAvailable(stream.get())) > 0;) {
       const int n = SDL_AudioStreamGet(stream.get(), got.data(), std::min(available, static_cast<int>(got.size())));
@@ -164,7 +168,7 @@ std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t
     return SDL_AudioStreamPut(stream.get(), block.data(), static_cast<int>(block.size())) == 0 && drain();
   };
 
-  const std::size_t frame_bytes = static_cast<std::size_t>(header.channels * header.sample_bytes);
+  const std::size_t frame_bytes = frame_bytes_of(header);
   const auto samples = file.subspan(header.data_offset, header.frames * frame_bytes);
   std::vector<std::uint8_t> block;
   for (std::size_t at = 0; at < samples.size(); at += kBlockFrames * frame_bytes) {
