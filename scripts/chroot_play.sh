@@ -41,22 +41,25 @@ pactl set-default-sink cues
 /usr/games/zorbatrix >game.log 2>&1 &
 pids+=($!)
 window="$(timeout 20 xdotool search --sync --name '^Zorbatrix')"
-parec -d cues.monitor --format=s16le --rate=48000 --channels=2 >monitor.raw &
+parec -d cues.monitor --latency-msec=20 --format=s16le --rate=48000 --channels=2 >monitor.raw &
 pids+=($!)
-date +%s.%N >start
+# The recording starts when the server says so, not when parec does: the
+# first sample's time is the clock less what has arrived by then.
+until [ -s monitor.raw ]; do sleep 0.02; done
+echo "$(date +%s.%N) $(stat -c %s monitor.raw)" >start
 sleep 1.5
 
 # A new game: F2 to the window under the pointer (no window manager here).
-xdotool mousemove --window "$window" 300 300 key F2
 echo "$(date +%s.%N) F2 (new game)" >>clicks
+xdotool mousemove --window "$window" 300 300 key F2
 sleep 1.5
 # The bottom row's balls, from the left: the field starts at (24, 40) in the
 # window, the balls are 45 pixels square.
 for column in 0 2 4; do
   x=$((24 + 2 + 22 + 45 * column)) y=$((40 + 2 + 499 + 22))
   for click in select remove; do
-    xdotool mousemove --window "$window" "$x" "$y" click 1
     echo "$(date +%s.%N) $click column $column" >>clicks
+    xdotool mousemove --window "$window" "$x" "$y" click 1
     [ "$click" = remove ] || { [ -s sink-inputs ] || pactl list sink-inputs >sink-inputs; }
     sleep 2
   done
@@ -77,7 +80,8 @@ echo "== RMS per 100 ms on the null sink's monitor (full scale 32768)"
 python3 - "$home" <<'PY'
 import array, sys
 home = sys.argv[1]
-start = float(open(f"{home}/start").read())
+clock, arrived = open(f"{home}/start").read().split()
+start = float(clock) - int(arrived) / (48000 * 2 * 2)
 clicks = [(float(t) - start, " ".join(rest)) for t, *rest in (l.split() for l in open(f"{home}/clicks"))]
 samples = array.array("h", open(f"{home}/monitor.raw", "rb").read())
 window = 48000 * 2 // 10  # 100 ms of stereo frames
