@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,12 @@ void AboutWidgetTest::info_shows_the_about_window() {
   QCOMPARE(about->windowModality(), Qt::NonModal);
   QCOMPARE(about->windowTitle(), "About...");
   QCOMPARE(about->size(), QSize(468, 560));
+  QCOMPARE(about->minimumSize(), about->maximumSize());
+  // A frame that cannot grow offers no maximize button, but keeps the others.
+  const Qt::WindowFlags flags = about->windowHandle()->flags();
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
   QCOMPARE(about->findChild<Label*>("Label7")->text(), "v1.0.4");
   QCOMPARE(window_->findChild<QWidget*>("popmenu")->height(), 0);
 

@@ -7,6 +7,7 @@
 #include "common/version.hpp"
 #include "shell/accessibility.hpp"
 #include "shell/controls.hpp"
+#include "shell/fixed_frame.hpp"
 #include "shell/fonts.hpp"
 #include "shell/pictures.hpp"
 #include "shell/twips.hpp"
@@ -24,7 +25,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("About...");
   setWindowIcon(pictures::icon());
-  setFixedSize(px(kClientWidth), px(kClientHeight));
+  fix_frame(*this, QSize(px(kClientWidth), px(kClientHeight)));
   setFont(default_font());
 
   // Back to front: the labels, then the banner panel in front of them all.

@@ -20,6 +20,7 @@
 #include "shell/accessibility.hpp"
 #include "shell/console.hpp"
 #include "shell/controls.hpp"
+#include "shell/fixed_frame.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
 #include "shell/keyboard.hpp"
@@ -59,10 +60,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
     links_ = own_links_.get();
   }
   setObjectName("Form1");
-  setFixedSize(px(kClientWidth), px(kClientHeight));
-  // The layout never follows the window's size, so its frame offers no maximize.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  fix_frame(*this, QSize(px(kClientWidth), px(kClientHeight)));
   setFont(default_font());
   setWindowIcon(pictures::icon());
   setMouseTracking(true);
