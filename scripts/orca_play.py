@@ -2,19 +2,24 @@
 """Plays one game of Zorbatrix by keys while Orca listens.
 
 Reads the field the way UI automation does, through the accessibility bus
-(each ball's name and its "id" attribute), moves the keyboard cursor with
-xdotool and waits for Orca to speak each step before the next.
+(each ball's name and its "id" attribute), but only when it must: reading
+some 130 balls takes seconds, so between reads the script keeps its own copy
+of the field, moved the way the game moves it, and checks that copy against
+what Orca says (the ball the cursor lands on, the size of each selection).
+Any disagreement sends it back to the bus for a fresh read.
 Usage: orca_play.py ORCA_DEBUG_LOG NAME
 """
 import re
 import subprocess
 import sys
 import time
+from collections import deque
 
 import pyatspi
 
 LOG, NAME = sys.argv[1], sys.argv[2]
 BALL = re.compile(r"^(red ball|green ball|blue ball|yellow ball|purple ball|bomb), column (\d+), row (\d+)$")
+MOVES = ("Left", "Right", "Up", "Down", "Home", "End")
 
 
 def spoken():
@@ -27,38 +32,15 @@ def keys(*names, delay=25):
     subprocess.run(["xdotool", "key", "--delay", str(delay), *names], check=True)
 
 
-class Bomb:
-    """Clicks the bomb as soon as Orca tells where it is: it lasts 2.5 s."""
-    clicked = False
-    tried = 0  # bomb sentences acted on
-
-    @classmethod
-    def check(cls, lines):
-        if cls.clicked:
-            return
-        told = [line for line in lines if "Bomb at column" in line]
-        for line in told[cls.tried:]:
-            cls.tried = len(told)
-            match = re.search(r"Bomb at column (\d+), row (\d+)", line)
-            if match:
-                column, row = int(match.group(1)), int(match.group(2))
-                # From anywhere: down to the bottom row, which has no gaps, to
-                # its start, along it, then up the bomb's column.
-                keys(*(["Down"] * 11 + ["Home"] + ["Right"] * (column - 1) + ["Up"] * (12 - row) + ["space"]),
-                     delay=8)
-                return
-
-
 def wait_for(pattern, after, seconds=15):
-    """Waits until Orca speaks a line matching pattern past line `after`."""
+    """The first line Orca speaks matching pattern past line `after`, or None."""
     end = time.time() + seconds
     while time.time() < end:
-        lines = spoken()
-        Bomb.check(lines)
-        if any(re.search(pattern, line) for line in lines[after:]):
-            return True
+        for line in spoken()[after:]:
+            if re.search(pattern, line):
+                return line
         time.sleep(0.05)
-    return False
+    return None
 
 
 def game_app():
@@ -69,9 +51,9 @@ def game_app():
     raise SystemExit("orca_play: the game is not on the accessibility bus")
 
 
-def field(app, with_ids):
-    """The balls on the field, {(column, row): (colour, id)}, and the place of
-    the focused one."""
+def read_field(app, with_ids=False):
+    """The balls on the field, {(column, row): colour}, and the place of the
+    focused one, read over the accessibility bus."""
     balls, focused = {}, None
     pending = [app[0]]
     while pending:
@@ -89,83 +71,192 @@ def field(app, with_ids):
             if not state.contains(pyatspi.STATE_SHOWING):
                 continue
             place = (int(match.group(2)), int(match.group(3)))
-            ident = dict(a.split(":", 1) for a in child.getAttributes()).get("id", "") if with_ids else ""
-            balls[place] = (match.group(1), ident)
+            if with_ids:
+                ident = dict(a.split(":", 1) for a in child.getAttributes()).get("id", "")
+                assert ident.startswith("pcred("), f"the ball at {place} has no control name as id: {ident!r}"
+            balls[place] = match.group(1)
             if state.contains(pyatspi.STATE_FOCUSED):
                 focused = place
     return balls, focused
 
 
-def path_keys(balls, start, goal):
-    """Keys from `start` to `goal`, counting the stops on the way: columns
-    have no gaps, and a row has balls in every column tall enough for it."""
-    def across(row, to_column, column):
-        step = 1 if to_column > column else -1
-        stops = [c for c in range(column + step, to_column + step, step) if (c, row) in balls]
-        return ["Right" if step > 0 else "Left"] * len(stops)
+class Field:
+    """The script's copy of the field: balls fall, emptied columns go left and
+    the others close ranks against the right edge."""
 
-    (column, row), (to_column, to_row) = start, goal
-    if to_row >= row:  # lower: down the column, then along the goal's row
-        return ["Down"] * (to_row - row) + across(to_row, to_column, column)
-    return across(row, to_column, column) + ["Up"] * (row - to_row)
+    def __init__(self, balls, cursor):
+        self.balls = dict(balls)
+        self.cursor = cursor
+        self.columns = max((c for c, _ in balls), default=0)
+        self.rows = max((r for _, r in balls), default=0)
+
+    def group(self, place):
+        colour = self.balls[place]
+        seen, todo = {place}, [place]
+        while todo:
+            c, r = todo.pop()
+            for n in ((c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)):
+                if n not in seen and self.balls.get(n) == colour:
+                    seen.add(n)
+                    todo.append(n)
+        return seen
+
+    def target(self):
+        """A ball of the largest group, or None when no group is left."""
+        best = None
+        for place, colour in sorted(self.balls.items()):
+            if colour == "bomb":
+                continue
+            size = len(self.group(place))
+            if size > 1 and (best is None or size > best[0]):
+                best = (size, place)
+        return best and best[1]
+
+    def remove(self, places):
+        for p in places:
+            del self.balls[p]
+        stacks = []
+        for c in range(1, self.columns + 1):
+            stack = [self.balls[(c, r)] for r in range(self.rows, 0, -1) if (c, r) in self.balls]
+            if stack:
+                stacks.append(stack)
+        self.balls = {}
+        first = self.columns - len(stacks) + 1
+        for i, stack in enumerate(stacks):
+            for k, colour in enumerate(stack):
+                self.balls[(first + i, self.rows - k)] = colour
+        self.cursor = self.settle(self.cursor)
+
+    def settle(self, place):
+        if place in self.balls or not self.balls:
+            return place if place in self.balls else None
+        c0, r0 = place
+        return min(self.balls, key=lambda p: ((p[0] - c0) ** 2 + (p[1] - r0) ** 2, -p[1], p[0]))
+
+    def step(self, start, move):
+        """Where the cursor stops: the nearest ball that way on the same line,
+        else the nearest line beyond; Home and End the row's ends."""
+        best, best_key = None, None
+        for p in self.balls:
+            dc, dr = p[0] - start[0], p[1] - start[1]
+            along, across, side = {
+                "Right": (dc, abs(dr), dr), "Left": (-dc, abs(dr), dr),
+                "Down": (dr, abs(dc), dc), "Up": (-dr, abs(dc), dc),
+                "Home": (-dc if dr == 0 else 0, 0, None), "End": (dc if dr == 0 else 0, 0, None),
+            }[move]
+            if along <= 0:
+                continue
+            if side is None:
+                key = (0, -along, 0)
+            else:
+                key = (0 if across == 0 else 1, along if across == 0 else along * 100 + across, side)
+            if best is None or key < best_key:
+                best, best_key = p, key
+        return best or start
+
+    def path(self, goal):
+        """The fewest keys taking the cursor to `goal`."""
+        came = {self.cursor: None}
+        todo = deque([self.cursor])
+        while todo:
+            at = todo.popleft()
+            if at == goal:
+                steps = []
+                while came[at]:
+                    at, move = came[at]
+                    steps.append(move)
+                return steps[::-1]
+            for move in MOVES:
+                nxt = self.step(at, move)
+                if nxt not in came:
+                    came[nxt] = (at, move)
+                    todo.append(nxt)
+        return None
 
 
-def group_ball(balls):
-    for (c, r), (colour, _) in sorted(balls.items()):
-        if colour == "bomb":
-            continue
-        for n in ((c + 1, r), (c, r + 1)):
-            if balls.get(n, ("",))[0] == colour:
-                return (c, r)
-    return None
+class Bomb:
+    """Clicks the bomb as soon as Orca tells where it is: it lasts 2.5 s."""
+
+    @staticmethod
+    def blast(timeout):
+        line = wait_for(r"Bomb at column", 0, timeout)
+        if not line:
+            return False
+        column, row = map(int, re.search(r"Bomb at column (\d+), row (\d+)", line).groups())
+        # From anywhere: down to the bottom row, which has no gaps on an
+        # untouched board, to its start, along it, then up the bomb's column.
+        keys(*(["Down"] * 11 + ["Home"] + ["Right"] * (column - 1) + ["Up"] * (12 - row) + ["space"]), delay=8)
+        return wait_for(r"Bomb blast", 0, 10) is not None
+
+
+def ready_field(app):
+    balls, cursor = read_field(app)
+    if cursor is None and balls:
+        mark = len(spoken())
+        keys("Down")
+        wait_for(r"ball, column", mark, 5)
+        balls, cursor = read_field(app)
+    return Field(balls, cursor)
+
+
+def over():
+    return any("Game over!" in line for line in spoken())
 
 
 def main():
     app = game_app()
+    read_field(app, with_ids=True)
     # The first bomb comes some 55 seconds after the deal, the same every
     # start: wait for it on the untouched board, while Orca has nothing else
     # to say, and blast it.
-    if not wait_for(r"Bomb blast", 0, 75):
-        print("orca_play: the bomb was missed", file=sys.stderr)
-    Bomb.clicked = True
-    first = True
-    for _ in range(200):
-        if any("Game over!" in line for line in spoken()):
-            break
-        balls, cursor = field(app, with_ids=first)
-        if first and balls:
-            missing = [p for p, (_, i) in balls.items() if not i.startswith("pcred(")]
-            assert not missing, f"balls without their control name as id: {missing[:3]}"
-            first = False
-        if cursor is None:
-            mark = len(spoken())
-            keys("Down")
-            wait_for(r"ball, column", mark)
+    if not Bomb.blast(75):
+        raise SystemExit("orca_play: the bomb was missed")
+    field, reads, moves = ready_field(app), 1, 0
+    while not over() and moves < 150:
+        goal = field.target() if field.cursor else None
+        if goal is None:
+            if wait_for(r"Game over!", 0, 5):
+                break
+            field, reads = ready_field(app), reads + 1
             continue
-        target = group_ball(balls)
-        if target is None:
-            wait_for(r"Game over!", 0, 5)
-            continue
+        steps = field.path(goal)
+        colour = field.balls[goal]
         mark = len(spoken())
-        steps = path_keys(balls, cursor, target)
         if steps:
             keys(*steps)
-            colour = balls[target][0]
-            wait_for(rf"{colour}, column {target[0]}, row {target[1]}", mark, 10)
+            # Orca names the ball the cursor lands on: it must be the one meant.
+            if not wait_for(rf"\b{colour}, column {goal[0]}, row {goal[1]}\b", mark, 10):
+                field, reads = ready_field(app), reads + 1
+                continue
+        field.cursor = goal
+        members = field.group(goal)
         mark = len(spoken())
         keys("space")
-        if not wait_for(r"selected, worth|lone ball", mark, 5):
+        line = wait_for(r"selected, worth|lone ball", mark, 10)
+        if not line or f" {len(members)} balls selected" not in f" {line}":
+            field, reads = ready_field(app), reads + 1
             continue
         mark = len(spoken())
         keys("space")
-        wait_for(r"Removed|Game over|lone ball", mark, 10)
+        line = wait_for(r"Removed|lone ball|Bomb blast", mark, 10)
+        moves += 1
+        if not line or f"Removed {len(members)} balls" not in line:
+            field, reads = ready_field(app), reads + 1
+            continue
+        field.remove(members)
+        if any("Bomb at column" in s for s in spoken()[mark:]):
+            # A later bomb stands in for a ball for a moment: read afresh once it is gone.
+            time.sleep(3)
+            field, reads = ready_field(app), reads + 1
+    print(f"orca_play: {moves} removals, the field read {reads} times after the deal", file=sys.stderr)
     if not wait_for(r"Game over!", 0, 30):
         raise SystemExit("orca_play: no game over")
     mark = len(spoken())
     time.sleep(0.5)
     subprocess.run(["xdotool", "type", "--delay", "40", NAME], check=True)
     keys("Return")
-    wait_for(r"Recorded " + NAME, mark, 15)
+    if not wait_for(r"Recorded " + NAME, mark, 15):
+        raise SystemExit("orca_play: the name was not recorded")
 
 
 main()

@@ -13,7 +13,18 @@ if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
     command -v "$tool" >/dev/null || { echo "orca_test: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
   done
   export ORCA_TEST_INSIDE=1
-  exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$game"
+  # Everything within a bound, so a stuck screen reader fails the run instead of hanging it.
+  limit="${ORCA_TEST_SECONDS:-300}"
+  started=$SECONDS
+  status=0
+  timeout --kill-after=10 "$limit" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$game" || status=$?
+  echo "orca_test: $((SECONDS - started)) s"
+  if [ $status -ne 0 ]; then
+    [ $status -eq 124 ] && echo "orca_test: FAILED, not done within $limit s"
+    echo "orca_test: FAILED; the end of Orca's log ($log):"
+    tail -n 40 "$log" 2>/dev/null || true
+  fi
+  exit $status
 fi
 
 work="$(mktemp -d)"
@@ -40,12 +51,18 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 sleep 1
 
 rm -f "$log"
-orca --replace --debug-file="$log" >/dev/null 2>&1 &
+# Orca writes its log through a buffer, so a spoken line could wait there for
+# seconds; its own customizations hook makes every line reach the file at once.
+mkdir -p "$XDG_DATA_HOME/orca"
+echo 'import orca.debug; orca.debug.debugFile and orca.debug.debugFile.reconfigure(line_buffering=True)' \
+  > "$XDG_DATA_HOME/orca/orca-customizations.py"
+# Never --replace: it kills every other Orca of this user, another run's too.
+orca --debug-file="$log" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.2; done
 
 mkdir -p "$work/game"
-(cd "$work/game" && exec "$game") >/dev/null 2>&1 &
+(cd "$work/game" && exec "$game") >"$here/build/orca-game.log" 2>&1 &
 pids+=($!)
 window=""
 for _ in $(seq 100); do
@@ -66,7 +83,7 @@ wait_for() {  # pattern, seconds
 
 keys F2
 wait_for "New game" 10 || true
-timeout 600 /usr/bin/python3 "$here/scripts/orca_play.py" "$log" Orca || echo "orca_test: the scripted game did not finish"
+timeout 240 /usr/bin/python3 "$here/scripts/orca_play.py" "$log" Orca || echo "orca_test: the scripted game did not finish"
 sleep 1
 
 status=0
