@@ -7,9 +7,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -17,8 +17,8 @@
 #include "shell/main_window.hpp"
 #include "support/group_probe.hpp"
 
-using zorbatrix::Board;
 using zorbatrix::BallSprite;
+using zorbatrix::Board;
 using zorbatrix::MainWindow;
 
 namespace {

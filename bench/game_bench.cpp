@@ -34,8 +34,7 @@ struct LargeGame {
     const int margin_x = kColourMapWidth * kTwipsPerPixel - kFieldSize.Width;
     const int margin_y = kColourMapHeight * kTwipsPerPixel - kFieldSize.Height;
     game.board.picfield = field;
-    game.Picture1 = ColourMap((field.Width + margin_x) / kTwipsPerPixel,
-                              (field.Height + margin_y) / kTwipsPerPixel);
+    game.Picture1 = ColourMap((field.Width + margin_x) / kTwipsPerPixel, (field.Height + margin_y) / kTwipsPerPixel);
     game.reset_field();
   }
   QuietOutside outside;

@@ -1,12 +1,12 @@
 // What assistive technology sees of the window, read through Qt's
 // accessibility interfaces as the AT-SPI bridge reads them.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include "shell/control_ids.hpp"
 #include "shell/controls.hpp"
@@ -134,11 +134,10 @@ class AccessibilityTest : public QObject {
       QCOMPARE(id_of(seen_ball), QString("pcred(%1)").arg(i));
       QVERIFY(seen_ball->text(QAccessible::Description).isEmpty());
       const zorbatrix::Ball& b = window_->game().board.pcred[i];
-      QCOMPARE(seen_ball->text(QAccessible::Name),
-               QString("%1, column %2, row %3")
-                   .arg(names[static_cast<int>(b.Picture)])
-                   .arg((i - 1) / 12 + 1)
-                   .arg(12 - (i - 1) % 12));
+      QCOMPARE(seen_ball->text(QAccessible::Name), QString("%1, column %2, row %3")
+                                                       .arg(names[static_cast<int>(b.Picture)])
+                                                       .arg((i - 1) / 12 + 1)
+                                                       .arg(12 - (i - 1) % 12));
       QCOMPARE(seen_ball->role(), QAccessible::Button);
       QVERIFY(!seen_ball->state().selected);
       colours.insert(seen_ball->text(QAccessible::Name).section(',', 0, 0));

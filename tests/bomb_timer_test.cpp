@@ -10,8 +10,8 @@ namespace {
 using testing::RecordingOutside;
 using testing::ScriptedRandom;
 
-constexpr double kPlace = 0.0;   // a tick's draw that places a bomb
-constexpr double kQuiet = 0.5;   // a tick's draw that does not
+constexpr double kPlace = 0.0;  // a tick's draw that places a bomb
+constexpr double kQuiet = 0.5;  // a tick's draw that does not
 
 struct TimerFixture {
   RecordingOutside outside;

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QTest>
 
@@ -111,7 +111,8 @@ class CaptionFitTest : public QObject {
                               "Menu(1)", "Menu(2)", "Menu(3)", "Menu(4)"}) {
       row("Form1", label);
     }
-    for (const char* label : {"Label1", "Label2(0)", "Label2(1)", "Label3", "Label4", "Label5(1)", "Label6", "Label7"}) {
+    for (const char* label :
+         {"Label1", "Label2(0)", "Label2(1)", "Label3", "Label4", "Label5(1)", "Label6", "Label7"}) {
       row("Form2", label);
     }
   }
@@ -135,7 +136,8 @@ class CaptionFitTest : public QObject {
     auto* field = window_->findChild<QLineEdit*>("Text1");
     QVERIFY(field);
     const int room = field->contentsRect().width() - 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
-    QVERIFY2(QFontMetrics(field->font()).horizontalAdvance("WWWWWWWWWWWWWWW") <= room, qPrintable(QString::number(room)));
+    QVERIFY2(QFontMetrics(field->font()).horizontalAdvance("WWWWWWWWWWWWWWW") <= room,
+             qPrintable(QString::number(room)));
   }
 
  private:

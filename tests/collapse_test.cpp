@@ -35,7 +35,7 @@ TEST(Collapse, BallsAboveAGapFallAndTheFirstCollapseSettlesEveryRow) {
     for (int r = 0; r < 12; ++r) {
       const Ball& ball = board.pcred[dealt_index(c, r)];
       if (!ball.Visible) continue;
-      EXPECT_EQ(ball.Left, 1 + 675 * c);  // no column emptied: nobody moves sideways
+      EXPECT_EQ(ball.Left, 1 + 675 * c);                  // no column emptied: nobody moves sideways
       EXPECT_EQ((ball.Top - 60) % 675, 0) << ball.index;  // dealt rows lie 5 twips lower
     }
   }

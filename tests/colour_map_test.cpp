@@ -94,9 +94,7 @@ TEST(ColourMapOnTheBoard, ProbePointLiesInNoNeighboursDisc) {
   // Every ball red but its eight neighbours, all different from it: the
   // probe still shows red, whichever neighbour was painted later.
   GameFixture f;
-  testing::set_board(f.game.board, {"GBG",
-                           "YRP",
-                           "BGB"});
+  testing::set_board(f.game.board, {"GBG", "YRP", "BGB"});
   f.game.realign();
   const Ball& centre = f.game.board.pcred[testing::dealt_index(1, 1)];
   EXPECT_EQ(f.game.Picture1.point(centre.Left + 105, centre.Top + 105), map_colour(0));
@@ -120,9 +118,8 @@ TEST_P(FloodFillFromABall, WhitensExactlyItsGroup) {
   f.game.realign();
   const Ball& clicked = f.game.board.pcred[testing::dealt_index(c.column, c.row)];
   f.game.Picture1.flood_fill_surface(clicked.Left, clicked.Top + clicked.Height / 2.0, kMarkColour);
-  f.game.board.for_each_visible_ball([&](Ball& ball) {
-    ball.BorderStyle = f.game.Picture1.point(ball.Left + 105, ball.Top + 105) == kMarkColour;
-  });
+  f.game.board.for_each_visible_ball(
+      [&](Ball& ball) { ball.BorderStyle = f.game.Picture1.point(ball.Left + 105, ball.Top + 105) == kMarkColour; });
   auto rows = board_rows(f.game.board, true);
   rows.erase(rows.begin(), rows.end() - static_cast<long>(c.marked.size()));
   EXPECT_EQ(rows, c.marked);
@@ -131,11 +128,18 @@ TEST_P(FloodFillFromABall, WhitensExactlyItsGroup) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, FloodFillFromABall,
     ::testing::Values(
-        FillCase{"OrthogonalNeighboursJoin", {"RRG", "GRG", "GRR"}, 1, 0,
-                 {"##G........", "G#G........", "G##........"}},
+        FillCase{
+            "OrthogonalNeighboursJoin", {"RRG", "GRG", "GRR"}, 1, 0, {"##G........", "G#G........", "G##........"}},
         FillCase{"DiagonalNeighboursStayApart", {"RG", "GR"}, 0, 1, {"#G.........", "GR........."}},
-        FillCase{"ColumnJoinsUpAndDown", {"B", "B", "B", "Y"}, 0, 2, {"#..........", "#..........", "#..........", "Y.........."}},
-        FillCase{"GroupWithAHoleOfAnotherColour", {"GGG", "GRG", "GGG"}, 2, 2,
+        FillCase{"ColumnJoinsUpAndDown",
+                 {"B", "B", "B", "Y"},
+                 0,
+                 2,
+                 {"#..........", "#..........", "#..........", "Y.........."}},
+        FillCase{"GroupWithAHoleOfAnotherColour",
+                 {"GGG", "GRG", "GGG"},
+                 2,
+                 2,
                  {"###........", "#R#........", "###........"}},
         FillCase{"ALoneBallIsItsOwnGroup", {"PYP"}, 1, 0, {"P#P........"}},
         FillCase{"SameColourAcrossAGap", {"R.R"}, 0, 0, {"#.R........"}},

@@ -25,10 +25,21 @@ TEST(LenientNumber, ReadsTheLeadingNumberAndNothingElse) {
     double value;
   };
   const Case cases[] = {
-      {"", 0},          {"abc", 0},        {"   42", 42},     {" 3", 3},
-      {"12abc", 12},    {"-7", -7},        {"+5", 5},        {"2.5x", 2.5},
-      {"00000123", 123}, {"00000123\tAnn", 123}, {"TOTAL CLEANUP BONUS +100", 0},
-      {"-", 0},         {".", 0},          {".5", 0.5},      {"1 2", 1},
+      {"", 0},
+      {"abc", 0},
+      {"   42", 42},
+      {" 3", 3},
+      {"12abc", 12},
+      {"-7", -7},
+      {"+5", 5},
+      {"2.5x", 2.5},
+      {"00000123", 123},
+      {"00000123\tAnn", 123},
+      {"TOTAL CLEANUP BONUS +100", 0},
+      {"-", 0},
+      {".", 0},
+      {".5", 0.5},
+      {"1 2", 1},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << '"' << c.text << '"';
 }

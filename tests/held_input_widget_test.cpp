@@ -2,10 +2,10 @@
 // click is done, and must then run at once, not when some later event
 // happens to wake the event loop. The events are posted the way the window
 // system posts them, so they queue up exactly as a player's would.
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <string>
 #include <vector>
@@ -38,8 +38,8 @@ class HeldInputTest : public QObject {
     });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Menu_Click(1);                 // a new game...
-    window.game().Timer1.Interval = 0;    // ...without ticks: nothing else may wake the loop
+    window.Menu_Click(1);               // a new game...
+    window.game().Timer1.Interval = 0;  // ...without ticks: nothing else may wake the loop
     const int group = zorbatrix::testing::ball_with_a_group(window.game());
     QVERIFY(group > 0);
     auto* sprite = window.findChild<QWidget*>(QString("pcred(%1)").arg(group));

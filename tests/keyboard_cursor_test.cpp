@@ -20,20 +20,26 @@ std::string said(const Board& board, int index) {
 
 CursorMove move_of(char key) {
   switch (key) {
-    case 'L': return CursorMove::Left;
-    case 'R': return CursorMove::Right;
-    case 'U': return CursorMove::Up;
-    case 'D': return CursorMove::Down;
-    case 'H': return CursorMove::RowStart;
-    default: return CursorMove::RowEnd;  // 'E'
+    case 'L':
+      return CursorMove::Left;
+    case 'R':
+      return CursorMove::Right;
+    case 'U':
+      return CursorMove::Up;
+    case 'D':
+      return CursorMove::Down;
+    case 'H':
+      return CursorMove::RowStart;
+    default:
+      return CursorMove::RowEnd;  // 'E'
   }
 }
 
 struct StepCase {
   const char* name;
-  Rows board;         // the lowest rows of the field, top row first
+  Rows board;  // the lowest rows of the field, top row first
   FieldPlace start;
-  const char* keys;   // L R U D, H (Home), E (End)
+  const char* keys;                // L R U D, H (Home), E (End)
   std::vector<std::string> stops;  // one place after each key
 };
 
@@ -59,36 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StepCase{"AlongAFullRow", {"RGBYPRGBYPR"}, {1, 12}, "RRLE", {"2,12", "3,12", "2,12", "11,12"}},
         StepCase{"StaysAtTheEdges", {"RGB"}, {1, 12}, "LDUH", {"1,12", "1,12", "1,12", "1,12"}},
-        StepCase{"OverAHoleInTheRow",
-                 {"R.B..G",
-                  "RGBYPG"},
-                 {1, 11}, "RRLL", {"3,11", "6,11", "3,11", "1,11"}},
-        StepCase{"UpAndDownAColumn",
-                 {"R..",
-                  "G.Y",
-                  "BPY"},
-                 {1, 12}, "UUUDD", {"1,11", "1,10", "1,10", "1,11", "1,12"}},
-        StepCase{"UpOverAHoleInTheColumn",
-                 {"R",
-                  ".",
-                  "B"},
-                 {1, 12}, "U", {"1,10"}},
+        StepCase{"OverAHoleInTheRow", {"R.B..G", "RGBYPG"}, {1, 11}, "RRLL", {"3,11", "6,11", "3,11", "1,11"}},
+        StepCase{"UpAndDownAColumn", {"R..", "G.Y", "BPY"}, {1, 12}, "UUUDD", {"1,11", "1,10", "1,10", "1,11", "1,12"}},
+        StepCase{"UpOverAHoleInTheColumn", {"R", ".", "B"}, {1, 12}, "U", {"1,10"}},
         // Nothing that way in the row: the nearest column beyond, the ball
         // nearest the row.
-        StepCase{"RightFromATallColumnToAShortOne",
-                 {"R..",
-                  "G..",
-                  "BPY"},
-                 {1, 10}, "RD", {"2,12", "2,12"}},
-        StepCase{"UpFromAShortColumnToTheNearestRowAbove",
-                 {"..R",
-                  "..G",
-                  "BPY"},
-                 {1, 12}, "U", {"3,11"}},
-        StepCase{"HomeAndEndOfAGappedRow",
-                 {"..B.G..P",
-                  "RGBYPRGB"},
-                 {5, 11}, "HE", {"3,11", "8,11"}}),
+        StepCase{"RightFromATallColumnToAShortOne", {"R..", "G..", "BPY"}, {1, 10}, "RD", {"2,12", "2,12"}},
+        StepCase{"UpFromAShortColumnToTheNearestRowAbove", {"..R", "..G", "BPY"}, {1, 12}, "U", {"3,11"}},
+        StepCase{"HomeAndEndOfAGappedRow", {"..B.G..P", "RGBYPRGB"}, {5, 11}, "HE", {"3,11", "8,11"}}),
     [](const ::testing::TestParamInfo<StepCase>& tested) { return std::string(tested.param.name); });
 
 struct SettleCase {

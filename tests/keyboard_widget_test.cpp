@@ -1,9 +1,9 @@
 // Playing the real window with the keyboard alone, as a player who cannot
 // use a mouse would.
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <string>
 #include <vector>
@@ -51,10 +51,14 @@ class KeyboardTest : public QObject {
     for (int step = 0; step < 40 && window.keyboard().cursor_ball() != index; ++step) {
       const int at = window.keyboard().cursor_ball();
       const zorbatrix::FieldPlace here = zorbatrix::place_of(board, board.pcred[at]);
-      if (here.column < goal.column) key(window, Qt::Key_Right);
-      else if (here.column > goal.column) key(window, Qt::Key_Left);
-      else if (here.row > goal.row) key(window, Qt::Key_Up);
-      else key(window, Qt::Key_Down);
+      if (here.column < goal.column)
+        key(window, Qt::Key_Right);
+      else if (here.column > goal.column)
+        key(window, Qt::Key_Left);
+      else if (here.row > goal.row)
+        key(window, Qt::Key_Up);
+      else
+        key(window, Qt::Key_Down);
     }
     return window.keyboard().cursor_ball() == index;
   }

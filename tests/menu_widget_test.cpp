@@ -41,9 +41,7 @@ struct ShownWindow {
 
   ShownWindow() { window.show(); }
 
-  QWidget* widget(const QString& name) {
-    return name == "Form1" ? &window : window.findChild<QWidget*>(name);
-  }
+  QWidget* widget(const QString& name) { return name == "Form1" ? &window : window.findChild<QWidget*>(name); }
   Label* menu(int index) { return window.findChild<Label*>(QString("Menu(%1)").arg(index)); }
   QWidget* popmenu() { return widget("popmenu"); }
   QStringList tags() {
@@ -119,7 +117,7 @@ void MenuWidgetTest::pointer_drives_the_menu_data() {
   QTest::addColumn<int>("nested_step");      // step of the last action at which...
   QTest::addColumn<QString>("nested_onto");  // ...the pointer moves on to this control
   QTest::addColumn<QStringList>("tags");
-  QTest::addColumn<bool>("game_lit");        // "Game" white on black
+  QTest::addColumn<bool>("game_lit");  // "Game" white on black
   QTest::addColumn<QList<int>>("lit_commands");
   QTest::addColumn<int>("panel_pixels");
   QTest::addColumn<QList<int>>("step_twips");  // panel heights the last action steps through
@@ -130,38 +128,35 @@ void MenuWidgetTest::pointer_drives_the_menu_data() {
 
   QTest::newRow("onto Game") << QStringList{"Menu(0)"} << 0 << "" << QStringList{"S", "", "", "", ""} << true
                              << QList<int>{} << kOpenPixels << opening;
-  QTest::newRow("onto Game again") << QStringList{"Menu(0)", "Menu(0)"} << 0 << ""
-                                   << QStringList{"S", "", "", "", ""} << true << QList<int>{} << kOpenPixels
-                                   << QList<int>{};
-  QTest::newRow("Game to New game") << QStringList{"Menu(0)", "Menu(1)"} << 0 << ""
-                                    << QStringList{"S", "S", "", "", ""} << true << QList<int>{1} << kOpenPixels
-                                    << QList<int>{1335};
+  QTest::newRow("onto Game again") << QStringList{"Menu(0)", "Menu(0)"} << 0 << "" << QStringList{"S", "", "", "", ""}
+                                   << true << QList<int>{} << kOpenPixels << QList<int>{};
+  QTest::newRow("Game to New game") << QStringList{"Menu(0)", "Menu(1)"} << 0 << "" << QStringList{"S", "S", "", "", ""}
+                                    << true << QList<int>{1} << kOpenPixels << QList<int>{1335};
   QTest::newRow("New game to Info....") << QStringList{"Menu(0)", "Menu(1)", "Menu(2)"} << 0 << ""
-                                        << QStringList{"S", "", "S", "", ""} << true << QList<int>{2}
-                                        << kOpenPixels << QList<int>{1335};
+                                        << QStringList{"S", "", "S", "", ""} << true << QList<int>{2} << kOpenPixels
+                                        << QList<int>{1335};
   QTest::newRow("over the separator to Exit")
       << QStringList{"Menu(0)", "Menu(4)", "Menu(3)"} << 0 << "" << QStringList{"S", "", "", "S", ""} << true
       << QList<int>{3} << kOpenPixels << QList<int>{1335};
   QTest::newRow("onto the bare field") << QStringList{"Menu(0)", "Menu(2)", "picfield"} << 0 << ""
-                                       << QStringList{"", "", "S", "", ""} << false << QList<int>{2} << 0
-                                       << closing;
-  QTest::newRow("onto the bare window") << QStringList{"Menu(0)", "Form1"} << 0 << "" << none << false
-                                        << QList<int>{} << 0 << closing;
+                                       << QStringList{"", "", "S", "", ""} << false << QList<int>{2} << 0 << closing;
+  QTest::newRow("onto the bare window") << QStringList{"Menu(0)", "Form1"} << 0 << "" << none << false << QList<int>{}
+                                        << 0 << closing;
   QTest::newRow("onto the title") << QStringList{"Menu(0)", "Menu(4)", "Label7"} << 0 << ""
                                   << QStringList{"", "", "", "", "S"} << false << QList<int>{4} << 0 << closing;
-  QTest::newRow("onto the bare field while closed") << QStringList{"picfield"} << 0 << "" << none << false
-                                                    << QList<int>{} << 0 << QList<int>{};
+  QTest::newRow("onto the bare field while closed")
+      << QStringList{"picfield"} << 0 << "" << none << false << QList<int>{} << 0 << QList<int>{};
   QTest::newRow("onto the score") << QStringList{"Menu(0)", "Menu(1)", "lblscore"} << 0 << ""
                                   << QStringList{"S", "S", "", "", ""} << true << QList<int>{1} << kOpenPixels
                                   << QList<int>{};
-  QTest::newRow("onto the bare menu panel") << QStringList{"Menu(0)", "Menu(1)", "popmenu"} << 0 << ""
-                                            << QStringList{"S", "S", "", "", ""} << true << QList<int>{1}
-                                            << kOpenPixels << QList<int>{};
-  QTest::newRow("click on Game while closed") << QStringList{"click Menu(0)"} << 0 << "" << none << false
-                                              << QList<int>{} << 0 << QList<int>{};
-  QTest::newRow("click on Game while open") << QStringList{"Menu(0)", "click Menu(0)"} << 0 << ""
-                                            << QStringList{"S", "", "", "", ""} << true << QList<int>{}
-                                            << kOpenPixels << QList<int>{};
+  QTest::newRow("onto the bare menu panel")
+      << QStringList{"Menu(0)", "Menu(1)", "popmenu"} << 0 << "" << QStringList{"S", "S", "", "", ""} << true
+      << QList<int>{1} << kOpenPixels << QList<int>{};
+  QTest::newRow("click on Game while closed")
+      << QStringList{"click Menu(0)"} << 0 << "" << none << false << QList<int>{} << 0 << QList<int>{};
+  QTest::newRow("click on Game while open")
+      << QStringList{"Menu(0)", "click Menu(0)"} << 0 << "" << QStringList{"S", "", "", "", ""} << true << QList<int>{}
+      << kOpenPixels << QList<int>{};
 
   // Movement during a slide is handled at once, inside it; the interrupted
   // slide then goes on from its own next height, and the interrupted pass
@@ -179,8 +174,7 @@ void MenuWidgetTest::pointer_drives_the_menu_data() {
       << QStringList{"Menu(0)"} << 2 << "Form1" << none << false << QList<int>{} << 0
       << run(0, 5, 5) + QList<int>{5} + run(10, 1335, 5) + closing;
   QTest::newRow("onto the score while Game opens")
-      << QStringList{"Menu(0)"} << 10 << "lblscore" << none << false << QList<int>{} << 0
-      << run(0, 1335, 5) + closing;
+      << QStringList{"Menu(0)"} << 10 << "lblscore" << none << false << QList<int>{} << 0 << run(0, 1335, 5) + closing;
   QTest::newRow("onto Game while the menu closes")
       << QStringList{"Menu(0)", "picfield"} << 3 << "Menu(0)" << none << true << QList<int>{} << 0
       << QList<int>{1335, 1120, 905} + run(905, 1335, 5) + QList<int>{690, 475, 260, 45};
@@ -236,18 +230,20 @@ void MenuWidgetTest::movement_over_other_controls_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<bool>("closes");
 
-  for (const char* control : {"lblscore", "lblcur", "Label1", "Label2", "Label3", "lblreclame(0)", "popmenu",
-                              "Label6", "picReclame", "lblreclame(1)"}) {
+  for (const char* control : {"lblscore", "lblcur", "Label1", "Label2", "Label3", "lblreclame(0)", "popmenu", "Label6",
+                              "picReclame", "lblreclame(1)"}) {
     QTest::addRow("start: %s", control) << "start" << control << false;
   }
   for (const char* control : {"Form1", "picfield", "Label7"}) {
     QTest::addRow("start: %s", control) << "start" << control << true;
   }
-  QTest::newRow("dealt: a ball") << "dealt" << "pcred(1)" << false;
+  QTest::newRow("dealt: a ball") << "dealt"
+                                 << "pcred(1)" << false;
   for (const char* control : {"Text1", "Command2(0)", "Label4", "Label5(0)"}) {
     QTest::addRow("name entry: %s", control) << "name entry" << control << false;
   }
-  QTest::newRow("name entry: Picture3") << "name entry" << "Picture3" << true;
+  QTest::newRow("name entry: Picture3") << "name entry"
+                                        << "Picture3" << true;
 }
 
 void MenuWidgetTest::movement_over_other_controls() {

@@ -39,7 +39,8 @@ TEST(ResetField, DealsColumnByColumnFromTheBottomUp) {
 }
 
 TEST(ResetField, TakesTheColourAsTheWholePartOfFiveTimesTheDraw) {
-  const std::pair<double, int> draws[] = {{0.0, 0}, {0.1999, 0}, {0.2, 1}, {0.5, 2}, {0.7999, 3}, {0.8, 4}, {0.99999, 4}};
+  const std::pair<double, int> draws[] = {{0.0, 0},    {0.1999, 0}, {0.2, 1},    {0.5, 2},
+                                          {0.7999, 3}, {0.8, 4},    {0.99999, 4}};
   RecordingOutside outside;
   ScriptedRandom random;
   for (int i = 0; i < 132; ++i) random.push(draws[i % 7].first);

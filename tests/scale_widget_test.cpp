@@ -35,8 +35,10 @@ QRect device_box(const QWidget* widget, qreal ratio, int trim = 0) {
 int edge_width(const QImage& image, const QRect& box, Side side, const QColor& ink, int inset = 0) {
   const bool level = side == Side::Top || side == Side::Bottom;
   const int step = (side == Side::Top || side == Side::Left) ? 1 : -1;
-  const int outer = side == Side::Top ? box.top() : side == Side::Left ? box.left()
-                  : side == Side::Bottom ? box.bottom() : box.right();
+  const int outer = side == Side::Top      ? box.top()
+                    : side == Side::Left   ? box.left()
+                    : side == Side::Bottom ? box.bottom()
+                                           : box.right();
   const int from = level ? box.left() : box.top();
   const int to = level ? box.right() : box.bottom();
   const int corner = 5;

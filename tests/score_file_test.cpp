@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,9 +30,7 @@ namespace fs = std::filesystem;
 using testing::GameFixture;
 using testing::ScratchFolder;
 
-void write_bytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void write_bytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string read_bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -92,17 +90,20 @@ const std::string kAccented = "Aaaaaaaaaaaaaa\xE9";  // "...é" in Latin-1: 15 c
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingTheFile,
     ::testing::Values(
-        ReadCase{"NoFile", std::nullopt, {}, false},
-        ReadCase{"EmptyFile", "", {}, false},
+        ReadCase{"NoFile", std::nullopt, {}, false}, ReadCase{"EmptyFile", "", {}, false},
         ReadCase{"EmptyFirstLine", "\r\n" + stored(kHeader + "5\tx\t") + "\r\n", {}, false},
         ReadCase{"ShorterThanEight", "abc\r\n", {}, true},
         ReadCase{"RecordWithoutEntries", stored(kHeader) + "\r\n", {}, false},
-        ReadCase{"ThreeEntries", stored(kHeader + "900\tAnn\t50\tBob\t7\tCy\t") + "\r\n",
-                 {{"900", "Ann"}, {"50", "Bob"}, {"7", "Cy"}}, false},
+        ReadCase{"ThreeEntries",
+                 stored(kHeader + "900\tAnn\t50\tBob\t7\tCy\t") + "\r\n",
+                 {{"900", "Ann"}, {"50", "Bob"}, {"7", "Cy"}},
+                 false},
         ReadCase{"NoLineEnd", stored(kHeader + "900\tAnn\t"), {{"900", "Ann"}}, false},
         ReadCase{"SecondLineIgnored", stored(kHeader + "900\tAnn\t") + "\r\n" + "garbage\r\n", {{"900", "Ann"}}, false},
-        ReadCase{"ScoreOfZeroLeftOut", stored(kHeader + "900\tAnn\t0\tZed\t12\tBo\t") + "\r\n",
-                 {{"900", "Ann"}, {"12", "Bo"}}, false},
+        ReadCase{"ScoreOfZeroLeftOut",
+                 stored(kHeader + "900\tAnn\t0\tZed\t12\tBo\t") + "\r\n",
+                 {{"900", "Ann"}, {"12", "Bo"}},
+                 false},
         ReadCase{"LastNameWithoutItsTab", stored(kHeader + "900\tAnn\t12\tBo") + "\r\n", {{"900", "Ann"}}, false},
         ReadCase{"Latin1Name", stored(kHeader + "900\t" + kAccented + "\t") + "\r\n", {{"900", kAccented}}, false},
         ReadCase{"WrongHeader", stored("1234\t900\tAnn\t") + "\r\n", {}, true},
@@ -215,7 +216,8 @@ TEST(SavingFails, WhenTheFolderCannotBeWritten) {
       {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
         saving.f.game.Command2_Click();
-        const bool told = saving.f.game.save_failure == std::string("cannot create a file in .: ") + std::strerror(EACCES);
+        const bool told =
+            saving.f.game.save_failure == std::string("cannot create a file in .: ") + std::strerror(EACCES);
         std::_Exit(saving.recorded_and_went_on() && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -425,8 +427,7 @@ TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
     fs::rename(kScoreFileName, "scores.dat");
     fs::current_path("..");
   }
-  for (const auto& [link, names] : GetParam().links)
-    fs::create_symlink(names == "ABSOLUTE" ? target : names, link);
+  for (const auto& [link, names] : GetParam().links) fs::create_symlink(names == "ABSOLUTE" ? target : names, link);
   GameFixture f;
   f.game.gethiscore();
   finish_with(f, 700, "New");
@@ -464,10 +465,10 @@ TEST(LeftoverTemporaries, OldOnesGoAtTheNextSaveAndTheirEntriesStay) {
   ScratchFolder folder;
   SharedRandom random;
   const std::chrono::seconds old(kAbandonedTemporarySeconds + 60);
-  write_bytes("HiScore.dat.a1B2c3", "");  // killed before it was written
+  write_bytes("HiScore.dat.a1B2c3", "");                                        // killed before it was written
   write_bytes("HiScore.dat.Zx9Qw0", stored(kHeader + "900\tLost\t") + "\r\n");  // killed before the rename
-  write_bytes("HiScore.dat.k4J8m2", "");  // a save under way right now
-  write_bytes("HiScore.dat.backup", stored(kHeader + "5\tMine\t") + "\r\n");  // the player's own copy
+  write_bytes("HiScore.dat.k4J8m2", "");                                        // a save under way right now
+  write_bytes("HiScore.dat.backup", stored(kHeader + "5\tMine\t") + "\r\n");    // the player's own copy
   for (const char* name : {"HiScore.dat.a1B2c3", "HiScore.dat.Zx9Qw0", "HiScore.dat.backup"}) age(name, old);
   GameFixture f;
   f.game.gethiscore();

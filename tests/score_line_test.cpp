@@ -181,7 +181,7 @@ class MostNoise : public Random {
  public:
   double next() override {
     const long call = calls_++;
-    if (call == 0) return 1 - 1e-9;                                   // the highest offset
+    if (call == 0) return 1 - 1e-9;                                 // the highest offset
     if ((call - 1) % (kNoiseCountLimit + 1) == 0) return 1 - 1e-9;  // the most noise
     const int far = std::abs(running_ - kNoiseFirst) >= std::abs(running_ - kNoiseLast) ? kNoiseFirst : kNoiseLast;
     running_ = far;
@@ -222,8 +222,10 @@ TEST(ScoreLine, LinesThatCannotBeTakenApartReadAsError) {
       {"empty", ""},
       {"seven characters", good.substr(good.size() - 7)},
       {"a byte below the shift", std::string(1, '\x01') + good},
-      {"longer than 32767", std::string(32768 - good.size(), static_cast<char>(kDigitAlphabet[0] + kCharacterShift)) + good},
-      {"a check value beyond 16 bits", good.substr(0, good.size() - 8) + std::string(8, static_cast<char>(9 + kTrailerOffset + kCharacterShift))},
+      {"longer than 32767",
+       std::string(32768 - good.size(), static_cast<char>(kDigitAlphabet[0] + kCharacterShift)) + good},
+      {"a check value beyond 16 bits",
+       good.substr(0, good.size() - 8) + std::string(8, static_cast<char>(9 + kTrailerOffset + kCharacterShift))},
       {"all bytes 255", std::string(5000, '\xFF')},
   };
   for (const Case& c : cases) EXPECT_EQ(unscrambleline(c.line), kError) << c.what;

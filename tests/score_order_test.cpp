@@ -28,7 +28,14 @@ TEST(EqualScores, StandByNameFoldedTheSameInEveryLocale) {
   struct Case {
     std::string a, b;  // added in this order; `a` folds to the lower name
   };
-  const Case cases[] = {{"ia", "Ib"}, {"Ia", "ib"}, {"i", "J"}, {"\xE9" "a", "\xC9" "b"}, {"Zed", "\xC9"}};
+  const Case cases[] = {{"ia", "Ib"},
+                        {"Ia", "ib"},
+                        {"i", "J"},
+                        {"\xE9"
+                         "a",
+                         "\xC9"
+                         "b"},
+                        {"Zed", "\xC9"}};
   for (const Case& c : cases) {
     for (const bool a_first : {true, false}) {
       ScoreTable table;
@@ -73,8 +80,8 @@ TEST(Merge, AnEntryHeldAlreadyCountsOnce) {
   table.add_entry(300, "Ann");
   table.add_entry(100, "Cy");
   table.merge({{"300", "Ann"}, {"200", "Bob"}, {"100", "Cy"}});
-  EXPECT_EQ(lines(table), (std::vector<std::string>{"00000100\tCy", "00000200\tBob", "00000300\tAnn",
-                                                    "00000300\tAnn"}));
+  EXPECT_EQ(lines(table),
+            (std::vector<std::string>{"00000100\tCy", "00000200\tBob", "00000300\tAnn", "00000300\tAnn"}));
   table.merge({{"300", "Ann"}, {"300", "Ann"}, {"300", "Ann"}});
   EXPECT_EQ(table.count(), 5);
 }

@@ -134,16 +134,18 @@ TEST_P(RecordedName, IsShownAndComesBackFromTheFile) {
   EXPECT_EQ(next_start.game.List1.line(0), "00000120\t" + c.recorded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RecordedName,
-    ::testing::Values(NameCase{"Empty", "", "Anonymous"}, NameCase{"Spaces", "    ", "Anonymous"},
-                      NameCase{"SpacesAround", "  Ann Lee  ", "Ann Lee"},
-                      NameCase{"ControlCharacters", "A\tB\rC\nD\x7F" "E\x85", "ABCDE"},
-                      NameCase{"OnlyControlCharacters", "\t\t", "Anonymous"},
-                      NameCase{"Latin1Letters", "Aaaaaaaaaaaaaa\xE9", "Aaaaaaaaaaaaaa\xE9"},
-                      NameCase{"Markup", "<b>x</b>", "<b>x</b>"},
-                      NameCase{"LongerThanFifteen", "Abcdefghijklmnopq", "Abcdefghijklmno"}),
-    [](const auto& tested) { return std::string(tested.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, RecordedName,
+                         ::testing::Values(NameCase{"Empty", "", "Anonymous"}, NameCase{"Spaces", "    ", "Anonymous"},
+                                           NameCase{"SpacesAround", "  Ann Lee  ", "Ann Lee"},
+                                           NameCase{"ControlCharacters",
+                                                    "A\tB\rC\nD\x7F"
+                                                    "E\x85",
+                                                    "ABCDE"},
+                                           NameCase{"OnlyControlCharacters", "\t\t", "Anonymous"},
+                                           NameCase{"Latin1Letters", "Aaaaaaaaaaaaaa\xE9", "Aaaaaaaaaaaaaa\xE9"},
+                                           NameCase{"Markup", "<b>x</b>", "<b>x</b>"},
+                                           NameCase{"LongerThanFifteen", "Abcdefghijklmnopq", "Abcdefghijklmno"}),
+                         [](const auto& tested) { return std::string(tested.param.what); });
 
 // The field's conversion keeps every character but puts "?" for one beyond
 // Latin-1; a name from the file that cleans to nothing stays nameless, a

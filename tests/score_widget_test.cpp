@@ -172,7 +172,8 @@ class ScoreWidgetTest : public QObject {
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("plain") << "Ann" << QByteArray("Ann");
     QTest::newRow("Latin-1 letters pass") << QString::fromUtf8("Aaaaaaaaaaaaaaé") << QByteArray("Aaaaaaaaaaaaaa\xE9");
-    QTest::newRow("control characters dropped") << QString("A\tB\r\nC") + QChar(0x85) + QChar(0x7F) << QByteArray("ABC");
+    QTest::newRow("control characters dropped")
+        << QString("A\tB\r\nC") + QChar(0x85) + QChar(0x7F) << QByteArray("ABC");
     QTest::newRow("beyond Latin-1 becomes ?") << QString::fromUtf8("€uro") << QByteArray("?uro");
     QTest::newRow("a surrogate pair is one character") << QString::fromUtf8("🙂 ok") << QByteArray("? ok");
     QTest::newRow("cut at 15 characters") << QString::fromUtf8("ééééééééééééééééé") << QByteArray(15, '\xE9');

@@ -217,8 +217,7 @@ class Soak {
       return;
     }
     const long long gain = score - before_score_;
-    const long long shown =
-        before_shown_ == kBonusMessage ? 0 : static_cast<long long>(val(before_shown_));
+    const long long shown = before_shown_ == kBonusMessage ? 0 : static_cast<long long>(val(before_shown_));
     const bool bonus = gain == kBonus || gain == shown + kBonus;
     ASSERT_TRUE(gain == 0 || gain == shown || bonus) << "score went from " << before_score_ << " to " << score;
     if (bonus && gain != shown) {
@@ -243,8 +242,8 @@ TEST(Soak, RandomPlayKeepsTheBoardsRules) {
   const long long events = soak_events();
   Soak soak(20261213);
   soak.run(events);
-  std::cout << "[ soak ] " << events << " events, " << soak.games << " games, " << soak.removals
-            << " removals, " << soak.bonuses << " cleanup bonuses\n";
+  std::cout << "[ soak ] " << events << " events, " << soak.games << " games, " << soak.removals << " removals, "
+            << soak.bonuses << " cleanup bonuses\n";
   EXPECT_GT(soak.removals, events / 100);  // the events really played
 }
 

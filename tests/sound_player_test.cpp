@@ -408,7 +408,6 @@ INSTANTIATE_TEST_SUITE_P(SoundPlayer, WithoutDevice,
                                          NoDevice{"UnknownDriver", "zorbatrix-no-such-driver"}),
                          [](const testing::TestParamInfo<NoDevice>& tested) { return tested.param.label; });
 
-
 // A cue is decoded once and kept; a new version of its file is read again.
 TEST(SoundPlayer, KeepsEachCueUntilItsFileChanges) {
   ScopedWorkDir dir;
@@ -474,29 +473,29 @@ TEST_P(Oversized, IsSilenceAndNeverDecoded) {
   EXPECT_LT(peak(run.output), kSilentLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SoundPlayer, Oversized,
-    testing::Values(
-        // A playable tone followed by a hole up to one byte past the limit.
-        OversizedCue{"LargerThanTheFileLimit",
-                     [](const fs::path& file) {
-                       write_tone(file, kLowHz, 0.2);
-                       fs::resize_file(file, SoundPlayer::kLargestFile + 1);
-                     }},
-        // A small file of 8 kHz 8-bit samples that would decode to about
-        // half a gigabyte of device samples.
-        OversizedCue{"LongerThanTheDecodedLimit",
-                     [](const fs::path& file) { write_pcm8(file, 8000, 8000, 9 * 1024 * 1024); }},
-        // A header that claims a vast byte rate at 1 Hz, so its length looks
-        // like nothing: it used to crash the decoder.
-        OversizedCue{"OneHertzClaimingAHugeByteRate",
-                     [](const fs::path& file) { write_pcm8(file, 1, 0xFFFFFFFF, 24348); }},
-        // The same at 100 Hz, 200,000 samples: it used to decode to 700 MB.
-        OversizedCue{"HundredHertzClaimingAHugeByteRate",
-                     [](const fs::path& file) { write_pcm8(file, 100, 0xFFFFFFFF, 200000); }},
-        // Honest about its rate, but far below any cue's.
-        OversizedCue{"HundredHertzHonestly", [](const fs::path& file) { write_pcm8(file, 100, 100, 200000); }}),
-    [](const testing::TestParamInfo<OversizedCue>& tested) { return tested.param.label; });
+INSTANTIATE_TEST_SUITE_P(SoundPlayer, Oversized,
+                         testing::Values(
+                             // A playable tone followed by a hole up to one byte past the limit.
+                             OversizedCue{"LargerThanTheFileLimit",
+                                          [](const fs::path& file) {
+                                            write_tone(file, kLowHz, 0.2);
+                                            fs::resize_file(file, SoundPlayer::kLargestFile + 1);
+                                          }},
+                             // A small file of 8 kHz 8-bit samples that would decode to about
+                             // half a gigabyte of device samples.
+                             OversizedCue{"LongerThanTheDecodedLimit",
+                                          [](const fs::path& file) { write_pcm8(file, 8000, 8000, 9 * 1024 * 1024); }},
+                             // A header that claims a vast byte rate at 1 Hz, so its length looks
+                             // like nothing: it used to crash the decoder.
+                             OversizedCue{"OneHertzClaimingAHugeByteRate",
+                                          [](const fs::path& file) { write_pcm8(file, 1, 0xFFFFFFFF, 24348); }},
+                             // The same at 100 Hz, 200,000 samples: it used to decode to 700 MB.
+                             OversizedCue{"HundredHertzClaimingAHugeByteRate",
+                                          [](const fs::path& file) { write_pcm8(file, 100, 0xFFFFFFFF, 200000); }},
+                             // Honest about its rate, but far below any cue's.
+                             OversizedCue{"HundredHertzHonestly",
+                                          [](const fs::path& file) { write_pcm8(file, 100, 100, 200000); }}),
+                         [](const testing::TestParamInfo<OversizedCue>& tested) { return tested.param.label; });
 
 // Once the last cue has sounded the device is closed and SDL's audio
 // subsystem, with its watch for devices, is shut; the next cue opens it again

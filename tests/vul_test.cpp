@@ -160,9 +160,7 @@ TEST(Bomb, ABlastCreditsAPendingValueSilentlyAndLeavesTheRestOfTheGroup) {
   // Four greens selected (worth 12) along the bottom; the bomb stands well
   // to their right, out of their reach.
   GameFixture f;
-  f.set_board({"BRBRBRBRB..",
-                           "RBRBRBRBR..",
-                           "GGGGB...bR."});
+  f.set_board({"BRBRBRBRB..", "RBRBRBRBR..", "GGGGB...bR."});
   f.game.lblscore = 5;
   f.game.pcred_Click(dealt_index(0, 0));
   ASSERT_EQ(f.game.lblcur, 12);

@@ -133,9 +133,10 @@ class WindowSoakTest : public QObject {
       }
     }
     // What the play went through, counted in events.
-    qInfo("%lld events: %lld playing, %lld with a score, %lld game over, %lld menu open, %lld About shown, "
-          "%zu links opened",
-          events, playing, scored, game_over, menu_open, about_shown, links.opened.size());
+    qInfo(
+        "%lld events: %lld playing, %lld with a score, %lld game over, %lld menu open, %lld About shown, "
+        "%zu links opened",
+        events, playing, scored, game_over, menu_open, about_shown, links.opened.size());
   }
 };
 

@@ -35,9 +35,7 @@ class WindowTest : public QObject {
     return widget;
   }
   QString text_of(const char* name) const { return qobject_cast<QLabel*>(control(name))->text(); }
-  BallSprite* ball(int index) const {
-    return window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index));
-  }
+  BallSprite* ball(int index) const { return window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index)); }
   void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
  private slots:
   void init() {
@@ -68,10 +66,10 @@ class WindowTest : public QObject {
     };
     // Children of a bordered panel, laid out in twips from the corner of its
     // client area, which starts inside the border.
-    auto inside = [](const char* name, const char* container, int border, int left, int top, int width,
-                     int height, bool shown) {
-      QTest::newRow(name) << QString(container)
-                          << QRect(px(left) + border, px(top) + border, px(width), px(height)) << shown;
+    auto inside = [](const char* name, const char* container, int border, int left, int top, int width, int height,
+                     bool shown) {
+      QTest::newRow(name) << QString(container) << QRect(px(left) + border, px(top) + border, px(width), px(height))
+                          << shown;
     };
     row("pcbom", "Form1", 552, 4, 53, 53, false);
     row("Picture3", "Form1", 20, 128, 501, 229, false);
@@ -130,9 +128,9 @@ class WindowTest : public QObject {
       return seen;
     };
     // Back to front.
-    const QStringList form1 = {"pcred(0)", "lblcur", "lblscore", "Label1", "Menu(0)", "Label2", "Label3",
-                               "lblreclame(0)", "picfield", "pcgreen(0)", "pcblue(0)", "pcyell(0)", "Picture1",
-                               "pcpurp(0)", "popmenu", "List1", "Picture3", "pcbom"};
+    const QStringList form1 = {"pcred(0)", "lblcur",        "lblscore", "Label1",     "Menu(0)",   "Label2",
+                               "Label3",   "lblreclame(0)", "picfield", "pcgreen(0)", "pcblue(0)", "pcyell(0)",
+                               "Picture1", "pcpurp(0)",     "popmenu",  "List1",      "Picture3",  "pcbom"};
     QCOMPARE(order("Form1", form1), form1);
     const QStringList picture3 = {"Label4", "Command2(0)", "pichiscore"};
     QCOMPARE(order("Picture3", picture3), picture3);
@@ -180,7 +178,7 @@ class WindowTest : public QObject {
         const QString name = control->objectName();
         if (name.isEmpty() || name.startsWith("qt_")) continue;
         const QString key = home->objectName() + " " + name;
-        const Qt::CursorShape expected = hands.contains(key)         ? Qt::BitmapCursor
+        const Qt::CursorShape expected = hands.contains(key)                 ? Qt::BitmapCursor
                                          : qobject_cast<QLineEdit*>(control) ? Qt::IBeamCursor
                                                                              : Qt::ArrowCursor;
         QVERIFY2(control->cursor().shape() == expected, qPrintable(key));

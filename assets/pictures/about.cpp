@@ -45,11 +45,14 @@ void drawSunset(QPainter& p, const QRectF& area)
     // Thin streaks of cloud lit from below.
     const struct {
         qreal x, y, w, h;
-    } clouds[] = {{0.08, 0.18, 0.45, 0.05}, {0.45, 0.28, 0.5, 0.045}, {0.2, 0.36, 0.35, 0.035},
-                  {0.62, 0.44, 0.32, 0.03}, {0.0, 0.48, 0.3, 0.03}};
+    } clouds[] = {{0.08, 0.18, 0.45, 0.05},
+                  {0.45, 0.28, 0.5, 0.045},
+                  {0.2, 0.36, 0.35, 0.035},
+                  {0.62, 0.44, 0.32, 0.03},
+                  {0.0, 0.48, 0.3, 0.03}};
     for (const auto& c : clouds) {
-        const QRectF r(area.left() + c.x * area.width(), area.top() + c.y * area.height(),
-                       c.w * area.width(), c.h * area.height());
+        const QRectF r(area.left() + c.x * area.width(), area.top() + c.y * area.height(), c.w * area.width(),
+                       c.h * area.height());
         const auto lit = gradient(QLinearGradient(r.topLeft(), r.bottomLeft()),
                                   {{0.0, QColor(120, 50, 110, 150)}, {1.0, QColor(255, 150, 120, 190)}});
         QPainterPath streak;
@@ -62,8 +65,10 @@ void drawSunset(QPainter& p, const QRectF& area)
         QPainterPath path(QPointF(area.left(), horizon + 1));
         for (qreal x = area.left(); x <= area.right() + 4; x += 4) {
             const qreal t = (x - area.left()) / area.width();
-            const qreal y = baseY - amplitude * (0.55 * std::sin(t * 7.0 + seed) + 0.3 * std::sin(t * 17.0 + seed * 2)
-                                                 + 0.15 * std::sin(t * 41.0 + seed * 3) + 0.6);
+            const qreal y = baseY
+                - amplitude
+                    * (0.55 * std::sin(t * 7.0 + seed) + 0.3 * std::sin(t * 17.0 + seed * 2)
+                       + 0.15 * std::sin(t * 41.0 + seed * 3) + 0.6);
             path.lineTo(x, y);
         }
         path.lineTo(area.right() + 4, horizon + 1);
@@ -90,8 +95,8 @@ void drawSunset(QPainter& p, const QRectF& area)
     // Dark reeds and a tree on the near shore frame the scene.
     QPainterPath shore(QPointF(area.left(), area.bottom()));
     shore.lineTo(area.left(), lake.top() + lake.height() * 0.55);
-    shore.cubicTo(area.left() + 60, lake.top() + lake.height() * 0.5, area.left() + 110, lake.top() + lake.height() * 0.8,
-                  area.left() + 150, area.bottom());
+    shore.cubicTo(area.left() + 60, lake.top() + lake.height() * 0.5, area.left() + 110,
+                  lake.top() + lake.height() * 0.8, area.left() + 150, area.bottom());
     shore.closeSubpath();
     const QColor silhouette(22, 10, 30);
     p.fillPath(shore, silhouette);

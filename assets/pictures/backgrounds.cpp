@@ -55,8 +55,7 @@ void drawBevelFrame(QPainter& p, const QRectF& inner, qreal width)
 }
 
 // A score-sheet panel: metal rim, coloured heading strip, pale writing area.
-void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QString& heading,
-               int headingPixelSize)
+void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QString& heading, int headingPixelSize)
 {
     constexpr qreal rim = 3;
     constexpr qreal radius = 6;
@@ -68,10 +67,8 @@ void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QStrin
     p.setBrush(metal);
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
-    const QRectF strip(box.left() + rim, box.top() + rim, box.width() - 2 * rim,
-                       headingBottom - box.top() - rim);
-    const QRectF sheet(box.left() + rim, headingBottom, box.width() - 2 * rim,
-                       box.bottom() - rim - headingBottom);
+    const QRectF strip(box.left() + rim, box.top() + rim, box.width() - 2 * rim, headingBottom - box.top() - rim);
+    const QRectF sheet(box.left() + rim, headingBottom, box.width() - 2 * rim, box.bottom() - rim - headingBottom);
 
     // Only the strip's top corners are rounded, to follow the rim.
     p.save();
@@ -203,9 +200,7 @@ void drawEmblem(QPainter& p, const QRectF& area)
         const Shades* shades;
     };
     const Placed balls[] = {
-        {0, 2, &kYellow},
-        {-r, 1, &kRed},   {r, 1, &kBlue},
-        {-2 * r, 0, &kGreen}, {0, 0, &kPurple}, {2 * r, 0, &kRed},
+        {0, 2, &kYellow}, {-r, 1, &kRed}, {r, 1, &kBlue}, {-2 * r, 0, &kGreen}, {0, 0, &kPurple}, {2 * r, 0, &kRed},
     };
     QPainterPath footprint;
     for (const Placed& b : balls)

@@ -87,12 +87,9 @@ std::vector<Picture> ballPictures()
 {
     const QSize cell{int(kCell), int(kCell)};
     return {
-        {"ball_red", cell, false, ballPainter(kRed)},
-        {"ball_green", cell, false, ballPainter(kGreen)},
-        {"ball_blue", cell, false, ballPainter(kBlue)},
-        {"ball_yellow", cell, false, ballPainter(kYellow)},
-        {"ball_purple", cell, false, ballPainter(kPurple)},
-        {"bomb", cell, false, drawBomb},
+        {"ball_red", cell, false, ballPainter(kRed)},       {"ball_green", cell, false, ballPainter(kGreen)},
+        {"ball_blue", cell, false, ballPainter(kBlue)},     {"ball_yellow", cell, false, ballPainter(kYellow)},
+        {"ball_purple", cell, false, ballPainter(kPurple)}, {"bomb", cell, false, drawBomb},
     };
 }
 

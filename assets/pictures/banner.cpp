@@ -59,8 +59,8 @@ void drawBanner(QPainter& p)
     // The slogan sits centred in the gap between the logo and the button.
     const QRectF button(378, 7, 82, 22);
     const qreal gapCentre = (logo.boundingRect().right() + button.left()) / 2;
-    const QPainterPath slogan = centredText(QStringLiteral("Puzzles worth playing!"),
-                                            makeFont("Lato", 14, QFont::Bold, true), gapCentre, 23);
+    const QPainterPath slogan =
+        centredText(QStringLiteral("Puzzles worth playing!"), makeFont("Lato", 14, QFont::Bold, true), gapCentre, 23);
     drawBlurred(p, slogan, QPointF(1, 1), 1.5, QColor(40, 0, 40, 200));
     p.fillPath(slogan, QColor(255, 240, 190));
 

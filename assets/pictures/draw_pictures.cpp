@@ -67,9 +67,8 @@ bool saveText(const QByteArray& text, const QString& file)
 // common/pixel_file.hpp; the PNG files are for looking at.
 bool savePixels(const QImage& image, const QString& file)
 {
-    const QImage pixels = image.format() == QImage::Format_RGB32
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pixels =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
@@ -95,7 +94,8 @@ int main(int argc, char** argv)
     const QDir out(args.at(1));
     for (const art::Picture& picture : allPictures()) {
         for (int scale : {1, 2}) {
-            const QString base = out.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)));
+            const QString base =
+                out.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)));
             const QImage image = render(picture, scale);
             if (!save(image, base + QStringLiteral(".png")))
                 return 1;

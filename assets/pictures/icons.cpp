@@ -29,7 +29,7 @@ struct IconBall {
 
 // Back to front.
 const IconBall kBalls[] = {
-    {{9.2, 22.6}, &kGreen}, {{22.8, 22.6}, &kBlue}, {{16, 16.0}, &kPurple},
+    {{9.2, 22.6}, &kGreen}, {{22.8, 22.6}, &kBlue},  {{16, 16.0}, &kPurple},
     {{9.2, 9.4}, &kRed},    {{22.8, 9.4}, &kYellow},
 };
 
@@ -55,7 +55,10 @@ Picture iconPicture(const QString& name, int size)
 
 // ---------------------------------------------------------------- SVG
 
-QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
+QString hex(const QColor& c)
+{
+    return c.name(QColor::HexRgb);
+}
 
 QString stop(qreal offset, const QColor& c)
 {
@@ -80,36 +83,63 @@ void writeBall(QTextStream& svg, const IconBall& ball, int n)
     svg << "<defs>\n"
         << QStringLiteral("<radialGradient id=\"%1body\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" cy=\"%3\" "
                           "r=\"%4\" fx=\"%5\" fy=\"%6\">")
-               .arg(id).arg(c.x()).arg(c.y()).arg(r).arg(focus.x()).arg(focus.y())
+               .arg(id)
+               .arg(c.x())
+               .arg(c.y())
+               .arg(r)
+               .arg(focus.x())
+               .arg(focus.y())
         << stop(0, s.light) << stop(0.42, s.mid) << stop(0.86, s.dark) << stop(1, s.dark.darker(150))
         << "</radialGradient>\n"
         << QStringLiteral("<radialGradient id=\"%1bounce\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" cy=\"%3\" "
                           "r=\"%4\">")
-               .arg(id).arg(bounce.x()).arg(bounce.y()).arg(0.8 * r)
+               .arg(id)
+               .arg(bounce.x())
+               .arg(bounce.y())
+               .arg(0.8 * r)
         << stop(0, withAlpha(s.light, 120)) << stop(1, withAlpha(s.light, 0)) << "</radialGradient>\n"
         << QStringLiteral("<linearGradient id=\"%1shine\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"%2\" "
                           "x2=\"0\" y2=\"%3\">")
-               .arg(id).arg(shine.top()).arg(shine.bottom())
+               .arg(id)
+               .arg(shine.top())
+               .arg(shine.bottom())
         << stop(0, QColor(255, 255, 255, 235)) << stop(1, QColor(255, 255, 255, 10)) << "</linearGradient>\n"
         << QStringLiteral("<radialGradient id=\"%1glint\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" cy=\"%3\" "
                           "r=\"%4\">")
-               .arg(id).arg(glint.x()).arg(glint.y()).arg(0.16 * r)
+               .arg(id)
+               .arg(glint.x())
+               .arg(glint.y())
+               .arg(0.16 * r)
         << stop(0, QColor(255, 255, 255, 255)) << stop(1, QColor(255, 255, 255, 0)) << "</radialGradient>\n"
         << QStringLiteral("<clipPath id=\"%1disc\"><circle cx=\"%2\" cy=\"%3\" r=\"%4\"/></clipPath>\n")
-               .arg(id).arg(c.x()).arg(c.y()).arg(r)
+               .arg(id)
+               .arg(c.x())
+               .arg(c.y())
+               .arg(r)
         << "</defs>\n";
     const QString circle = QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" ").arg(c.x()).arg(c.y()).arg(r);
-    svg << circle << QStringLiteral("fill=\"url(#%1body)\"/>\n").arg(id)
-        << circle << QStringLiteral("fill=\"url(#%1bounce)\"/>\n").arg(id)
+    svg << circle << QStringLiteral("fill=\"url(#%1body)\"/>\n").arg(id) << circle
+        << QStringLiteral("fill=\"url(#%1bounce)\"/>\n").arg(id)
         << QStringLiteral("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"url(#%5shine)\" "
                           "clip-path=\"url(#%5disc)\"/>\n")
-               .arg(shine.center().x()).arg(shine.center().y()).arg(shine.width() / 2).arg(shine.height() / 2).arg(id)
+               .arg(shine.center().x())
+               .arg(shine.center().y())
+               .arg(shine.width() / 2)
+               .arg(shine.height() / 2)
+               .arg(id)
         << QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"url(#%4glint)\"/>\n")
-               .arg(glint.x()).arg(glint.y()).arg(0.16 * r).arg(id);
+               .arg(glint.x())
+               .arg(glint.y())
+               .arg(0.16 * r)
+               .arg(id);
     const QColor rim = withAlpha(s.dark.darker(170), 150);
     svg << QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-opacity=\"%5\" "
                           "stroke-width=\"%6\"/>\n")
-               .arg(c.x()).arg(c.y()).arg(r - 0.2).arg(hex(rim)).arg(rim.alphaF(), 0, 'g', 3)
+               .arg(c.x())
+               .arg(c.y())
+               .arg(r - 0.2)
+               .arg(hex(rim))
+               .arg(rim.alphaF(), 0, 'g', 3)
                .arg(std::max(0.7, r * 0.035));
 }
 
@@ -137,12 +167,18 @@ QByteArray iconSvg()
         << "<title>Zorbatrix</title>\n"
         << QStringLiteral("<defs><linearGradient id=\"tile\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"%1\" "
                           "x2=\"0\" y2=\"%2\">")
-               .arg(tile.top()).arg(tile.bottom())
+               .arg(tile.top())
+               .arg(tile.bottom())
         << stop(0, kTileTop) << stop(1, kTileBottom) << "</linearGradient></defs>\n"
         << QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"url(#tile)\" "
                           "stroke=\"%6\" stroke-width=\"%7\"/>\n")
-               .arg(tile.x()).arg(tile.y()).arg(tile.width()).arg(tile.height()).arg(kCorner)
-               .arg(hex(kTileEdge)).arg(kEdge);
+               .arg(tile.x())
+               .arg(tile.y())
+               .arg(tile.width())
+               .arg(tile.height())
+               .arg(kCorner)
+               .arg(hex(kTileEdge))
+               .arg(kEdge);
     int n = 0;
     for (const IconBall& ball : kBalls)
         writeBall(svg, ball, n++);

@@ -9,15 +9,13 @@
 
 namespace art {
 
-
 QColor withAlpha(QColor c, int alpha)
 {
     c.setAlpha(alpha);
     return c;
 }
 
-QFont makeFont(const char* family, int pixelSize, QFont::Weight weight, bool italic,
-               qreal letterSpacing)
+QFont makeFont(const char* family, int pixelSize, QFont::Weight weight, bool italic, qreal letterSpacing)
 {
     QFont f(QString::fromLatin1(family));
     f.setPixelSize(pixelSize);
@@ -102,8 +100,7 @@ void blur(QImage& img, int radius)
 
 } // namespace
 
-void drawBlurred(QPainter& p, const QPainterPath& shape, QPointF offset, qreal blurRadius,
-                 const QBrush& brush)
+void drawBlurred(QPainter& p, const QPainterPath& shape, QPointF offset, qreal blurRadius, const QBrush& brush)
 {
     const QTransform world = p.worldTransform();
     QImage layer(p.device()->width(), p.device()->height(), QImage::Format_ARGB32_Premultiplied);

@@ -49,8 +49,7 @@ template <typename Gradient> Gradient gradient(Gradient shape, const QGradientSt
     return shape;
 }
 
-QFont makeFont(const char* family, int pixelSize, QFont::Weight weight, bool italic = false,
-               qreal letterSpacing = 0);
+QFont makeFont(const char* family, int pixelSize, QFont::Weight weight, bool italic = false, qreal letterSpacing = 0);
 
 // Text as an outline path, horizontally centred on centreX with the given baseline.
 QPainterPath centredText(const QString& text, const QFont& font, qreal centreX, qreal baseline);
@@ -59,8 +58,7 @@ QPainterPath roundedRect(const QRectF& r, qreal radius);
 
 // Paints a blurred copy of shape; the layer is rendered at device resolution
 // so the 2x pictures get a proportionally wider, equally smooth blur.
-void drawBlurred(QPainter& p, const QPainterPath& shape, QPointF offset, qreal blurRadius,
-                 const QBrush& brush);
+void drawBlurred(QPainter& p, const QPainterPath& shape, QPointF offset, qreal blurRadius, const QBrush& brush);
 
 void drawGlossyBall(QPainter& p, QPointF c, qreal r, const Shades& s);
 
@@ -76,11 +74,11 @@ struct Picture {
 
 // The families, one file each.
 std::vector<Picture> backgroundPictures(); // backdrop, field, menu
-std::vector<Picture> ballPictures();       // five balls and the bomb
-std::vector<Picture> bannerPictures();     // the sponsor's banner
-std::vector<Picture> aboutPictures();      // the About window
-std::vector<Picture> cursorPictures();     // the link hand
-std::vector<Picture> iconPictures();       // the window icon in its sizes
+std::vector<Picture> ballPictures(); // five balls and the bomb
+std::vector<Picture> bannerPictures(); // the sponsor's banner
+std::vector<Picture> aboutPictures(); // the About window
+std::vector<Picture> cursorPictures(); // the link hand
+std::vector<Picture> iconPictures(); // the window icon in its sizes
 
 // The icon for the desktop's icon theme: at one size, and scalable.
 Picture themeIcon(int size);

@@ -91,10 +91,10 @@ class Rng {
 // release at the end of the note. Raised-cosine ramps avoid clicks.
 
 struct Envelope {
-  double attack = 0.005;   // seconds from silence to full level
-  double decay = 0.0;      // time constant of the fall after the attack; 0 holds full level
-  double sustain = 0.0;    // level the decay settles at
-  double release = 0.02;   // seconds of fade-out that end the note
+  double attack = 0.005;  // seconds from silence to full level
+  double decay = 0.0;     // time constant of the fall after the attack; 0 holds full level
+  double sustain = 0.0;   // level the decay settles at
+  double release = 0.02;  // seconds of fade-out that end the note
 
   double at(double t, double length) const {
     if (t < 0.0 || t >= length) return 0.0;
@@ -115,7 +115,7 @@ struct Envelope {
 // so pitch glides and vibrato bend every partial together.
 
 struct Partial {
-  double ratio;        // frequency relative to the fundamental
+  double ratio;  // frequency relative to the fundamental
   double level;
   double decay = 0.0;  // own fade time constant (s): upper partials die first; 0 = none
 };
@@ -125,7 +125,7 @@ struct Tone {
   double seconds = 0.2;
   Envelope envelope;
   std::vector<Partial> partials = {};  // none: a plain sine
-  double glide_from_hz = 0.0;  // 0: no glide; else the pitch slides from here to hz
+  double glide_from_hz = 0.0;          // 0: no glide; else the pitch slides from here to hz
   double glide_seconds = 0.0;
   double vibrato_hz = 0.0;
   double vibrato_cents = 0.0;
@@ -417,18 +417,26 @@ Samples make_normal() {
 }
 
 Samples make_bigrow3() {
-  return make_removal({.notes = {note::kE5, note::kA5}, .step = 0.085, .ring = 0.26, .brightness = 2,
-                       .sparkles = 0, .seed = 3});
+  return make_removal(
+      {.notes = {note::kE5, note::kA5}, .step = 0.085, .ring = 0.26, .brightness = 2, .sparkles = 0, .seed = 3});
 }
 
 Samples make_bigrow() {
-  return make_removal({.notes = {note::kG5, note::kC6, note::kE6}, .step = 0.08, .ring = 0.36,
-                       .brightness = 3, .sparkles = 2, .seed = 1});
+  return make_removal({.notes = {note::kG5, note::kC6, note::kE6},
+                       .step = 0.08,
+                       .ring = 0.36,
+                       .brightness = 3,
+                       .sparkles = 2,
+                       .seed = 1});
 }
 
 Samples make_bigrow2() {
-  return make_removal({.notes = {note::kC6, note::kE6, note::kG6, note::kC7}, .step = 0.075,
-                       .ring = 0.6, .brightness = 4, .sparkles = 7, .seed = 2});
+  return make_removal({.notes = {note::kC6, note::kE6, note::kG6, note::kC7},
+                       .step = 0.075,
+                       .ring = 0.6,
+                       .brightness = 4,
+                       .sparkles = 7,
+                       .seed = 2});
 }
 
 // A blast: a crack, a roar of noise whose colour darkens as it dies, and a
@@ -442,7 +450,8 @@ Samples make_boem() {
   apply_envelope(crack, {.attack = 0.002, .decay = 0.012, .sustain = 0.0, .release = 0.02});
 
   Samples roar = white_noise(kLength, rng);
-  low_pass(roar, [](double t) { return 3500.0 * std::exp(-t / 0.22) + 140.0; }, 0.9);
+  low_pass(
+      roar, [](double t) { return 3500.0 * std::exp(-t / 0.22) + 140.0; }, 0.9);
   apply_envelope(roar, {.attack = 0.004, .decay = 0.22, .sustain = 0.0, .release = 0.25});
 
   Samples grumble = white_noise(kLength, rng);

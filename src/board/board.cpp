@@ -41,8 +41,7 @@ int column_number(const Board& board, const Ball& ball) {
 }
 
 int row_number(const Board& board, const Ball& ball) {
-  return static_cast<int>(
-      round_half_even(static_cast<double>(board.picfield.Height - ball.Top) / ball.Height));
+  return static_cast<int>(round_half_even(static_cast<double>(board.picfield.Height - ball.Top) / ball.Height));
 }
 
 }  // namespace zorbatrix

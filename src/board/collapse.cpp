@@ -11,9 +11,9 @@ namespace zorbatrix {
 
 namespace {
 
-constexpr int kCellChars = 3;     // a ball's index as "0##"
-constexpr int kRowTexts = 21;     // row numbers 0..20
-constexpr int kTopSlotTop = 60;   // Top of the highest slot after a collapse
+constexpr int kCellChars = 3;    // a ball's index as "0##"
+constexpr int kRowTexts = 21;    // row numbers 0..20
+constexpr int kTopSlotTop = 60;  // Top of the highest slot after a collapse
 
 // Where a slot starts in a text map, or how long a run of slots is.
 std::size_t cell_chars(long long slots) {

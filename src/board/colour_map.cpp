@@ -5,11 +5,11 @@
 #include <cstring>
 #include <utility>
 
-
 namespace zorbatrix {
 
 ColourMap::ColourMap(int width_px, int height_px)
-    : width_(width_px), height_(height_px),
+    : width_(width_px),
+      height_(height_px),
       ink_(static_cast<std::size_t>(width_px) * static_cast<std::size_t>(height_px), 0),
       palette_{kMapBackground} {}
 
@@ -26,9 +26,7 @@ ColourMap::Ink ColourMap::ink_for(Rgb colour) {
   return static_cast<Ink>(palette_.size() - 1);
 }
 
-void ColourMap::clear(Rgb background) {
-  std::memset(ink_.data(), ink_for(background), ink_.size());
-}
+void ColourMap::clear(Rgb background) { std::memset(ink_.data(), ink_for(background), ink_.size()); }
 
 const ColourMap::Stamp& ColourMap::stamp_for(double fx, double fy, double radius) {
   for (const Stamp& stamp : stamps_) {

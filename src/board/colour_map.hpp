@@ -53,7 +53,7 @@ class ColourMap {
 
   int width_;
   int height_;
-  std::vector<Ink> ink_;     // one palette index per pixel
+  std::vector<Ink> ink_;  // one palette index per pixel
   std::vector<Rgb> palette_;
   std::vector<Stamp> stamps_;
 };

@@ -22,8 +22,7 @@ inline constexpr Rgb kMapBackground{0, 0, 0};
 // The colour a ball of this code has in the colour map. Yellow balls are
 // magenta there and purple ones yellow: the map only needs distinct colours.
 constexpr Rgb map_colour(int code) {
-  constexpr Rgb table[kColourCount] = {
-      {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}};
+  constexpr Rgb table[kColourCount] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}};
   return table[code];
 }
 
@@ -32,8 +31,7 @@ constexpr bool is_colour_code(int code) { return code >= 0 && code < kColourCoun
 // The picture a ball of this code shows; nothing for a code outside 0..4.
 constexpr std::optional<Sprite> colour_sprite(int code) {
   if (!is_colour_code(code)) return std::nullopt;
-  constexpr Sprite table[kColourCount] = {Sprite::Red, Sprite::Green, Sprite::Blue,
-                                          Sprite::Yellow, Sprite::Purple};
+  constexpr Sprite table[kColourCount] = {Sprite::Red, Sprite::Green, Sprite::Blue, Sprite::Yellow, Sprite::Purple};
   return table[code];
 }
 

@@ -36,18 +36,31 @@ int cursor_step(const Board& board, int from, CursorMove move) {
     // along: how far that way (must be > 0); across: how far off the line.
     int along = 0, across = 0, side = 0;
     switch (move) {
-      case CursorMove::Right: along = dc, across = std::abs(dr), side = dr; break;
-      case CursorMove::Left: along = -dc, across = std::abs(dr), side = dr; break;
-      case CursorMove::Down: along = dr, across = std::abs(dc), side = dc; break;
-      case CursorMove::Up: along = -dr, across = std::abs(dc), side = dc; break;
-      case CursorMove::RowStart: along = dr == 0 ? -dc : 0, across = 0, side = -along; break;
-      case CursorMove::RowEnd: along = dr == 0 ? dc : 0, across = 0, side = -along; break;
+      case CursorMove::Right:
+        along = dc, across = std::abs(dr), side = dr;
+        break;
+      case CursorMove::Left:
+        along = -dc, across = std::abs(dr), side = dr;
+        break;
+      case CursorMove::Down:
+        along = dr, across = std::abs(dc), side = dc;
+        break;
+      case CursorMove::Up:
+        along = -dr, across = std::abs(dc), side = dc;
+        break;
+      case CursorMove::RowStart:
+        along = dr == 0 ? -dc : 0, across = 0, side = -along;
+        break;
+      case CursorMove::RowEnd:
+        along = dr == 0 ? dc : 0, across = 0, side = -along;
+        break;
     }
     if (along <= 0) return;
     // The same line first, nearest along it; then the nearest line beyond,
     // the ball closest to the line; Home and End take the farthest.
     const bool ends = move == CursorMove::RowStart || move == CursorMove::RowEnd;
-    const auto key = ends ? std::make_tuple(0, side, 0) : std::make_tuple(across == 0 ? 0 : 1, across == 0 ? along : along * 100 + across, side);
+    const auto key = ends ? std::make_tuple(0, side, 0)
+                          : std::make_tuple(across == 0 ? 0 : 1, across == 0 ? along : along * 100 + across, side);
     if (!best || key < best_key) {
       best = ball.index;
       best_key = key;

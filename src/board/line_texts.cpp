@@ -10,9 +10,7 @@ LineTexts::LineTexts() {
 }
 
 void LineTexts::put(int colpos, int rowpos, char digit) {
-  auto fits = [](int line, int column) {
-    return line >= 0 && line < kLines && column >= 0 && column < kWidth;
-  };
+  auto fits = [](int line, int column) { return line >= 0 && line < kLines && column >= 0 && column < kWidth; };
   if (fits(rowpos, colpos)) rowline_[rowpos][colpos] = digit;
   if (fits(colpos, rowpos)) colline_[colpos][rowpos] = digit;
 }
@@ -30,8 +28,7 @@ std::string LineTexts::boardline() const {
 }
 
 bool board_is_empty(std::string_view boardline) {
-  return std::all_of(boardline.begin(), boardline.end(),
-                     [](char c) { return c == '-' || c == ' '; });
+  return std::all_of(boardline.begin(), boardline.end(), [](char c) { return c == '-' || c == ' '; });
 }
 
 bool any_move_left(std::string_view boardline) {

@@ -6,10 +6,10 @@
 namespace zorbatrix {
 
 namespace {
-constexpr int kFewestSprites = 5;   // fewer: no board has been dealt yet
-constexpr int kChances = 900;       // a bomb is placed on 8 ticks in 900
+constexpr int kFewestSprites = 5;  // fewer: no board has been dealt yet
+constexpr int kChances = 900;      // a bomb is placed on 8 ticks in 900
 constexpr int kPlacingDraws = 8;
-constexpr int kBombLifetime = 3;    // ticks of age before the bomb runs out
+constexpr int kBombLifetime = 3;  // ticks of age before the bomb runs out
 }  // namespace
 
 void Game::Timer1_Timer() {

@@ -8,9 +8,7 @@ namespace {
 constexpr int kSavedEntries = 16;
 }  // namespace
 
-Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) {
-  Picture1.clear(kMapBackground);
-}
+Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) { Picture1.clear(kMapBackground); }
 
 void Game::gethiscore() {
   List1.clear();

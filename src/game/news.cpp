@@ -25,12 +25,18 @@ int rank_of(const ScoreTable& table, long long score) {
 
 std::string ball_name(Sprite sprite) {
   switch (sprite) {
-    case Sprite::Red: return "red ball";
-    case Sprite::Green: return "green ball";
-    case Sprite::Blue: return "blue ball";
-    case Sprite::Yellow: return "yellow ball";
-    case Sprite::Purple: return "purple ball";
-    case Sprite::Bomb: return "bomb";
+    case Sprite::Red:
+      return "red ball";
+    case Sprite::Green:
+      return "green ball";
+    case Sprite::Blue:
+      return "blue ball";
+    case Sprite::Yellow:
+      return "yellow ball";
+    case Sprite::Purple:
+      return "purple ball";
+    case Sprite::Bomb:
+      return "bomb";
   }
   return {};
 }
@@ -69,8 +75,7 @@ std::vector<std::string> news_since(const GameNews& before, const Game& game, co
       }
     }
   }
-  if (now.dealt && (!before.dealt || (gained < 0 && now.score == 0)))
-    said.emplace_back("New game. Score 0.");
+  if (now.dealt && (!before.dealt || (gained < 0 && now.score == 0))) said.emplace_back("New game. Score 0.");
 
   if (click) {
     using Kind = ClickOutcome::Kind;
@@ -83,25 +88,29 @@ std::vector<std::string> news_since(const GameNews& before, const Game& game, co
         said.emplace_back("A lone ball, nothing selected.");
         break;
       case Kind::Removed:
-        said.push_back("Removed " + number(n) + " balls for " + number(gained) + " points. Score " + number(now.score) + ".");
+        said.push_back("Removed " + number(n) + " balls for " + number(gained) + " points. Score " + number(now.score) +
+                       ".");
         break;
       case Kind::Blasted:
         said.push_back("Bomb blast removed " + number(n) + (n == 1 ? " ball" : " balls") +
-                       (gained > 0 ? ", " + number(gained) + " points" : std::string()) + ". Score " + number(now.score) +
-                       ".");
+                       (gained > 0 ? ", " + number(gained) + " points" : std::string()) + ". Score " +
+                       number(now.score) + ".");
         break;
       case Kind::Ignored:
         break;
     }
   }
   if (now.bonus_message && !before.bonus_message)
-    said.push_back("Field cleared: cleanup bonus, " + number(kCleanupBonus) + " points. Score " + number(now.score) + ".");
+    said.push_back("Field cleared: cleanup bonus, " + number(kCleanupBonus) + " points. Score " + number(now.score) +
+                   ".");
   if (now.bomb && now.bomb != before.bomb)
     said.push_back("Bomb at " + place_name(game.board, game.board.pcred[now.bomb]) + ".");
   if (now.game_over && !before.game_over) {
     said.push_back("Game over! Score " + number(now.score) + ".");
-    if (now.name_entry) said.emplace_back("A high score: please enter your name and press Enter.");
-    else said.emplace_back("Press Enter for a new game.");
+    if (now.name_entry)
+      said.emplace_back("A high score: please enter your name and press Enter.");
+    else
+      said.emplace_back("Press Enter for a new game.");
   }
   return said;
 }

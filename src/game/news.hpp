@@ -13,7 +13,7 @@ struct GameNews {
   long long score = 0;
   long long pending = 0;       // the selection's value
   bool bonus_message = false;  // the cleanup bonus shows in its place
-  int bomb = 0;         // the visible bomb's index, 0 when none shows
+  int bomb = 0;                // the visible bomb's index, 0 when none shows
   bool game_over = false;
   bool name_entry = false;
   int table_lines = 0;

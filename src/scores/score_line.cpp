@@ -98,9 +98,7 @@ static_assert(every_stored_code_is_a_byte());
 // ---- Writing ----
 
 // floor(count * u), kept below count should u ever reach 1.
-int draw_below(Random& random, int count) {
-  return std::min(count - 1, static_cast<int>(count * random.next()));
-}
+int draw_below(Random& random, int count) { return std::min(count - 1, static_cast<int>(count * random.next())); }
 
 std::string digit_stream(std::string_view prefixed, int offset) {
   std::string digits;

@@ -31,10 +31,9 @@ std::string ScoreTable::entry_line(const ScoreEntry& entry) {
 
 void ScoreTable::insert(ScoreEntry entry) {
   const std::string line = entry_line(entry);
-  const auto place = std::upper_bound(entries_.begin(), entries_.end(), line,
-                                      [](const std::string& text, const ScoreEntry& other) {
-                                        return less_ignoring_case(text, entry_line(other));
-                                      });
+  const auto place = std::upper_bound(
+      entries_.begin(), entries_.end(), line,
+      [](const std::string& text, const ScoreEntry& other) { return less_ignoring_case(text, entry_line(other)); });
   entries_.insert(place, std::move(entry));
 }
 

@@ -48,9 +48,9 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
   Picture1_1->setCursor(pictures::link_cursor());
   Picture1_1->setFocusPolicy(Qt::TabFocus);  // the link is reached with Tab
   Picture1_1->on_click = [this] { Picture1_Click(1); };
-  Label5_1 = new Label(Picture1_1, "Label5(1)", twips_rect(0, 540, 6975, 375),
-                       QString(choices::sponsor_address).toUpper(), classic_font("Arial Black", 12, true),
-                       Qt::AlignRight, Qt::white);
+  Label5_1 =
+      new Label(Picture1_1, "Label5(1)", twips_rect(0, 540, 6975, 375), QString(choices::sponsor_address).toUpper(),
+                classic_font("Arial Black", 12, true), Qt::AlignRight, Qt::white);
   Label5_1->setCursor(Qt::ArrowCursor);  // the banner's hand stops at its address
   Label5_1->on_click = [this] { Label5_Click(1); };
 
@@ -61,9 +61,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
   Form_Load();
 }
 
-void AboutWindow::Form_Load() {
-  Label7->set_caption("v" + version::text());
-}
+void AboutWindow::Form_Load() { Label7->set_caption("v" + version::text()); }
 
 void AboutWindow::Form_Click() {
   hide();

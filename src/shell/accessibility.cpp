@@ -23,7 +23,8 @@ QString ball_name(const BallSprite* ball) {
   const QRect at = ball->geometry();
   const int column = qRound(double(at.x()) / at.width()) + 1;
   const int row = qRound(double(at.y()) / at.height()) + 1;
-  return QString::fromStdString(zorbatrix::ball_name(ball->sprite())) + QString(", column %1, row %2").arg(column).arg(row);
+  return QString::fromStdString(zorbatrix::ball_name(ball->sprite())) +
+         QString(", column %1, row %2").arg(column).arg(row);
 }
 
 // What shows the pointing hand is a link.
@@ -118,10 +119,12 @@ QAccessibleInterface* interface_for(const QString& class_name, QObject* object) 
   // The game's windows are windows to a screen reader, named by their title.
   if (class_name == QLatin1String("zorbatrix::MainWindow") || class_name == QLatin1String("zorbatrix::AboutWindow"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  if (class_name == QLatin1String(Label::staticMetaObject.className())) return new LabelControl(static_cast<Label*>(object));
+  if (class_name == QLatin1String(Label::staticMetaObject.className()))
+    return new LabelControl(static_cast<Label*>(object));
   if (class_name == QLatin1String(BallSprite::staticMetaObject.className()))
     return new BallControl(static_cast<BallSprite*>(object));
-  if (class_name == QLatin1String(Panel::staticMetaObject.className())) return new PanelControl(static_cast<Panel*>(object));
+  if (class_name == QLatin1String(Panel::staticMetaObject.className()))
+    return new PanelControl(static_cast<Panel*>(object));
   return nullptr;
 }
 

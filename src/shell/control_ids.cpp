@@ -86,8 +86,8 @@ void note(const QPointer<QObject>& object) {
 QAccessibleInterface* noting_factory(const QString&, QObject* object) {
   if (object && !object->property("zorbatrix_id_noted").toBool()) {
     object->setProperty("zorbatrix_id_noted", true);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [o = QPointer<QObject>(object)] { note(o); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [o = QPointer<QObject>(object)] { note(o); }, Qt::QueuedConnection);
   }
   return nullptr;
 }

@@ -38,8 +38,9 @@ DeviceBox to_device_pixels(QPainter& painter, const QWidget* widget, const QRect
   const QPointF origin = to_device.map(QPointF(0, 0));
   painter.setWorldTransform(to_device.inverted());
   auto at = [&](qreal logical, qreal start) { return qRound(start + logical * ratio); };
-  const QRect box(QPoint(at(area.left(), origin.x()), at(area.top(), origin.y())),
-                  QPoint(at(area.left() + area.width(), origin.x()) - 1, at(area.top() + area.height(), origin.y()) - 1));
+  const QRect box(
+      QPoint(at(area.left(), origin.x()), at(area.top(), origin.y())),
+      QPoint(at(area.left() + area.width(), origin.x()) - 1, at(area.top() + area.height(), origin.y()) - 1));
   return {box, std::max(1, qRound(ratio))};
 }
 
@@ -65,8 +66,7 @@ void ClickTracker::release(QWidget* widget, const QPoint& at, const Handler& on_
   if (was_pressed && widget->rect().contains(at) && on_click) on_click();
 }
 
-Panel::Panel(QWidget* parent, const char* name, QRect rect, Border border)
-    : QWidget(parent), border_(border) {
+Panel::Panel(QWidget* parent, const char* name, QRect rect, Border border) : QWidget(parent), border_(border) {
   setObjectName(name);
   setGeometry(rect);
   keep_movement(this);

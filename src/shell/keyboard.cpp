@@ -1,10 +1,10 @@
 #include "shell/keyboard.hpp"
 
 #include <QApplication>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/about_window.hpp"
 #include "shell/announcer.hpp"
@@ -45,7 +45,8 @@ bool is_activate(int key) { return key == Qt::Key_Space || key == Qt::Key_Return
 
 Keyboard::Keyboard(MainWindow& window) : QObject(&window), window_(window) {
   announcer_ = new Announcer(&window);
-  window.setAccessibleDescription("F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.");
+  window.setAccessibleDescription(
+      "F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.");
   told_ = GameNews::of(window.game());
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -104,9 +105,7 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
   return field_key(key);
 }
 
-bool Keyboard::field_in_play() const {
-  return !window_.game().start_screen_Visible && !window_.Picture3->isVisible();
-}
+bool Keyboard::field_in_play() const { return !window_.game().start_screen_Visible && !window_.Picture3->isVisible(); }
 
 bool Keyboard::field_key(QKeyEvent* key) {
   if (!field_in_play() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
@@ -114,12 +113,24 @@ bool Keyboard::field_key(QKeyEvent* key) {
   const int k = key->key();
   CursorMove move;
   switch (k) {
-    case Qt::Key_Left: move = CursorMove::Left; break;
-    case Qt::Key_Right: move = CursorMove::Right; break;
-    case Qt::Key_Up: move = CursorMove::Up; break;
-    case Qt::Key_Down: move = CursorMove::Down; break;
-    case Qt::Key_Home: move = CursorMove::RowStart; break;
-    case Qt::Key_End: move = CursorMove::RowEnd; break;
+    case Qt::Key_Left:
+      move = CursorMove::Left;
+      break;
+    case Qt::Key_Right:
+      move = CursorMove::Right;
+      break;
+    case Qt::Key_Up:
+      move = CursorMove::Up;
+      break;
+    case Qt::Key_Down:
+      move = CursorMove::Down;
+      break;
+    case Qt::Key_Home:
+      move = CursorMove::RowStart;
+      break;
+    case Qt::Key_End:
+      move = CursorMove::RowEnd;
+      break;
     default:
       if (!is_activate(k)) return false;
       if (!shown_) {

@@ -25,15 +25,15 @@
 #include "shell/game_text.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/pictures.hpp"
-#include "sound/sound_loader.hpp"
 #include "shell/twips.hpp"
+#include "sound/sound_loader.hpp"
 
 namespace zorbatrix {
 
 namespace {
 
-constexpr int kClientWidth = 10935;   // twips: 729 pixels
-constexpr int kClientHeight = 9045;   // twips: 603 pixels
+constexpr int kClientWidth = 10935;  // twips: 729 pixels
+constexpr int kClientHeight = 9045;  // twips: 603 pixels
 const QColor kPanelLilac(0xC0, 0xC0, 0xFF);
 
 QString upper(const char* text) { return QString(text).toUpper(); }
@@ -102,10 +102,10 @@ void MainWindow::build_window_items() {
   pcred_0->set_picture(pictures::sprite(Sprite::Red));
   pcred_0->hide();
 
-  lblcur = new Label(this, "lblcur", twips_rect(8160, 780, 2355, 435), "",
-                     classic_font("MS Sans Serif", 9.75, true), Qt::AlignHCenter, QColor(0x00, 0x00, 0x80));
-  lblscore = new Label(this, "lblscore", twips_rect(8280, 1140, 2175, 735), "0",
-                       classic_font("Arial", 33, true), Qt::AlignRight);
+  lblcur = new Label(this, "lblcur", twips_rect(8160, 780, 2355, 435), "", classic_font("MS Sans Serif", 9.75, true),
+                     Qt::AlignHCenter, QColor(0x00, 0x00, 0x80));
+  lblscore = new Label(this, "lblscore", twips_rect(8280, 1140, 2175, 735), "0", classic_font("Arial", 33, true),
+                       Qt::AlignRight);
   Label1 = new Label(this, "Label1", twips_rect(8520, 5520, 1455, 3195), "", default_font(), Qt::AlignLeft);
   Menu[0] = new Label(this, "Menu(0)", twips_rect(120, 45, 615, 195), "Game", default_font());
   Label2 = new Label(this, "Label2", twips_rect(9900, 5520, 615, 3195), "", default_font(), Qt::AlignRight);
@@ -124,15 +124,14 @@ void MainWindow::build_field() {
   Label7 = new Label(picfield, "Label7", twips_rect(0, 0, 7335, 1215), "Zorbatrix",
                      classic_font("Arial Black", 48, true), Qt::AlignHCenter);
   Label7->on_mouse_move = [this] { Label7_MouseMove(); };
-  Label6 = new Label(picfield, "Label6", twips_rect(240, 6720, 1515, 255), "Please visit :",
-                     classic_font("MS Sans Serif", 9.75, true));
+  Label6 = new Label(picfield, "Label6", twips_rect(240, 6720, 1515, 255),
+                     "Please visit :", classic_font("MS Sans Serif", 9.75, true));
   picReclame = new Panel(picfield, "picReclame", twips_rect(240, 6960, 7020, 900));
   picReclame->set_picture(pictures::banner());
   picReclame->setCursor(pictures::link_cursor());
   picReclame->on_click = [this] { picReclame_Click(); };
-  lblreclame[1] = new Label(picReclame, "lblreclame(1)", twips_rect(0, 540, 6975, 375),
-                            upper(choices::sponsor_address), classic_font("Arial Black", 12, true),
-                            Qt::AlignRight, Qt::white);
+  lblreclame[1] = new Label(picReclame, "lblreclame(1)", twips_rect(0, 540, 6975, 375), upper(choices::sponsor_address),
+                            classic_font("Arial Black", 12, true), Qt::AlignRight, Qt::white);
   lblreclame[1]->setCursor(Qt::ArrowCursor);  // the banner's hand stops at its address
   lblreclame[1]->on_click = [this] { lblreclame_Click(1); };
 }
@@ -142,8 +141,9 @@ void MainWindow::build_picture_holders() {
   pcgreen_0 = hidden_holder(this, "pcgreen(0)", twips_rect(5700, -60, 615, 615), Sprite::Green);
   pcblue_0 = hidden_holder(this, "pcblue(0)", twips_rect(4740, 0, 495, 615), Sprite::Blue);
   pcyell_0 = hidden_holder(this, "pcyell(0)", twips_rect(3600, -120, 555, 555), Sprite::Yellow);
-  Picture1 = new Panel(this, "Picture1", twips_rect(11100, 420, kColourMapWidth * kTwipsPerPixel,
-                                                     kColourMapHeight * kTwipsPerPixel), Panel::Border::Sunken);
+  Picture1 = new Panel(this, "Picture1",
+                       twips_rect(11100, 420, kColourMapWidth * kTwipsPerPixel, kColourMapHeight * kTwipsPerPixel),
+                       Panel::Border::Sunken);
   Picture1->hide();
   pcpurp_0 = hidden_holder(this, "pcpurp(0)", twips_rect(3120, -60, 555, 555), Sprite::Purple);
 }
@@ -166,8 +166,8 @@ void MainWindow::build_game_over_panel() {
   pichiscore = new Panel(Picture3, "pichiscore", Picture3->in_client(twips_rect(960, 1320, 6015, 1035)));
   pichiscore->set_background(kPanelLilac);
   pichiscore->hide();
-  Label5_0 = new Label(pichiscore, "Label5(0)", twips_rect(780, 120, 4395, 255), " Please enter your name:",
-                       classic_font("Arial", 9.75, true), Qt::AlignLeft, Qt::white);
+  Label5_0 = new Label(pichiscore, "Label5(0)", twips_rect(780, 120, 4395, 255),
+                       " Please enter your name:", classic_font("Arial", 9.75, true), Qt::AlignLeft, Qt::white);
   Label5_0->set_opaque_background(QColor(0x00, 0x00, 0xC0));
   Text1 = new QLineEdit(pichiscore);
   Text1->setObjectName("Text1");
@@ -258,8 +258,8 @@ void MainWindow::Command2_Click(int) {
 // know it will be gone at the next start.
 void MainWindow::tell_save_failure(const std::string& why) {
   console::warn("the score could not be saved: " + why);
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), "Your score could not be saved.",
-                              QMessageBox::Ok, this);
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, windowTitle(), "Your score could not be saved.", QMessageBox::Ok, this);
   box->setObjectName("SaveFailure");
   box->setInformativeText(QString::fromLocal8Bit(why));
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -278,8 +278,8 @@ void MainWindow::show_state() {
   Label3->set_caption(rank_column());
   Label1->set_caption(name_column(game_.shown_entries));
   Label2->set_caption(score_column(game_.shown_entries));
-  for (QWidget* start_screen : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label6),
-                                static_cast<QWidget*>(picReclame)}) {
+  for (QWidget* start_screen :
+       {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label6), static_cast<QWidget*>(picReclame)}) {
     start_screen->setVisible(game_.start_screen_Visible);
   }
   show_table();

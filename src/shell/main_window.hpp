@@ -136,7 +136,7 @@ class MainWindow : public QWidget, private Outside {
   BallSprite* pcred_0 = nullptr;
   std::vector<BallSprite*> balls_;  // pcred(1) .. pcred(N)
 
-  int popmenu_height_ = 0;  // twips
+  int popmenu_height_ = 0;         // twips
   std::optional<QPoint> pointer_;  // last seen, in the window's coordinates
   QPointer<AboutWindow> Form2;
   Keyboard* keys_ = nullptr;

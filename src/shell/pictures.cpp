@@ -50,7 +50,8 @@ QPixmap load(const char* name) {
   if (const auto found = loaded.constFind(key); found != loaded.constEnd()) return *found;
   const bool high_density = qApp && qApp->devicePixelRatio() > 1;
   // Moved in, so the pixmap takes over a copied image's bytes instead of copying them again.
-  QPixmap picture = QPixmap::fromImage(read_pixels(QString(":/pictures/%1%2.pixels").arg(name, high_density ? "@2x" : "")));
+  QPixmap picture =
+      QPixmap::fromImage(read_pixels(QString(":/pictures/%1%2.pixels").arg(name, high_density ? "@2x" : "")));
   if (high_density) picture.setDevicePixelRatio(2.0);
   loaded.insert(key, picture);
   return picture;

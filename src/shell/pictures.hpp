@@ -10,11 +10,11 @@ namespace zorbatrix::pictures {
 
 // The artwork compiled into the program; Qt picks the @2x drawing on
 // high-density screens.
-QPixmap backdrop();      // the main window
-QPixmap field();         // the playing field
-QPixmap menu_panel();    // the pop-up menu
-QPixmap banner();        // the sponsor's banner
-QPixmap about();         // the About window
+QPixmap backdrop();    // the main window
+QPixmap field();       // the playing field
+QPixmap menu_panel();  // the pop-up menu
+QPixmap banner();      // the sponsor's banner
+QPixmap about();       // the About window
 QPixmap sprite(Sprite sprite);
 QCursor link_cursor();
 QIcon icon();

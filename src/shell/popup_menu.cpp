@@ -42,8 +42,7 @@ void MainWindow::build_popup_menu() {
                                  popmenu->in_client(twips_rect(60, item.top, 2115, 195)), item.text, command_font);
   }
   Line1 = new LineItem(popmenu, "Line1", popmenu->in_client(QPoint(px(60), px(960))),
-                       popmenu->in_client(QPoint(px(2160), px(960))),
-                       palette().color(QPalette::WindowText));
+                       popmenu->in_client(QPoint(px(2160), px(960))), palette().color(QPalette::WindowText));
   Menu[4] = new Label(popmenu, "Menu(4)", popmenu->in_client(twips_rect(60, 660, 2115, 195)), "Check for updates...",
                       command_font);
   for (int i = 0; i < static_cast<int>(Menu.size()); ++i) {

@@ -36,9 +36,9 @@ class SoundLoader {
 
   std::mutex mutex_;
   bool loading_ = false;
-  std::optional<Module> module_;     // once loaded
-  std::optional<std::string> cue_;   // the newest cue asked for while loading
-  bool warm_ = false;                // warming up was asked for
+  std::optional<Module> module_;    // once loaded
+  std::optional<std::string> cue_;  // the newest cue asked for while loading
+  bool warm_ = false;               // warming up was asked for
   std::thread loader_;
 };
 

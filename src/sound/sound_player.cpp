@@ -109,8 +109,7 @@ std::optional<std::vector<std::uint8_t>> read_cue_file(const std::string& snd, s
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(std::chrono::milliseconds idle_close)
-    : idle_close_(idle_close), thread_([this] { run(); }) {}
+SoundPlayer::SoundPlayer(std::chrono::milliseconds idle_close) : idle_close_(idle_close), thread_([this] { run(); }) {}
 
 SoundPlayer::~SoundPlayer() {
   {
@@ -317,8 +316,8 @@ bool SoundPlayer::open_device() {
     // event that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Default priority: an SDL_AUDIODRIVER in the environment still wins.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER,
-                            pipewire_configured() ? kDriverOrder : kDriverOrderWithoutPipeWire, SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, pipewire_configured() ? kDriverOrder : kDriverOrderWithoutPipeWire,
+                            SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kStreamName);

@@ -133,10 +133,10 @@ class SoundPlayer {
 
   // The player's thread only.
   bool console_quiet_ = false;
-  void* alsa_ = nullptr;  // libasound handle, held while its error handler is ours
+  void* alsa_ = nullptr;         // libasound handle, held while its error handler is ours
   void (*sdl_log_)() = nullptr;  // SDL's log output as it was before us, put back at the end
   void* sdl_log_data_ = nullptr;
-  std::uint32_t device_ = 0;   // SDL's id of the open device
+  std::uint32_t device_ = 0;  // SDL's id of the open device
   DeviceFormat decoded_for_;  // the device format the kept cues hold
   int bytes_per_second_ = 0;
   Playing playing_;

@@ -73,9 +73,12 @@ bool read_format(std::span<const std::uint8_t> body, CueHeader& header) {
 SDL_AudioFormat converter_format(const CueHeader& header) {
   if (header.is_float) return AUDIO_F32LSB;
   switch (header.sample_bytes) {
-    case 1: return AUDIO_U8;
-    case 2: return AUDIO_S16LSB;
-    default: return AUDIO_S32LSB;
+    case 1:
+      return AUDIO_U8;
+    case 2:
+      return AUDIO_S16LSB;
+    default:
+      return AUDIO_S32LSB;
   }
 }
 
@@ -147,10 +150,10 @@ std::uint64_t decoded_bytes(const CueHeader& header, const DeviceFormat& device)
 }
 
 std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t> file, const CueHeader& header,
-                                                     const DeviceFormat& device) {
+                                                    const DeviceFormat& device) {
   const std::unique_ptr<SDL_AudioStream, StreamFree> stream(
-      SDL_NewAudioStream(converter_format(header), static_cast<Uint8>(header.channels), header.rate,
-                         device.format, static_cast<Uint8>(device.channels), device.rate));
+      SDL_NewAudioStream(converter_format(header), static_cast<Uint8>(header.channels), header.rate, device.format,
+                         static_cast<Uint8>(device.channels), device.rate));
   if (!stream) return std::nullopt;
   const auto most = static_cast<std::size_t>(decoded_bytes(header, device));
   std::vector<std::uint8_t> out;
@@ -175,9 +178,10 @@ std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t
     prepare(samples.subspan(at, std::min(kBlockFrames * frame_bytes, samples.size() - at)), header, block);
     if (!put(block)) return std::nullopt;
   }
-  const std::size_t tail_frames =
-      std::max(kTailFrames, kTailFrames * static_cast<std::size_t>(header.rate) / static_cast<std::size_t>(device.rate));
-  const std::size_t converter_frame = static_cast<std::size_t>(header.channels) * SDL_AUDIO_BITSIZE(converter_format(header)) / 8;
+  const std::size_t tail_frames = std::max(
+      kTailFrames, kTailFrames * static_cast<std::size_t>(header.rate) / static_cast<std::size_t>(device.rate));
+  const std::size_t converter_frame =
+      static_cast<std::size_t>(header.channels) * SDL_AUDIO_BITSIZE(converter_format(header)) / 8;
   block.assign(tail_frames * converter_frame, header.sample_bytes == 1 ? 0x80 : 0);  // unsigned 8-bit silence is 0x80
   if (!put(block)) return std::nullopt;
   if (SDL_AudioStreamFlush(stream.get()) != 0 || !drain()) return std::nullopt;

@@ -48,6 +48,6 @@ std::uint64_t decoded_bytes(const CueHeader& header, const DeviceFormat& device)
 // nothing when SDL cannot convert them. `file` must be the
 // one the header was read from.
 std::optional<std::vector<std::uint8_t>> decode_cue(std::span<const std::uint8_t> file, const CueHeader& header,
-                                                     const DeviceFormat& device);
+                                                    const DeviceFormat& device);
 
 }  // namespace zorbatrix

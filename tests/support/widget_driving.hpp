@@ -39,8 +39,8 @@ inline std::optional<QPoint> own_spot(QWidget* target) {
 inline bool move_onto(QWidget* target) {
   const auto spot = target ? own_spot(target) : std::nullopt;
   if (!spot) return false;
-  QMouseEvent move(QEvent::MouseMove, QPointF(*spot), QPointF(target->mapToGlobal(*spot)), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(*spot), QPointF(target->mapToGlobal(*spot)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(target, &move);
   return true;
 }
