@@ -7,9 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/cues.hpp"
 #include "shell/main_window.hpp"
 #include "shell/twips.hpp"
 #include "support/fakes.hpp"
@@ -21,7 +23,7 @@ using zorbatrix::MainWindow;
 namespace {
 
 bool is_removal_cue(const std::string& cue) {
-  return cue == "normal.wav" || cue == "bigrow3.wav" || cue == "bigrow.wav" || cue == "bigrow2.wav";
+  return std::ranges::find(zorbatrix::cue::removal, cue) != zorbatrix::cue::removal.end();
 }
 
 }  // namespace

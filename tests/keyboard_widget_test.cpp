@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "board/keyboard_cursor.hpp"
+#include "game/cues.hpp"
 #include "shell/about_window.hpp"
 #include "shell/announcer.hpp"
 #include "shell/controls.hpp"
@@ -22,7 +24,7 @@ using zorbatrix::MainWindow;
 namespace {
 
 bool is_removal_cue(const std::string& cue) {
-  return cue == "normal.wav" || cue == "bigrow3.wav" || cue == "bigrow.wav" || cue == "bigrow2.wav";
+  return std::ranges::find(zorbatrix::cue::removal, cue) != zorbatrix::cue::removal.end();
 }
 
 }  // namespace

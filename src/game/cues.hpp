@@ -18,4 +18,7 @@ inline constexpr const char* lostgame = "lostgame.wav";
 
 inline constexpr std::array all{select, wrong, normal, bigrow3, bigrow, bigrow2, boem, congrats, lostgame};
 
+// What a removal plays, growing with the value credited.
+inline constexpr std::array removal{normal, bigrow3, bigrow, bigrow2};
+
 }  // namespace zorbatrix::cue
