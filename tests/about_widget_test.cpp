@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "common/choices.hpp"
+#include "common/version.hpp"
 #include "shell/about_window.hpp"
 #include "shell/controls.hpp"
 #include "shell/links.hpp"
 #include "shell/main_window.hpp"
 #include "support/widget_driving.hpp"
+#include "support/window_checks.hpp"
 
 using zorbatrix::AboutWindow;
 using zorbatrix::Label;
@@ -86,14 +88,8 @@ void AboutWidgetTest::info_shows_the_about_window() {
   QVERIFY(about->isWindow());
   QCOMPARE(about->windowModality(), Qt::NonModal);
   QCOMPARE(about->windowTitle(), "About...");
-  QCOMPARE(about->size(), QSize(468, 560));
-  QCOMPARE(about->minimumSize(), about->maximumSize());
-  // A frame that cannot grow offers no maximize button, but keeps the others.
-  const Qt::WindowFlags flags = about->windowHandle()->flags();
-  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-  QVERIFY(flags & Qt::WindowCloseButtonHint);
-  QCOMPARE(about->findChild<Label*>("Label7")->text(), "v1.0.4");
+  QVERIFY(zorbatrix::testing::has_fixed_frame(*about, QSize(468, 560)));
+  QCOMPARE(about->findChild<Label*>("Label7")->text(), QString::fromStdString("v" + zorbatrix::version::text()));
   QCOMPARE(window_->findChild<QWidget*>("popmenu")->height(), 0);
 
   // A second "Info...." shows the same window.
@@ -163,7 +159,7 @@ void AboutWidgetTest::closing_it_destroys_it_and_info_makes_a_new_one() {
   AboutWindow* second = choose_info(*window_);
   QVERIFY(second);
   QVERIFY(second->isVisible());
-  QCOMPARE(second->findChild<Label*>("Label7")->text(), "v1.0.4");
+  QCOMPARE(second->findChild<Label*>("Label7")->text(), QString::fromStdString("v" + zorbatrix::version::text()));
 }
 
 void AboutWidgetTest::closing_the_main_window_takes_it_along() {

@@ -11,22 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "game/cues.hpp"
 #include "shell/main_window.hpp"
 #include "shell/twips.hpp"
 #include "support/fakes.hpp"
 #include "support/group_probe.hpp"
+#include "support/window_checks.hpp"
 
 using zorbatrix::ClickOutcome;
 using zorbatrix::MainWindow;
 
-namespace {
-
-bool is_removal_cue(const std::string& cue) {
-  return std::ranges::find(zorbatrix::cue::removal, cue) != zorbatrix::cue::removal.end();
-}
-
-}  // namespace
+using zorbatrix::testing::is_removal_cue;
 
 class HeldInputTest : public QObject {
   Q_OBJECT

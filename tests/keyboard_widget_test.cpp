@@ -10,24 +10,21 @@
 #include <vector>
 
 #include "board/keyboard_cursor.hpp"
-#include "game/cues.hpp"
 #include "shell/about_window.hpp"
 #include "shell/announcer.hpp"
 #include "shell/controls.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
 #include "support/group_probe.hpp"
+#include "support/keyboard_driving.hpp"
+#include "support/window_checks.hpp"
 #include "support/widget_driving.hpp"
 
 using zorbatrix::MainWindow;
 
-namespace {
-
-bool is_removal_cue(const std::string& cue) {
-  return std::ranges::find(zorbatrix::cue::removal, cue) != zorbatrix::cue::removal.end();
-}
-
-}  // namespace
+using zorbatrix::testing::is_removal_cue;
+using zorbatrix::testing::key;
+using zorbatrix::testing::walk_to;
 
 class KeyboardTest : public QObject {
   Q_OBJECT
@@ -35,34 +32,9 @@ class KeyboardTest : public QObject {
   std::vector<std::string> cues_;
   zorbatrix::testing::RecordingLinks links_;
 
-  static QWidget* focus(MainWindow& window) {
-    QWidget* f = window.focusWidget();  // where the window system would send the key
-    return f ? f : &window;
-  }
-  static void key(MainWindow& window, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(focus(window), k, mods);
-  }
   static QWidget* about_focus(MainWindow& window) {
     QWidget* f = window.about_window()->focusWidget();
     return f ? f : window.about_window();
-  }
-  // Moves the cursor onto ball `index` by arrow keys only.
-  static bool walk_to(MainWindow& window, int index) {
-    const zorbatrix::Board& board = window.game().board;
-    const zorbatrix::FieldPlace goal = zorbatrix::place_of(board, board.pcred[index]);
-    for (int step = 0; step < 40 && window.keyboard().cursor_ball() != index; ++step) {
-      const int at = window.keyboard().cursor_ball();
-      const zorbatrix::FieldPlace here = zorbatrix::place_of(board, board.pcred[at]);
-      if (here.column < goal.column)
-        key(window, Qt::Key_Right);
-      else if (here.column > goal.column)
-        key(window, Qt::Key_Left);
-      else if (here.row > goal.row)
-        key(window, Qt::Key_Up);
-      else
-        key(window, Qt::Key_Down);
-    }
-    return window.keyboard().cursor_ball() == index;
   }
 
  private slots:
@@ -134,9 +106,16 @@ class KeyboardTest : public QObject {
     // F1 shows it again; Tab reaches the link, Enter opens it.
     key(window, Qt::Key_F1);
     QVERIFY(window.about_window()->isVisible());
-    QTest::keyClick(about_focus(window), Qt::Key_Tab);
     QWidget* link = window.about_window()->findChild<QWidget*>("Picture1(1)");
+    link->clearFocus();
+    const QImage unfocused = link->grab().toImage();
+    QTest::keyClick(about_focus(window), Qt::Key_Tab);
     QCOMPARE(window.about_window()->focusWidget(), link);
+    // The link shows that it has the keys: a black band at its edge, a white one inside.
+    const QImage focused = link->grab().toImage();
+    QVERIFY(focused != unfocused);
+    QCOMPARE(focused.pixelColor(0, focused.height() / 2), QColor(Qt::black));
+    QCOMPARE(focused.pixelColor(2, focused.height() / 2), QColor(Qt::white));
     QTest::keyClick(link, Qt::Key_Return);
     QCOMPARE(links_.opened.size(), std::size_t(1));
     QTest::keyClick(link, Qt::Key_Escape);

@@ -257,7 +257,7 @@ void MenuWidgetTest::movement_over_other_controls() {
   } else if (screen == "name entry") {
     shown.window.game().Picture3_Visible = true;
     shown.window.game().pichiscore_Visible = true;
-    shown.window.Timer1_Timer();  // no board yet: only brings the window in line
+    shown.window.show_state();
   }
   QVERIFY(move_onto(shown.menu(0)));
   QCOMPARE(shown.popmenu()->height(), kOpenPixels);
@@ -276,7 +276,7 @@ void MenuWidgetTest::movement_over_other_controls() {
 void MenuWidgetTest::new_game_deals_behind_a_shown_game_over_panel() {
   ShownWindow shown;
   shown.window.game().Picture3_Visible = true;
-  shown.window.Timer1_Timer();  // no board yet: only brings the window in line
+  shown.window.show_state();
   QWidget* panel = shown.widget("Picture3");
   QVERIFY(panel->isVisible());
 

@@ -94,7 +94,7 @@ TEST_P(EndOfGame, QualifiesAgainstTheLowestListedScore) {
   // A click on a lone ball looks at the board again and tells the window
   // whether the name entry opened, so that it focuses the name field.
   const ClickOutcome outcome = f.game.pcred_Click(testing::dealt_index(0, 0));
-  EXPECT_EQ(outcome.name_entry_opened, c.name_entry);
+  EXPECT_EQ(outcome.field.name_entry_opened, c.name_entry);
   Sounds heard = c.sounds;
   heard.push_back("wrong.wav");
   heard.insert(heard.end(), c.sounds.begin(), c.sounds.end());
@@ -156,7 +156,7 @@ TEST(CleanupBonus, IsPaidOnceWhenATickFindsTheEmptiedBoardFirst) {
   EXPECT_TRUE(game.lblcur_bonus_message);
   // The end of the game is still run by both looks: the name entry opens twice.
   EXPECT_EQ(outside.sounds, (Sounds{"normal.wav", "congrats.wav", "congrats.wav"}));
-  EXPECT_TRUE(outcome.name_entry_opened);
+  EXPECT_TRUE(outcome.field.name_entry_opened);
 }
 
 TEST(CleanupBonus, EveryNewDealCanEarnItAgain) {

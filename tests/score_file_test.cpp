@@ -165,7 +165,7 @@ struct SavingGame {
     f.game.gethiscore();
     f.game.lblscore = 777;
     f.set_board({"RG"});  // no move: the game ends and the name entry opens
-    f.game.Text1 = "New";
+    f.Text1 = "New";
   }
   // OK was pressed: the entry is in the table, a new board is dealt.
   bool recorded_and_went_on() const {
@@ -179,9 +179,9 @@ TEST(SavingFails, WhenTheFileNameIsTakenByADirectory) {
   SavingGame saving;
   fs::rename(kScoreFileName, "earlier");
   fs::create_directory(kScoreFileName);
-  saving.f.game.Command2_Click();
+  saving.f.ok();
   EXPECT_TRUE(saving.recorded_and_went_on());
-  EXPECT_EQ(saving.f.game.save_failure, "HiScore.dat is a folder");
+  EXPECT_EQ(saving.f.recorded.save_failure, "HiScore.dat is a folder");
   EXPECT_TRUE(fs::is_empty(kScoreFileName));
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName, "earlier"}));
 }
@@ -195,12 +195,12 @@ TEST(SavingFails, WhenTheWriteStopsMidwayAtAFileSizeLimit) {
   small.rlim_cur = 64;  // far less than a line
   auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  saving.f.game.Command2_Click();
+  saving.f.ok();
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
 
   EXPECT_TRUE(saving.recorded_and_went_on());
-  EXPECT_EQ(saving.f.game.save_failure, std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
+  EXPECT_EQ(saving.f.recorded.save_failure, std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
   EXPECT_EQ(read_bytes(kScoreFileName), saving.earlier);
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName}));
 }
@@ -215,9 +215,9 @@ TEST(SavingFails, WhenTheFolderCannotBeWritten) {
   EXPECT_EXIT(
       {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
-        saving.f.game.Command2_Click();
+        saving.f.ok();
         const bool told =
-            saving.f.game.save_failure == std::string("cannot create a file in .: ") + std::strerror(EACCES);
+            saving.f.recorded.save_failure == std::string("cannot create a file in .: ") + std::strerror(EACCES);
         std::_Exit(saving.recorded_and_went_on() && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -239,8 +239,8 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
   for (const char* name : {"First", "Second"}) {
     f.game.lblscore = 40;
     f.set_board({"RG"});
-    f.game.Text1 = name;
-    f.game.Command2_Click();
+    f.Text1 = name;
+    f.ok();
   }
   EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged);
   EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "Second"}, {"40", "First"}}));
@@ -252,7 +252,7 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
 void finish_with(GameFixture& f, long long score, const std::string& name) {
   f.game.lblscore = score;
   f.set_board({"RG"});
-  f.game.Text1 = name;
+  f.Text1 = name;
 }
 
 // The names the table shows, highest first.
@@ -282,11 +282,11 @@ TEST(TwoGamesInOneFolder, NeitherSaveDropsTheOthersEntryInEitherOrder) {
     finish_with(bob, 600, "Bob");
     GameFixture& first = ann_first ? ann : bob;
     GameFixture& second = ann_first ? bob : ann;
-    first.game.Command2_Click();
-    second.game.Command2_Click();
+    first.ok();
+    second.ok();
     EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"700", "Ann"}, {"600", "Bob"}, {"500", "Old"}}));
     EXPECT_EQ(shown_names(second.game), (std::vector<std::string>{"Ann", "Bob", "Old"})) << "the merged table is shown";
-    EXPECT_EQ(second.game.save_failure, "");
+    EXPECT_EQ(second.recorded.save_failure, "");
   }
 }
 
@@ -302,8 +302,8 @@ TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
   bob.game.gethiscore();
   finish_with(ann, 2000, "Ann");
   finish_with(bob, 1800, "Bob");
-  ann.game.Command2_Click();
-  bob.game.Command2_Click();
+  ann.ok();
+  bob.ok();
   std::vector<ScorePair> expected = {{"2000", "Ann"}, {"1800", "Bob"}};
   expected.insert(expected.end(), sixteen.begin(), sixteen.begin() + 14);
   EXPECT_EQ(readscorefile().pairs, expected);
@@ -319,9 +319,9 @@ TEST(TwoGamesInOneFolder, ALockNeverLetGoEndsTheWaitAndTheSaveSaysSo) {
   finish_with(f, 700, "Ann");
   const int held = ::open(kLockFileName.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  f.game.Command2_Click();
+  f.ok();
   ::close(held);
-  EXPECT_EQ(f.game.save_failure, "HiScore.dat.lock is held by another game that does not let it go");
+  EXPECT_EQ(f.recorded.save_failure, "HiScore.dat.lock is held by another game that does not let it go");
   EXPECT_FALSE(fs::exists(kScoreFileName));
   EXPECT_EQ(shown_names(f.game), std::vector<std::string>{"Ann"});
 }
@@ -343,8 +343,8 @@ TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
         GameFixture f;
         f.game.gethiscore();
         finish_with(f, 700, "New");
-        f.game.Command2_Click();
-        const bool told = f.game.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
+        f.ok();
+        const bool told = f.recorded.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
         std::_Exit(f.game.List1.count() == 1 && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -363,7 +363,7 @@ TEST(DamagedFile, IsKeptAsItselfByAHardLinkWithItsMode) {
   GameFixture f;
   f.game.gethiscore();
   finish_with(f, 40, "New");
-  f.game.Command2_Click();
+  f.ok();
   const struct stat kept = status_of(kDamagedScoreFileName);
   EXPECT_EQ(kept.st_ino, inode) << "the same file, not a copy";
   EXPECT_EQ(kept.st_mode & 07777, 0600u);
@@ -379,8 +379,8 @@ TEST(DamagedFile, ALaterDamagedFileIsKeptBesideTheEarlierOne) {
     GameFixture f;
     f.game.gethiscore();
     finish_with(f, 40, "New");
-    f.game.Command2_Click();
-    EXPECT_EQ(f.game.save_failure, "");
+    f.ok();
+    EXPECT_EQ(f.recorded.save_failure, "");
   }
   EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged[0]);
   EXPECT_EQ(read_bytes(std::string(kDamagedScoreFileName) + ".2"), damaged[1]);
@@ -398,7 +398,7 @@ TEST(DamagedFile, ThroughALinkTheFileItNamesIsKeptBesideIt) {
   GameFixture f;
   f.game.gethiscore();
   finish_with(f, 40, "New");
-  f.game.Command2_Click();
+  f.ok();
   EXPECT_EQ(read_bytes("private/scores.bad"), "damaged\r\n");
   EXPECT_EQ(status_of("private/scores.bad").st_mode & 07777, 0600u);
   EXPECT_EQ(fs::read_symlink(kScoreFileName), "private/scores");
@@ -431,8 +431,8 @@ TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
   GameFixture f;
   f.game.gethiscore();
   finish_with(f, 700, "New");
-  f.game.Command2_Click();
-  EXPECT_EQ(f.game.save_failure, "");
+  f.ok();
+  EXPECT_EQ(f.recorded.save_failure, "");
   for (const auto& [link, names] : GetParam().links) {
     EXPECT_TRUE(fs::is_symlink(link)) << link;
     EXPECT_EQ(fs::read_symlink(link), names == "ABSOLUTE" ? target : names);
@@ -473,7 +473,7 @@ TEST(LeftoverTemporaries, OldOnesGoAtTheNextSaveAndTheirEntriesStay) {
   GameFixture f;
   f.game.gethiscore();
   finish_with(f, 40, "New");
-  f.game.Command2_Click();
+  f.ok();
   EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"900", "Lost"}, {"40", "New"}}));
   EXPECT_EQ(folder_names(),
             (std::vector<std::string>{kScoreFileName, "HiScore.dat.backup", "HiScore.dat.k4J8m2", kLockFileName}));

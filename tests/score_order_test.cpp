@@ -58,8 +58,8 @@ TEST(EqualScores, NamesDifferingInCaseKeepTheirOrderAcrossSavesAndRestarts) {
       for (const std::string& name : names) {
         f.game.lblscore = 300;
         f.set_board({"RG"});
-        f.game.Text1 = name;
-        f.game.Command2_Click();
+        f.Text1 = name;
+        f.ok();
       }
       shown = lines(f.game.List1);
     }

@@ -78,8 +78,8 @@ TEST(NameEntry, SixteenFromTheFileAndOneGameMakeSeventeenShowFifteenAndSaveSixte
 
   finish_with(f, 995);
   ASSERT_TRUE(f.game.pichiscore_Visible);
-  f.game.Text1 = "Newcomer";
-  f.game.Command2_Click();
+  f.Text1 = "Newcomer";
+  f.ok();
 
   EXPECT_EQ(f.game.List1.count(), 17);
   EXPECT_EQ(f.game.List1.line(0), "00000850\tP15");  // the lowest stays in memory
@@ -100,7 +100,7 @@ TEST(NameEntry, OkWithTheNameEntryHiddenRecordsNothingAndDealsANewBoard) {
   finish_with(f, 0);  // a score of 0 never qualifies
   ASSERT_TRUE(f.game.Picture3_Visible);
   ASSERT_FALSE(f.game.pichiscore_Visible);
-  f.game.Command2_Click();
+  f.ok();
   EXPECT_EQ(f.game.List1.count(), 0);
   EXPECT_FALSE(f.game.Picture3_Visible);
   EXPECT_EQ(f.game.board.count(), 1 + 132);
@@ -123,8 +123,8 @@ TEST_P(RecordedName, IsShownAndComesBackFromTheFile) {
     GameFixture f;
     f.game.gethiscore();
     finish_with(f, 120);
-    f.game.Text1 = c.typed;
-    f.game.Command2_Click();
+    f.Text1 = c.typed;
+    f.ok();
     EXPECT_EQ(f.game.List1.line(0), "00000120\t" + c.recorded);
     EXPECT_EQ(names(f.game)[0], c.recorded);
   }
@@ -167,8 +167,8 @@ TEST(NameEntry, OkRecordsTheFinishedGamesScoreAfterANewGameFromTheMenu) {
   ASSERT_TRUE(f.game.pichiscore_Visible);
   f.game.reset_field();
   ASSERT_EQ(f.game.lblscore, 0);
-  f.game.Text1 = "Tester";
-  f.game.Command2_Click();
+  f.Text1 = "Tester";
+  f.ok();
   ASSERT_EQ(f.game.List1.count(), 1);
   EXPECT_EQ(f.game.List1.line(0), "00000640\tTester");
   EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"640", "Tester"}}));
@@ -178,11 +178,11 @@ TEST(NameEntry, TwoQualifyingGamesInARowRecordTheSameNameTwice) {
   ScratchFolder folder;
   GameFixture f;
   f.game.gethiscore();
-  f.game.Text1 = "Ann";
+  f.Text1 = "Ann";
   for (long long score : {300, 200}) {
     finish_with(f, score);
     ASSERT_TRUE(f.game.pichiscore_Visible);
-    f.game.Command2_Click();
+    f.ok();
   }
   EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"300", "Ann"}, {"200", "Ann"}}));
 }

@@ -97,8 +97,8 @@ class Soak {
       return "new game";
     }
     if (game_.Picture3_Visible && roll < 30) {
-      if (chance(0.5)) game_.Text1 = std::string(static_cast<std::size_t>(any(16)), 'W');
-      game_.Command2_Click();
+      if (chance(0.5)) typed_ = std::string(static_cast<std::size_t>(any(16)), 'W');
+      game_.Command2_Click(typed_);
       ++games;
       collapsed_ = false;
       return "OK";
@@ -232,6 +232,7 @@ class Soak {
   SeededRandom game_random_;
   testing::RecordingOutside outside_;
   Game game_{outside_, game_random_};
+  std::string typed_;  // the name field keeps its text from game to game
   long long before_score_ = 0;
   std::string before_shown_;
   bool bonus_paid_ = false;

@@ -196,7 +196,7 @@ TEST(Bomb, ABlastReachingIntoASelectionRemovesOnlyWhatTheDiscCovers) {
 TEST(Click, WholeGamesKeepTheBoardPacked) {
   GameFixture f;
   for (int game = 0; game < 5; ++game) {
-    f.game.Command2_Click();  // OK on the game-over panel deals the next board
+    f.ok();  // OK on the game-over panel deals the next board
     int moves = 0;
     while (!f.game.Picture3_Visible) {
       int selected = 0;

@@ -9,7 +9,9 @@
 #include "shell/main_window.hpp"
 #include "shell/twips.hpp"
 #include "support/fakes.hpp"
+#include "common/version.hpp"
 #include "support/group_probe.hpp"
+#include "support/window_checks.hpp"
 
 using zorbatrix::BallSprite;
 using zorbatrix::ClickOutcome;
@@ -47,14 +49,8 @@ class WindowTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void caption_and_fixed_client_area() {
-    QCOMPARE(window_->windowTitle(), QString("Zorbatrix v1.0.4"));
-    QCOMPARE(window_->size(), QSize(729, 603));
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
-    // A frame that cannot grow offers no maximize button, but keeps the others.
-    const Qt::WindowFlags flags = window_->windowHandle()->flags();
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(window_->windowTitle(), QString::fromStdString("Zorbatrix v" + zorbatrix::version::text()));
+    QVERIFY(zorbatrix::testing::has_fixed_frame(*window_, QSize(729, 603)));
   }
 
   void every_control_in_its_place_data() {

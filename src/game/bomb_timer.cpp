@@ -12,25 +12,30 @@ constexpr int kPlacingDraws = 8;
 constexpr int kBombLifetime = 3;  // ticks of age before the bomb runs out
 }  // namespace
 
-void Game::Timer1_Timer() {
+TickOutcome Game::Timer1_Timer() {
   const int N = board.count();
-  if (N < kFewestSprites) return;
+  if (N < kFewestSprites) return {};
   const int r = static_cast<int>(std::floor(kChances * random_.next()));
-  if (r < kPlacingDraws) {
-    place_bomb();
-  } else if (board.bomnr > 0) {
-    if (Timer1.Tag > kBombLifetime) {
-      restore_colour_picture(board.pcred[board.bomnr]);
-      board.bomnr = 0;
-      realign();
-      Timer1.Tag = 0;
-    } else {
-      ++Timer1.Tag;
-    }
+  if (r < kPlacingDraws) return place_bomb();
+  if (board.bomnr > 0) {
+    if (Timer1.Tag > kBombLifetime) return end_bomb();
+    ++Timer1.Tag;
   }
+  return {};
 }
 
-void Game::place_bomb() {
+TickOutcome Game::end_bomb() {
+  Ball& ball = board.pcred[board.bomnr];
+  restore_colour_picture(ball);
+  board.bomnr = 0;
+  const FieldOutcome field = realign();
+  const TickOutcome outcome{
+      .kind = TickOutcome::Kind::WentOut, .ball = ball.index, .seen = ball.Visible, .score = lblscore, .field = field};
+  Timer1.Tag = 0;
+  return outcome;
+}
+
+TickOutcome Game::place_bomb() {
   if (board.bomnr > 0) restore_colour_picture(board.pcred[board.bomnr]);
   // Any ball but the last; a removed ball may be drawn too, and its bomb is never seen.
   const int N = board.count();
@@ -40,7 +45,8 @@ void Game::place_bomb() {
   ball.Picture = Sprite::Bomb;
   board.bomnr = k;
   ball.BorderStyle = 0;
-  realign();
+  const FieldOutcome field = realign();
+  return {.kind = TickOutcome::Kind::Placed, .ball = k, .seen = ball.Visible, .score = lblscore, .field = field};
 }
 
 void Game::restore_colour_picture(Ball& ball) {

@@ -1,7 +1,5 @@
 #include "game/game.hpp"
 
-#include "scores/score_file.hpp"
-
 namespace zorbatrix {
 
 namespace {
@@ -16,17 +14,16 @@ void Game::gethiscore() {
   putpunten();
 }
 
-void Game::savepunten() {
+SaveOutcome Game::savepunten() {
   // Another game in this folder may have saved since this one read the
   // file: its entries join the table before the best are stored.
-  const SaveOutcome saved = save_scores(
+  return save_scores(
       [this](const StoredTables& found) {
         for (const std::vector<ScorePair>& stored : found) List1.merge(stored);
         putpunten();
         return List1.best(kSavedEntries);
       },
       random_);
-  if (!saved) save_failure = saved.why;
 }
 
 void Game::putpunten() {
@@ -37,15 +34,27 @@ void Game::putpunten() {
   }
 }
 
-void Game::Command2_Click() {
+int Game::rank_of(const ScoreEntry& entry) const {
+  // A new entry stands above every line equal to it, so the first match
+  // from the top is the one just added.
+  for (int i = List1.count() - 1; i >= 0; --i)
+    if (List1.entry(i) == entry) return List1.count() - i;
+  return 0;
+}
+
+RecordOutcome Game::Command2_Click(const std::string& Text1) {
+  RecordOutcome outcome;
   if (pichiscore_Visible) {
-    List1.add_entry(finished_score_, Text1, NameFrom::Player);
+    outcome.entry = List1.add_entry(finished_score_, Text1, NameFrom::Player);
+    outcome.recorded = true;
     putpunten();
-    savepunten();
+    outcome.save_failure = savepunten().why;
+    outcome.rank = rank_of(outcome.entry);
   }
   Picture3_Visible = false;
   pichiscore_Visible = false;
-  reset_field();
+  outcome.deal = reset_field();
+  return outcome;
 }
 
 }  // namespace zorbatrix

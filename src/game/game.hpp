@@ -6,7 +6,9 @@
 #include "board/board.hpp"
 #include "board/colour_map.hpp"
 #include "common/random.hpp"
+#include "game/outcomes.hpp"
 #include "game/outside.hpp"
+#include "scores/score_file.hpp"
 #include "scores/score_table.hpp"
 
 namespace zorbatrix {
@@ -14,16 +16,6 @@ namespace zorbatrix {
 struct TimerState {
   int Interval = 500;  // milliseconds; 0 stops the ticks
   int Tag = 0;         // the bomb's age in ticks
-};
-
-// What one click on a ball did.
-struct ClickOutcome {
-  enum class Kind { Ignored, Selected, Refused, Removed, Blasted };
-  Kind kind = Kind::Refused;
-  int members = 0;  // balls caught by the fill or the blast
-  // The click ended the game with a score for the table: the name field
-  // wants its text selected and the keyboard focus.
-  bool name_entry_opened = false;
 };
 
 // The colour map covers the field with room to spare: 7815 x 8295 twips.
@@ -44,8 +36,8 @@ struct ShownEntry {
 
 // The whole game, without any window: the balls, the colour map, the
 // numbers and panels the window shows, and the routines that change them.
-// The window mirrors this state after every call it forwards, and makes
-// the captions from it.
+// Every routine the window calls returns what it did; the window redraws
+// and tells the player from that, and makes the captions from this state.
 class Game {
  public:
   Game(Outside& outside, Random& random);
@@ -69,10 +61,6 @@ class Game {
   bool start_screen_Visible = true;  // title, "Please visit :" and the banner
   bool Picture3_Visible = false;     // game-over panel
   bool pichiscore_Visible = false;   // name entry inside it
-  std::string Text1;                 // the name typed, as the window handed it over at OK
-  // Why the last save did not store the table; the window tells the player
-  // once and empties it.
-  std::string save_failure;
 
   // Set once the cleanup bonus is paid; a fresh deal clears it. A tick that
   // runs while a removal lets events run may find the emptied board first,
@@ -81,17 +69,17 @@ class Game {
 
   // ---- a game on the board ----
   // reset_field.cpp: a new game, deals a fresh board and checks it.
-  void reset_field();
+  DealOutcome reset_field();
   // vul.cpp: a click on ball `Index` selects its group, removes the selected
   // group or sets off the bomb; vul does the work.
   ClickOutcome pcred_Click(int Index);
   ClickOutcome vul(double X, double Y, bool exec, int soort = 0);
   // realign.cpp: repaints the colour map from the balls, gives the cleanup
   // bonus and ends the game when no two equal balls touch.
-  void realign();
+  FieldOutcome realign();
   // bomb_timer.cpp: every tick, now and then a ball turns into the bomb for
   // a few ticks.
-  void Timer1_Timer();
+  TickOutcome Timer1_Timer();
 
   // ---- the high-score table (game.cpp) ----
   // Fills the table from "HiScore.dat" at start-up and shows it.
@@ -99,20 +87,24 @@ class Game {
   // Lays out the best fifteen entries for the three columns.
   void putpunten();
   // Merges the file's entries into the table and stores the best sixteen; a
-  // failed save leaves the file as it was and says why in `save_failure`.
-  void savepunten();
-  // OK on the game-over panel: records a qualifying name, starts a new game.
-  void Command2_Click();
+  // failed save leaves the file as it was and says why.
+  SaveOutcome savepunten();
+  // OK on the game-over panel: records the name typed in `Text1` when the
+  // name entry is open, starts a new game.
+  RecordOutcome Command2_Click(const std::string& Text1);
 
  private:
   // realign.cpp
-  void end_game();
-  void open_name_entry();
+  void end_game(FieldOutcome& field);
+  void open_name_entry(FieldOutcome& field);
+  // game.cpp: the place from the top of an entry the table holds.
+  int rank_of(const ScoreEntry& entry) const;
   // vul.cpp
   void clear_selection();
   void show_pending(long long value);
   // bomb_timer.cpp
-  void place_bomb();
+  TickOutcome place_bomb();
+  TickOutcome end_bomb();
   void restore_colour_picture(Ball& ball);
 
   Outside& outside_;
@@ -120,8 +112,6 @@ class Game {
   // The score of the game that opened the name entry: OK records this one,
   // even after "New game" has reset the score behind the panel.
   long long finished_score_ = 0;
-  // Set when realign opens the name entry, so the click can report it.
-  bool name_entry_opened_ = false;
 };
 
 }  // namespace zorbatrix

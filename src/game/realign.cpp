@@ -13,7 +13,8 @@ constexpr double kDiscRadiusPerCell = 1 / 1.6;
 constexpr int kNameEntryRanks = 15;
 }  // namespace
 
-void Game::realign() {
+FieldOutcome Game::realign() {
+  FieldOutcome field;
   Picture1.clear(kMapBackground);
   LineTexts lines;
   const double half_w = board.W0() / 2.0;
@@ -33,32 +34,36 @@ void Game::realign() {
     lblcur = 0;
     lblcur_bonus_message = true;
     lblscore += kCleanupBonus;
+    field.bonus_paid = true;
   }
-  if (!any_move_left(boardline)) end_game();
+  if (!any_move_left(boardline)) end_game(field);
+  return field;
 }
 
-void Game::end_game() {
+void Game::end_game(FieldOutcome& field) {
   Timer1.Interval = 0;
+  // A tick amid the click's removal may have ended the game already.
+  field.game_over = !Picture3_Visible;
   Picture3_Visible = true;
 
   const long long score = lblscore;
   if (score <= 0) return;
   if (List1.count() == 0) {
-    open_name_entry();
+    open_name_entry(field);
     return;
   }
   if (score > List1.lowest_score() || List1.count() < kNameEntryRanks) {
-    open_name_entry();
+    open_name_entry(field);
     outside_.playsound(cue::congrats);
   } else {
     outside_.playsound(cue::lostgame);
   }
 }
 
-void Game::open_name_entry() {
+void Game::open_name_entry(FieldOutcome& field) {
   finished_score_ = std::clamp(lblscore, 0LL, kHighestScore);
   pichiscore_Visible = true;
-  name_entry_opened_ = true;
+  field.name_entry_opened = true;
 }
 
 }  // namespace zorbatrix

@@ -5,7 +5,7 @@
 
 namespace zorbatrix {
 
-void Game::reset_field() {
+DealOutcome Game::reset_field() {
   Timer1.Interval = 500;
   start_screen_Visible = false;
   lblscore = 0;
@@ -31,7 +31,7 @@ void Game::reset_field() {
       ball.Visible = true;
     }
   }
-  realign();
+  return {.balls = board.count() - 1, .field = realign()};
 }
 
 }  // namespace zorbatrix

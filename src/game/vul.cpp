@@ -21,7 +21,11 @@ const char* removal_cue(long long value) {
 }  // namespace
 
 ClickOutcome Game::pcred_Click(int Index) {
-  if (Index < 1 || Index >= board.count()) return {ClickOutcome::Kind::Ignored, 0};
+  if (Index < 1 || Index >= board.count()) {
+    ClickOutcome ignored;
+    ignored.kind = ClickOutcome::Kind::Ignored;
+    return ignored;
+  }
   const Ball& ball = board.pcred[Index];
   const bool bomb = Index == board.bomnr;
   // The click point is the ball's left edge at half height: there the ball
@@ -74,7 +78,8 @@ ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
 
   // The score takes the value shown when the group was selected.
   const long long pending = lblcur;
-  if (exec && pending > 0) {
+  const bool credited = exec && pending > 0;
+  if (credited) {
     if (soort != 1) outside_.playsound(removal_cue(pending));
     lblscore += pending;
     show_pending(0);
@@ -83,12 +88,16 @@ ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
   }
 
   outside_.do_events();
-  name_entry_opened_ = false;
-  realign();
+  const FieldOutcome field = realign();
 
   using Kind = ClickOutcome::Kind;
   const Kind kind = soort == 1 ? Kind::Blasted : exec ? Kind::Removed : n > 1 ? Kind::Selected : Kind::Refused;
-  return {kind, n, name_entry_opened_};
+  return {.kind = kind,
+          .members = n,
+          .pending = lblcur,
+          .gained = credited ? pending : 0,
+          .score = lblscore,
+          .field = field};
 }
 
 }  // namespace zorbatrix

@@ -37,8 +37,10 @@ void ScoreTable::insert(ScoreEntry entry) {
   entries_.insert(place, std::move(entry));
 }
 
-void ScoreTable::add_entry(long long score, std::string_view name, NameFrom from) {
-  insert({score, clean_name(name, from)});
+ScoreEntry ScoreTable::add_entry(long long score, std::string_view name, NameFrom from) {
+  ScoreEntry entry{score, clean_name(name, from)};
+  insert(entry);
+  return entry;
 }
 
 void ScoreTable::merge(const std::vector<ScorePair>& highest_first) {

@@ -24,7 +24,8 @@ class ScoreTable {
   void clear() { entries_.clear(); }
   // Adds the entry at its sorted place (after any that compares equal). This
   // is where every name enters the table, so this is where it is cleaned.
-  void add_entry(long long score, std::string_view name, NameFrom from = NameFrom::File);
+  // Returns the entry as added.
+  ScoreEntry add_entry(long long score, std::string_view name, NameFrom from = NameFrom::File);
   // Adds the entries of a stored table (highest first) that this table does
   // not hold yet: an entry held already counts once. Entries that compare
   // equal stand in the order they were stored in, across any number of saves.

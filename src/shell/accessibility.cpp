@@ -18,13 +18,9 @@ namespace {
 constexpr const char* kAlertProperty = "zorbatrix_alert";
 
 // "red ball, column 3, row 5": the colour first, then the place a player
-// counts from the top left, read off where the sprite stands in the field.
+// counts from the top left.
 QString ball_name(const BallSprite* ball) {
-  const QRect at = ball->geometry();
-  const int column = qRound(double(at.x()) / at.width()) + 1;
-  const int row = qRound(double(at.y()) / at.height()) + 1;
-  return QString::fromStdString(zorbatrix::ball_name(ball->sprite())) +
-         QString(", column %1, row %2").arg(column).arg(row);
+  return QString::fromStdString(zorbatrix::ball_name(ball->sprite()) + ", " + place_name(ball->place()));
 }
 
 // What shows the pointing hand is a link.

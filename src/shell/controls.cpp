@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/cursor_ring.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
 #include "shell/pictures.hpp"
@@ -14,6 +15,8 @@
 namespace zorbatrix {
 
 namespace {
+
+constexpr int kFocusBand = 2;  // logical pixels of each band of a focused link's frame
 
 // Movement over a control stops at the control, handled or not.
 void keep_movement(QWidget* widget) {
@@ -95,6 +98,15 @@ void Panel::set_picture(const QPixmap& picture) {
 }
 
 void Panel::paintEvent(QPaintEvent*) {
+  paint_face();
+  // Only a link takes the keys (by Tab): it must show that it has them.
+  if (window()->focusWidget() == this) {
+    QPainter painter(this);
+    paint_focus_bands(painter, rect(), kFocusBand);
+  }
+}
+
+void Panel::paint_face() {
   QPainter painter(this);
   if (background_.isValid()) painter.fillRect(rect(), background_);
   if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/ball.hpp"
+#include "board/keyboard_cursor.hpp"
 
 namespace zorbatrix {
 
@@ -58,6 +59,7 @@ class Panel : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void paint_face();  // background, picture and border
   Border border_;
   QColor background_;
   QPixmap picture_;
@@ -120,6 +122,9 @@ class BallSprite : public QWidget {
   Sprite sprite() const { return sprite_; }
   void set_framed(bool framed);
   bool framed() const { return framed_; }
+  // Where the ball stands, as a player counts places.
+  void set_place(FieldPlace place) { place_ = place; }
+  FieldPlace place() const { return place_; }
 
   Handler on_click;
 
@@ -133,6 +138,7 @@ class BallSprite : public QWidget {
   QPixmap picture_;
   Sprite sprite_ = Sprite::Red;
   bool framed_ = false;
+  FieldPlace place_;
   ClickTracker click_;
 };
 

@@ -2,37 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPushButton>
 #include <algorithm>
 
 #include "shell/about_window.hpp"
-#include "shell/announcer.hpp"
 #include "shell/controls.hpp"
+#include "shell/cursor_ring.hpp"
 #include "shell/main_window.hpp"
 
 namespace zorbatrix {
-
-// A ring around the ball under the keyboard cursor: a white circle on a
-// black one, seen on every colour and unlike the square selection frame.
-class CursorRing : public QWidget {
- public:
-  explicit CursorRing(QWidget* field) : QWidget(field) {
-    setObjectName("keyboard cursor");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
-    painter.setPen(QPen(Qt::black, 4));
-    painter.drawEllipse(ring);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.drawEllipse(ring);
-  }
-};
 
 namespace {
 
@@ -44,10 +21,6 @@ bool is_activate(int key) { return key == Qt::Key_Space || key == Qt::Key_Return
 }  // namespace
 
 Keyboard::Keyboard(MainWindow& window) : QObject(&window), window_(window) {
-  announcer_ = new Announcer(&window);
-  window.setAccessibleDescription(
-      "F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.");
-  told_ = GameNews::of(window.game());
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -93,11 +66,12 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
     window_.Menu_Click(3);
     return true;
   }
-  if (window_.Picture3->isVisible()) {
+  const Game& game = window_.game();
+  if (game.Picture3_Visible) {
     // Without the name entry OK is the only thing to press; with it, the
     // name field has the keys and Enter presses OK there.
-    if (!window_.pichiscore->isVisible() && is_activate(k) && mods == Qt::NoModifier) {
-      window_.Command2_0->click();
+    if (!game.pichiscore_Visible && is_activate(k) && mods == Qt::NoModifier) {
+      window_.Command2_Click(0);
       return true;
     }
     return false;
@@ -105,7 +79,10 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
   return field_key(key);
 }
 
-bool Keyboard::field_in_play() const { return !window_.game().start_screen_Visible && !window_.Picture3->isVisible(); }
+bool Keyboard::field_in_play() const {
+  const Game& game = window_.game();
+  return !game.start_screen_Visible && !game.Picture3_Visible;
+}
 
 bool Keyboard::field_key(QKeyEvent* key) {
   if (!field_in_play() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
@@ -155,20 +132,21 @@ void Keyboard::show_cursor(int ball) {
 }
 
 void Keyboard::place_ring() {
-  if (!shown_ || !ball_ || ball_ > static_cast<int>(window_.balls_.size())) {
+  BallSprite* sprite = shown_ ? window_.ball_sprite(ball_) : nullptr;
+  if (!sprite) {
     if (ring_) ring_->hide();
     return;
   }
-  if (!ring_) ring_ = new CursorRing(window_.picfield);
-  ring_->setGeometry(window_.balls_[ball_ - 1]->geometry());
+  if (!ring_) ring_ = new CursorRing(window_.field());
+  ring_->setGeometry(sprite->geometry());
   ring_->show();
   ring_->raise();
 }
 
 void Keyboard::focus_cursor() {
   if (!shown_ || !ball_ || !field_in_play() || menu_open()) return;
-  BallSprite* sprite = window_.balls_[ball_ - 1];
-  if (sprite->hasFocus()) return;
+  BallSprite* sprite = window_.ball_sprite(ball_);
+  if (!sprite || sprite->hasFocus()) return;
   sprite->setFocus(Qt::OtherFocusReason);
 }
 
@@ -181,42 +159,24 @@ void Keyboard::board_changed() {
     place_ring();
     focus_cursor();
   }
-  if (!in_click_) tell(nullptr);
-}
-
-void Keyboard::click_ended(const ClickOutcome& outcome) {
-  in_click_ = false;
-  tell(&outcome);
-}
-
-void Keyboard::tell(const ClickOutcome* click) {
-  const Game& game = window_.game();
-  const std::vector<std::string> said = news_since(told_, game, click);
-  told_ = GameNews::of(game);
-  const bool fresh_deal =
-      std::any_of(said.begin(), said.end(), [](const std::string& s) { return s.rfind("New game", 0) == 0; });
-  QString sentence;
-  for (const std::string& s : said) sentence += (sentence.isEmpty() ? "" : " ") + QString::fromStdString(s);
-  constexpr int kAfterTheDeal = 2000;  // ms: Orca takes its time over the deal's events
-  if (!sentence.isEmpty()) announcer_->say(sentence, fresh_deal ? kAfterTheDeal : 0);
 }
 
 // ---- the menu ----
 
-bool Keyboard::menu_open() const { return window_.Menu[0]->text_colour() == QColor(Qt::white); }
+bool Keyboard::menu_open() const { return window_.menu_open(); }
 
 void Keyboard::open_menu() {
   // The pointer stays where it is: the keys, not the pointer, hold the menu open.
-  window_.pointer_.reset();
+  window_.forget_pointer();
   if (!menu_open()) window_.Menu_MouseMove(0);
   highlight(kMenuOrder[0]);
 }
 
 void Keyboard::highlight(int item) {
   menu_item_ = item;
-  window_.pointer_.reset();
+  window_.forget_pointer();
   window_.Menu_MouseMove(item);
-  window_.Menu[item]->setFocus(Qt::OtherFocusReason);
+  window_.menu_command(item)->setFocus(Qt::OtherFocusReason);
 }
 
 void Keyboard::close_menu() {

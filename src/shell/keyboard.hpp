@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "board/keyboard_cursor.hpp"
-#include "game/news.hpp"
 
 class QKeyEvent;
 
@@ -13,23 +12,19 @@ namespace zorbatrix {
 
 class MainWindow;
 class CursorRing;
-class Announcer;
-struct ClickOutcome;
 
 // Playing without a mouse: a cursor over the field, the menu, the
-// shortcuts, the game-over panel and the About window from the keyboard,
-// and what a screen reader is told about each change. Nothing of it shows
-// until a key is pressed.
+// shortcuts, the game-over panel and the About window from the keyboard.
+// The keys reach the game through the window's own handlers, so a key
+// does what a click does. Nothing of it shows until a key is pressed.
 class Keyboard : public QObject {
  public:
   explicit Keyboard(MainWindow& window);
   ~Keyboard() override;
 
   // After every change the window shows: the cursor settles on the board
-  // as it is now, and the change is told, a click's once it is done.
+  // as it is now.
   void board_changed();
-  void click_begins() { in_click_ = true; }
-  void click_ended(const ClickOutcome& outcome);
 
   int cursor_ball() const { return ball_; }
   bool cursor_shown() const { return shown_; }
@@ -49,18 +44,14 @@ class Keyboard : public QObject {
   void show_cursor(int ball);
   void place_ring();
   void focus_cursor();
-  void tell(const ClickOutcome* click);
   bool field_in_play() const;
 
   MainWindow& window_;
-  Announcer* announcer_ = nullptr;
   QPointer<CursorRing> ring_;
   FieldPlace place_{1, 12};
   int ball_ = 0;
   bool shown_ = false;
   int menu_item_ = 0;  // the command the keys highlight, 0 while the keys do not drive the menu
-  GameNews told_;
-  bool in_click_ = false;
 };
 
 }  // namespace zorbatrix

@@ -15,9 +15,11 @@
 #include "common/choices.hpp"
 #include "common/version.hpp"
 #include "game/captions.hpp"
+#include "game/news.hpp"
 #include "scores/player_name.hpp"
 #include "shell/about_window.hpp"
 #include "shell/accessibility.hpp"
+#include "shell/announcer.hpp"
 #include "shell/console.hpp"
 #include "shell/controls.hpp"
 #include "shell/fixed_frame.hpp"
@@ -69,6 +71,9 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   accessibility::expose(this);
   accessibility::name_after(Text1, Label5_0);
   accessibility::announce_when_shown(Picture3, Label4);
+  announcer_ = new Announcer(this);
+  setAccessibleDescription(
+      "F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.");
   keys_ = new Keyboard(*this);
   Form_Load();
 }
@@ -218,7 +223,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::playsound(const std::string& snd) { cues_(snd); }
 
 void MainWindow::do_events() {
-  show_state();
   // Ticks and painting may run; the player's next click waits until this one is done.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // Input held back just now sits in a queue the event loop does not watch:
@@ -235,23 +239,43 @@ void MainWindow::focus_name_field() {
 // ---- events forwarded to the game ----
 
 void MainWindow::pcred_Click(int Index) {
-  keys_->click_begins();
+  in_click_ = true;
   const ClickOutcome outcome = game_.pcred_Click(Index);
+  in_click_ = false;
+  if (outcome.kind == ClickOutcome::Kind::Ignored) return;
   show_state();
-  if (outcome.name_entry_opened) focus_name_field();
-  keys_->click_ended(outcome);
+  if (outcome.field.name_entry_opened) focus_name_field();
+  std::vector<std::string> said = news_of(outcome);
+  said.insert(said.end(), held_news_.begin(), held_news_.end());
+  held_news_.clear();
+  tell(said);
 }
 
 void MainWindow::Timer1_Timer() {
-  game_.Timer1_Timer();
+  const TickOutcome tick = game_.Timer1_Timer();
+  if (tick.kind == TickOutcome::Kind::Nothing) return;  // the bomb only aged
   show_state();
+  const Board& board = game_.board;
+  const FieldPlace place = tick.seen ? place_of(board, board.pcred[tick.ball]) : FieldPlace{};
+  const std::vector<std::string> said = news_of(tick, place);
+  if (in_click_) {
+    held_news_.insert(held_news_.end(), said.begin(), said.end());
+  } else {
+    tell(said);
+  }
 }
 
 void MainWindow::Command2_Click(int) {
-  game_.Text1 = name_from_field(Text1->text());
-  game_.Command2_Click();
+  const RecordOutcome record = game_.Command2_Click(name_from_field(Text1->text()));
   show_state();
-  if (!game_.save_failure.empty()) tell_save_failure(std::exchange(game_.save_failure, {}));
+  tell(news_of(record), kAfterTheDeal);
+  if (!record.save_failure.empty()) tell_save_failure(record.save_failure);
+}
+
+void MainWindow::tell(const std::vector<std::string>& said, int later_ms) {
+  QString sentence;
+  for (const std::string& s : said) sentence += (sentence.isEmpty() ? "" : " ") + QString::fromStdString(s);
+  if (!sentence.isEmpty()) announcer_->say(sentence, later_ms);
 }
 
 // The entry stays in the table until the program ends, but the player must
@@ -325,6 +349,7 @@ void MainWindow::show_balls() {
     const QRect place(px(ball.Left), px(ball.Top), px(ball.Width), px(ball.Height));
     if (sprite->geometry() != place) sprite->setGeometry(place);
     sprite->set_sprite(ball.Picture);
+    if (ball.Visible) sprite->set_place(place_of(game_.board, ball));
     sprite->set_framed(ball.BorderStyle == 1);
     if (sprite->isHidden() == ball.Visible) sprite->setVisible(ball.Visible);
   }
@@ -340,6 +365,15 @@ void MainWindow::show_timer() {
 }
 
 AboutWindow* MainWindow::about_window() const { return Form2.data(); }
+
+BallSprite* MainWindow::ball_sprite(int index) const {
+  return index >= 1 && index <= static_cast<int>(balls_.size()) ? balls_[static_cast<std::size_t>(index) - 1]
+                                                                 : nullptr;
+}
+
+QWidget* MainWindow::field() const { return picfield; }
+
+QWidget* MainWindow::menu_command(int Index) const { return Menu[static_cast<std::size_t>(Index)]; }
 
 void MainWindow::show_about() {
   // Created on first use, and again after it was closed through its frame.

@@ -22,6 +22,7 @@ class QTimer;
 namespace zorbatrix {
 
 class AboutWindow;
+class Announcer;
 class BallSprite;
 class Keyboard;
 class Label;
@@ -61,6 +62,20 @@ class MainWindow : public QWidget, private Outside {
 
   AboutWindow* about_window() const;
   Keyboard& keyboard() { return *keys_; }
+  const Announcer& announcer() const { return *announcer_; }
+
+  // Brings every widget in line with the game's state.
+  void show_state();
+
+  // What the keyboard steers: the sprite of ball `index` (from 1), the
+  // field the balls stand on, and the menu's commands.
+  BallSprite* ball_sprite(int index) const;
+  QWidget* field() const;
+  QWidget* menu_command(int Index) const;
+  // From the moment "Game" turns white until the menu starts to slide shut.
+  bool menu_open() const { return menu_open_; }
+  // The keys, not the pointer, drive the menu until the pointer moves again.
+  void forget_pointer() { pointer_.reset(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -70,8 +85,6 @@ class MainWindow : public QWidget, private Outside {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  friend class Keyboard;  // plays by keys through the same handlers
-
   // Outside
   void playsound(const std::string& snd) override;
   void do_events() override;
@@ -89,7 +102,6 @@ class MainWindow : public QWidget, private Outside {
   void build_popup_menu();
   void build_game_over_panel();
   void Form_Load();
-  void show_state();
   void show_balls();
   void show_table();
   void show_timer();
@@ -98,6 +110,10 @@ class MainWindow : public QWidget, private Outside {
   bool pointer_on_menu() const;
   void show_about();
   void tell_save_failure(const std::string& why);
+  // Tells a screen reader the sentences of one outcome; the ticks amid a
+  // click are told after the click's own.
+  void tell(const std::vector<std::string>& said, int later_ms = 0);
+  static constexpr int kAfterTheDeal = 2000;  // ms: Orca takes its time over the deal's events
 
   SharedRandom random_;
   Game game_;
@@ -136,10 +152,14 @@ class MainWindow : public QWidget, private Outside {
   BallSprite* pcred_0 = nullptr;
   std::vector<BallSprite*> balls_;  // pcred(1) .. pcred(N)
 
-  int popmenu_height_ = 0;         // twips
+  int popmenu_height_ = 0;  // twips
+  bool menu_open_ = false;
   std::optional<QPoint> pointer_;  // last seen, in the window's coordinates
   QPointer<AboutWindow> Form2;
   Keyboard* keys_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  bool in_click_ = false;
+  std::vector<std::string> held_news_;  // told by ticks amid the click under way
 };
 
 }  // namespace zorbatrix

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "common/choices.hpp"
+#include "game/news.hpp"
 #include "shell/about_window.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
@@ -71,6 +72,7 @@ void MainWindow::Menu_MouseMove(int Index) {
       if (item->Tag == kMarked) continue;
       Menu[0]->set_text_colour(Qt::white);
       Menu[0]->set_opaque_background(Qt::black);
+      menu_open_ = true;
       Menu[0]->Tag = kMarked;
       // Every step lets pending events run, so a movement meanwhile is
       // handled at once, nested; this loop then goes on with its own heights.
@@ -90,13 +92,14 @@ void MainWindow::Menu_MouseMove(int Index) {
   // The pointer may also have left while the panel slid open: a movement
   // handled during the slide may have shut it already, and the slide then
   // reopened it. A menu the pointer is no longer on must not stay open.
-  const bool moved_off_open_menu = Index == kOutsideMenu && Menu[0]->text_colour() == QColor(Qt::white);
+  const bool moved_off_open_menu = Index == kOutsideMenu && menu_open_;
   if (moved_off_open_menu || (opened && !pointer_on_menu())) close_popmenu();
 }
 
 void MainWindow::close_popmenu() {
   Menu[0]->set_text_colour(Qt::black);
   Menu[0]->set_opaque_background(QColor());
+  menu_open_ = false;
   for (int h = popmenu_height_; h >= 0; h -= kCloseStep) {
     set_popmenu_height(h);
     let_events_run();
@@ -115,10 +118,12 @@ void MainWindow::Menu_Click(int Index) {
   switch (Index) {
     case 0:
       return;
-    case 1:
-      game_.reset_field();
+    case 1: {
+      const DealOutcome deal = game_.reset_field();
       show_state();
+      tell(news_of(deal), kAfterTheDeal);
       break;
+    }
     case 2:
       show_about();
       break;

@@ -51,6 +51,13 @@ struct GameFixture {
   SharedRandom random;
   Game game{outside, random};
 
+  // The name field's text, as the player left it, and what the last OK did.
+  std::string Text1;
+  RecordOutcome recorded;
+
+  // OK on the game-over panel with the name in the field.
+  RecordOutcome& ok() { return recorded = game.Command2_Click(Text1); }
+
   // Lays out a board written as rows of letters and paints its colour map.
   void set_board(const std::vector<std::string>& rows) {
     testing::set_board(game.board, rows);
