@@ -1,6 +1,7 @@
 // Takes the README's screenshots from the real windows on a real X server
 // (scripts/screenshots.sh runs it under Xvfb): the start screen, a selected
-// group with its value, the same with the pop-up menu open, the game-over
+// group with its value, the keyboard cursor on a blue and on a purple ball,
+// the selection with the pop-up menu open, the game-over
 // panel with the name entry and the About window. Every run plays the same games, so the pictures only change
 // when the game's look does.
 //
@@ -16,9 +17,11 @@
 
 #include <cstdio>
 
+#include "board/keyboard_cursor.hpp"
 #include "shell/about_window.hpp"
 #include "shell/console.hpp"
 #include "shell/controls.hpp"
+#include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
 
 using namespace zorbatrix;
@@ -63,6 +66,33 @@ void play_until_game_over(MainWindow& window) {
   }
 }
 
+// Walks the keyboard cursor by arrow keys onto the lowest, then rightmost
+// ball of that kind, where the field's shading is darkest.
+bool cursor_on(MainWindow& window, Sprite kind) {
+  const Board& board = window.game().board;
+  int target = 0;
+  FieldPlace best{0, 0};
+  for (int i = 1; i < board.count(); ++i) {
+    if (!board.pcred[i].Visible || board.pcred[i].Picture != kind) continue;
+    const FieldPlace at = place_of(board, board.pcred[i]);
+    if (at.row > best.row || (at.row == best.row && at.column > best.column)) target = i, best = at;
+  }
+  if (!target) return false;
+  auto key = [&](Qt::Key k) {
+    QWidget* focused = window.focusWidget();
+    QTest::keyClick(focused ? focused : &window, k);
+  };
+  if (!window.keyboard().cursor_shown()) key(Qt::Key_Right);  // the first key only shows the cursor
+  for (int step = 0; step < 40 && window.keyboard().cursor_ball() != target; ++step) {
+    const FieldPlace here = place_of(board, board.pcred[window.keyboard().cursor_ball()]);
+    key(here.column < best.column   ? Qt::Key_Right
+        : here.column > best.column ? Qt::Key_Left
+        : here.row > best.row       ? Qt::Key_Up
+                                    : Qt::Key_Down);
+  }
+  return window.keyboard().cursor_ball() == target;
+}
+
 bool shoot(QWidget* window, const QDir& out, const char* name) {
   window->raise();
   QTest::qWait(kSettleMs);
@@ -102,7 +132,12 @@ int main(int argc, char* argv[]) {
   QTest::keyClicks(window.findChild<QLineEdit*>("Text1"), "Marieke");
   window.Command2_Click(0);
 
-  window.pcred_Click(largest_group(window.game()));
+  // The keyboard cursor on a blue ball and on a purple one; the mouse's
+  // click that follows puts the cursor away again.
+  ok = ok && cursor_on(window, Sprite::Blue) && shoot(&window, out, "cursor-blue");
+  ok = ok && cursor_on(window, Sprite::Purple) && shoot(&window, out, "cursor-purple");
+  QTest::mouseClick(window.findChild<QWidget*>(QString("pcred(%1)").arg(largest_group(window.game()))),
+                    Qt::LeftButton);
   ok = ok && shoot(&window, out, "selection");
   window.Menu_MouseMove(1);  // the pointer on "New game"
   ok = ok && shoot(&window, out, "menu");

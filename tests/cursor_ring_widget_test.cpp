@@ -1,0 +1,126 @@
+// The keyboard cursor seen at a glance: where it arrives, a band at least
+// as large as a two-pixel outline of the ball's cell changes to a colour of
+// 3:1 contrast or more against what was there, on every kind of ball. Run
+// once per screen scale (QT_SCALE_FACTOR); prints the lowest cell per kind.
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "board/colours.hpp"
+#include "game/news.hpp"
+#include "shell/controls.hpp"
+#include "shell/main_window.hpp"
+#include "support/keyboard_driving.hpp"
+#include "support/widget_driving.hpp"
+
+using zorbatrix::MainWindow;
+using zorbatrix::Sprite;
+using zorbatrix::testing::key;
+using zorbatrix::testing::walk_to;
+
+namespace {
+
+// Relative luminance as the accessibility guidelines define it for sRGB.
+double luminance(QRgb rgb) {
+  auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `cell` in logical pixels of the field; the images are in device pixels.
+int changed_at_contrast(const QImage& before, const QImage& after, QRect cell) {
+  const double dpr = after.devicePixelRatio();
+  const QRect device(QPoint(std::floor(cell.left() * dpr), std::floor(cell.top() * dpr)),
+                     QPoint(std::ceil((cell.right() + 1) * dpr) - 1, std::ceil((cell.bottom() + 1) * dpr) - 1));
+  const QRect inside = device.intersected(after.rect());
+  int count = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (contrast(before.pixel(x, y), after.pixel(x, y)) >= 3.0) ++count;
+  return count;
+}
+
+// A two-pixel outline of the cell, in device pixels.
+int required(QSize cell, double dpr) { return static_cast<int>(std::ceil(2.0 * 2 * (cell.width() + cell.height()) * dpr * dpr)); }
+
+struct Lowest {
+  int count = 1 << 30;
+  std::string cell;
+};
+
+}  // namespace
+
+class CursorRingTest : public QObject {
+  Q_OBJECT
+
+  zorbatrix::testing::RecordingLinks links_;
+
+  static QImage field_image(MainWindow& window) { return window.field()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  static std::string cell_name(MainWindow& window, int index) {
+    const zorbatrix::Board& board = window.game().board;
+    return zorbatrix::place_name(zorbatrix::place_of(board, board.pcred[index]));
+  }
+
+ private slots:
+  void the_cursor_stands_out_on_every_kind_of_ball() {
+    MainWindow window([](const std::string&) {}, &links_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Menu_Click(1);
+    window.game().Timer1.Interval = 0;  // no bomb of the timer's own
+    window.show_state();
+    const double dpr = window.devicePixelRatioF();
+    const int needed = required(window.ball_sprite(1)->size(), dpr);
+
+    std::map<std::string, Lowest> lowest;
+    auto note = [&](const std::string& kind, int count, int index) {
+      Lowest& l = lowest[kind];
+      if (count < l.count) l = {count, cell_name(window, index)};
+    };
+
+    // Every ball of a dealt board, the cursor coming from the ball below.
+    const QImage untouched = field_image(window);
+    key(window, Qt::Key_Right);  // the first key shows the cursor where it stands
+    const int balls = window.game().board.count() - 1;
+    for (int index = 1; index <= balls; ++index) {
+      QVERIFY(walk_to(window, index));
+      const int count = changed_at_contrast(untouched, field_image(window), window.ball_sprite(index)->geometry());
+      note(zorbatrix::ball_name(window.game().board.pcred[index].Picture), count, index);
+    }
+
+    // The bomb on every place, the cursor coming from a neighbour.
+    zorbatrix::Board& board = window.game().board;
+    for (int index = 1; index <= balls; ++index) {
+      if (board.bomnr > 0) board.pcred[board.bomnr].Picture = *zorbatrix::colour_sprite(board.pcred[board.bomnr].Tag);
+      board.bomnr = index;
+      board.pcred[index].Picture = Sprite::Bomb;
+      window.game().realign();
+      window.show_state();
+      QVERIFY(walk_to(window, index == 1 ? 2 : index - 1));
+      const QImage before = field_image(window);
+      QVERIFY(walk_to(window, index));
+      note("bomb", changed_at_contrast(before, field_image(window), window.ball_sprite(index)->geometry()), index);
+    }
+
+    qInfo("scale %.1f: %d pixels make a two-pixel outline of the cell", dpr, needed);
+    for (const auto& [kind, l] : lowest) {
+      qInfo("  %-13s lowest %4d pixels changed at 3:1 or more, at %s", kind.c_str(), l.count, l.cell.c_str());
+      QVERIFY2(l.count >= needed, kind.c_str());
+    }
+    QCOMPARE(lowest.size(), std::size_t{6});
+  }
+};
+
+QTEST_MAIN(CursorRingTest)
+#include "cursor_ring_widget_test.moc"
