@@ -114,10 +114,12 @@ class CursorRingTest : public QObject {
     }
 
     qInfo("scale %.1f: %d pixels make a two-pixel outline of the cell", dpr, needed);
+    std::string short_of;
     for (const auto& [kind, l] : lowest) {
       qInfo("  %-13s lowest %4d pixels changed at 3:1 or more, at %s", kind.c_str(), l.count, l.cell.c_str());
-      QVERIFY2(l.count >= needed, kind.c_str());
+      if (l.count < needed) short_of += " " + kind;
     }
+    QVERIFY2(short_of.empty(), ("too faint on:" + short_of).c_str());
     QCOMPARE(lowest.size(), std::size_t{6});
   }
 };
