@@ -51,7 +51,9 @@ int changed_at_contrast(const QImage& before, const QImage& after, QRect cell) {
 }
 
 // A two-pixel outline of the cell, in device pixels.
-int required(QSize cell, double dpr) { return static_cast<int>(std::ceil(2.0 * 2 * (cell.width() + cell.height()) * dpr * dpr)); }
+int required(QSize cell, double dpr) {
+  return static_cast<int>(std::ceil(2.0 * 2 * (cell.width() + cell.height()) * dpr * dpr));
+}
 
 struct Lowest {
   int count = 1 << 30;
@@ -65,7 +67,9 @@ class CursorRingTest : public QObject {
 
   zorbatrix::testing::RecordingLinks links_;
 
-  static QImage field_image(MainWindow& window) { return window.field()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  static QImage field_image(MainWindow& window) {
+    return window.field()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
 
   static std::string cell_name(MainWindow& window, int index) {
     const zorbatrix::Board& board = window.game().board;

@@ -17,8 +17,8 @@
 #include "shell/main_window.hpp"
 #include "support/group_probe.hpp"
 #include "support/keyboard_driving.hpp"
-#include "support/window_checks.hpp"
 #include "support/widget_driving.hpp"
+#include "support/window_checks.hpp"
 
 using zorbatrix::MainWindow;
 

@@ -155,7 +155,8 @@ const Case kCases[] = {
        return s.tick();
      },
      {"The bomb at column 6, row 8 went out."}},
-    {"a quiet tick", [](Scene& s) {
+    {"a quiet tick",
+     [](Scene& s) {
        s.board(kFullField);
        s.random.push(kQuiet);
        return s.tick();

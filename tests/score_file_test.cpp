@@ -344,7 +344,8 @@ TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
         f.game.gethiscore();
         finish_with(f, 700, "New");
         f.ok();
-        const bool told = f.recorded.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
+        const bool told =
+            f.recorded.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
         std::_Exit(f.game.List1.count() == 1 && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -4,12 +4,12 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "common/version.hpp"
 #include "shell/about_window.hpp"
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
 #include "shell/twips.hpp"
 #include "support/fakes.hpp"
-#include "common/version.hpp"
 #include "support/group_probe.hpp"
 #include "support/window_checks.hpp"
 

@@ -136,8 +136,7 @@ int main(int argc, char* argv[]) {
   // click that follows puts the cursor away again.
   ok = ok && cursor_on(window, Sprite::Blue) && shoot(&window, out, "cursor-blue");
   ok = ok && cursor_on(window, Sprite::Purple) && shoot(&window, out, "cursor-purple");
-  QTest::mouseClick(window.findChild<QWidget*>(QString("pcred(%1)").arg(largest_group(window.game()))),
-                    Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QWidget*>(QString("pcred(%1)").arg(largest_group(window.game()))), Qt::LeftButton);
   ok = ok && shoot(&window, out, "selection");
   window.Menu_MouseMove(1);  // the pointer on "New game"
   ok = ok && shoot(&window, out, "menu");

@@ -43,9 +43,7 @@ std::string ball_name(Sprite sprite) {
   return {};
 }
 
-std::string place_name(FieldPlace place) {
-  return "column " + number(place.column) + ", row " + number(place.row);
-}
+std::string place_name(FieldPlace place) { return "column " + number(place.column) + ", row " + number(place.row); }
 
 std::vector<std::string> news_of(const ClickOutcome& click) {
   std::vector<std::string> said;

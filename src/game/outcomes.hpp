@@ -30,10 +30,10 @@ struct ClickOutcome {
 struct TickOutcome {
   enum class Kind { Nothing, Placed, WentOut };
   Kind kind = Kind::Nothing;
-  int ball = 0;          // the ball that became the bomb, or that shows its colour again
-  bool seen = false;     // that ball stands on the field: a removed ball's bomb is never seen
-  long long score = 0;   // after the tick
-  FieldOutcome field;    // a tick amid a click's removal may find the field cleared
+  int ball = 0;         // the ball that became the bomb, or that shows its colour again
+  bool seen = false;    // that ball stands on the field: a removed ball's bomb is never seen
+  long long score = 0;  // after the tick
+  FieldOutcome field;   // a tick amid a click's removal may find the field cleared
 };
 
 // What a deal did.

@@ -367,8 +367,7 @@ void MainWindow::show_timer() {
 AboutWindow* MainWindow::about_window() const { return Form2.data(); }
 
 BallSprite* MainWindow::ball_sprite(int index) const {
-  return index >= 1 && index <= static_cast<int>(balls_.size()) ? balls_[static_cast<std::size_t>(index) - 1]
-                                                                 : nullptr;
+  return index >= 1 && index <= static_cast<int>(balls_.size()) ? balls_[static_cast<std::size_t>(index) - 1] : nullptr;
 }
 
 QWidget* MainWindow::field() const { return picfield; }
