@@ -16,7 +16,7 @@ void Game::gethiscore() {
   putpunten();
 }
 
-void Game::savepunten() {
+void Game::savepunten(std::chrono::milliseconds wait) {
   // Another game in this folder may have saved since this one read the
   // file: its entries join the table before the best are stored.
   const SaveOutcome saved = save_scores(
@@ -25,8 +25,13 @@ void Game::savepunten() {
         putpunten();
         return List1.best(kSavedEntries);
       },
-      random_);
-  if (!saved) save_failure = saved.why;
+      random_, wait);
+  save_.tried(saved);
+  if (!saved && !saved.busy) save_failure = saved.why;
+}
+
+void Game::retry_save(std::chrono::milliseconds wait) {
+  if (save_.pending) savepunten(wait);
 }
 
 void Game::putpunten() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "board/colour_map.hpp"
 #include "common/random.hpp"
 #include "game/outside.hpp"
+#include "scores/pending_save.hpp"
 #include "scores/score_table.hpp"
 
 namespace zorbatrix {
@@ -99,8 +101,18 @@ class Game {
   // Lays out the best fifteen entries for the three columns.
   void putpunten();
   // Merges the file's entries into the table and stores the best sixteen; a
-  // failed save leaves the file as it was and says why in `save_failure`.
-  void savepunten();
+  // failed save leaves the file as it was and says why in `save_failure`,
+  // unless another game holds the lock: then it is `save_waiting`. Waits
+  // for that lock at most `wait`.
+  void savepunten(std::chrono::milliseconds wait = {});
+  // Entries recorded that the file does not hold yet stay in the table and
+  // go with the next save that gets through: the next entry, a retry, or
+  // the end of the game.
+  bool save_pending() const { return save_.pending; }
+  bool save_waiting() const { return save_.pending && save_.busy; }
+  const PendingSave& pending_save() const { return save_; }
+  // Saves the pending entries, if any, waiting for the lock at most `wait`.
+  void retry_save(std::chrono::milliseconds wait = {});
   // OK on the game-over panel: records a qualifying name, starts a new game.
   void Command2_Click();
 
@@ -122,6 +134,7 @@ class Game {
   long long finished_score_ = 0;
   // Set when realign opens the name entry, so the click can report it.
   bool name_entry_opened_ = false;
+  PendingSave save_;
 };
 
 }  // namespace zorbatrix
