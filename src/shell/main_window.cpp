@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
+#include <utility>
 
 #include "common/choices.hpp"
 #include "common/version.hpp"
@@ -70,6 +72,9 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   accessibility::name_after(Text1, Label5_0);
   accessibility::announce_when_shown(Picture3, Label4);
   keys_ = new Keyboard(*this);
+  save_retry_ = new QTimer(this);
+  connect(save_retry_, &QTimer::timeout, this, [this] { retry_save(); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { save_at_the_end(); });
   Form_Load();
 }
 
@@ -251,22 +256,62 @@ void MainWindow::Command2_Click(int) {
   game_.Text1 = name_from_field(Text1->text());
   game_.Command2_Click();
   show_state();
-  if (!game_.save_failure.empty()) tell_save_failure(std::exchange(game_.save_failure, {}));
+  after_save();
 }
 
-// The entry stays in the table until the program ends, but the player must
-// know it will be gone at the next start.
+namespace {
+// How often a save waiting for another game's lock is tried again, and how
+// long it waits before the player is told.
+constexpr int kSaveRetryMilliseconds = 100;
+constexpr int kSaveWaitToldAfterMilliseconds = 5'000;
+// The game's end waits this long for another game's lock, then lets the
+// entries go with a word on stderr.
+constexpr std::chrono::milliseconds kLastSaveWait{1'000};
+}  // namespace
+
+void MainWindow::after_save() {
+  if (!game_.save_failure.empty()) tell_save_failure(std::exchange(game_.save_failure, {}));
+  if (!game_.save_waiting()) {
+    save_retry_->stop();
+    told_save_waiting_ = false;
+    return;
+  }
+  if (!save_retry_->isActive()) {
+    save_waited_.start();
+    save_retry_->start(kSaveRetryMilliseconds);
+  } else if (!told_save_waiting_ && save_waited_.elapsed() >= kSaveWaitToldAfterMilliseconds) {
+    told_save_waiting_ = true;
+    tell_save_failure(game_.pending_save().why);
+  }
+}
+
+void MainWindow::retry_save() {
+  game_.retry_save();
+  show_state();
+  after_save();
+}
+
+void MainWindow::save_at_the_end() {
+  game_.retry_save(kLastSaveWait);
+  if (game_.save_pending()) console::warn("the score could not be saved before the end: " + game_.pending_save().why);
+}
+
+// The entry stays in the table, and is saved with the next entry, a retry
+// or at the end; the player must know it is not in the file yet.
 void MainWindow::tell_save_failure(const std::string& why) {
   console::warn("the score could not be saved: " + why);
-  auto* box =
-      new QMessageBox(QMessageBox::Warning, windowTitle(), "Your score could not be saved.", QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), "Your score could not be saved.",
+                              QMessageBox::Retry | QMessageBox::Ok, this);
   box->setObjectName("SaveFailure");
   box->setInformativeText(QString::fromLocal8Bit(why));
   box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, [this](int button) {
+    if (button == QMessageBox::Retry) retry_save();
+  });
   box->open();
 }
 
-void MainWindow::picReclame_Click() { links_->open(choices::sponsor_page); }
+void MainWindow::picReclame_Click() { open_link(*links_, this, choices::sponsor_page); }
 
 void MainWindow::lblreclame_Click(int) { picReclame_Click(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -98,6 +99,12 @@ class MainWindow : public QWidget, private Outside {
   bool pointer_on_menu() const;
   void show_about();
   void tell_save_failure(const std::string& why);
+  // A save that found another game holding the lock is tried again from a
+  // timer, so the window never waits on it; the player is told once when
+  // the wait grows long. The game's end tries a pending save a last time.
+  void after_save();
+  void retry_save();
+  void save_at_the_end();
 
   SharedRandom random_;
   Game game_;
@@ -107,6 +114,9 @@ class MainWindow : public QWidget, private Outside {
   LinkOpener* links_;
 
   QTimer* Timer1 = nullptr;
+  QTimer* save_retry_ = nullptr;
+  QElapsedTimer save_waited_;
+  bool told_save_waiting_ = false;
   Panel* pcbom = nullptr;
   Panel* Picture3 = nullptr;
   Panel* pichiscore = nullptr;
