@@ -524,8 +524,10 @@ TEST(SoundPlayer, APipeSwappedInForACueNeverHoldsItUp) {
       }
     });
     {
-      SoundPlayer player;
-      for (int i = 0; i < 2000; ++i) {
+      // The device closes after every cue and opens for the next: the
+      // longest stretch between a look at the name and the read.
+      SoundPlayer player(0ms);
+      for (const auto until = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < until;) {
         player.play("select.wav");
         player.settle();
       }
