@@ -61,9 +61,9 @@ wait "$bob"
 both_kept "held lock"
 
 # Three games press Enter at once, round after round, while the lock file
-# cannot be taken: a link, or a file of root's with mode 000 that the
-# players (run as nobody, as root opens anything) cannot open. Every entry
-# must reach the file.
+# cannot be taken: a link, or a file with mode 000 that the players cannot
+# open (run as nobody when the test runs as root, who opens anything).
+# Every entry must reach the file.
 rounds=${ZORBATRIX_RACE_ROUNDS:-20}
 chmod 755 "$top"
 as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent "$@"; }
@@ -78,7 +78,8 @@ race() {  # kind: link or mode000
     else
       : >HiScore.dat.lock
       chmod 000 HiScore.dat.lock
-      run=(as_nobody)
+      # Root opens any file; run by anyone else the mode is felt as it is.
+      [ "$(id -u)" != 0 ] || run=(as_nobody)
     fi
     local pids=()
     for name in Ann Bob Cy; do
