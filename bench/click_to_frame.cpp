@@ -2,7 +2,10 @@
 // the repaint it causes, against one forced full repaint of the window, both
 // measured in the same run on Qt's offscreen platform.
 //
-//   build/bench/click-to-frame [rounds]      (default 200)
+//   build/bench/click-to-frame [rounds] [sound]   (default 200 rounds, no sound)
+//
+// With "sound" the cues are played for real, from the working folder, by
+// the sound module beside the program (bench/hostile_click_to_frame.sh).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -25,7 +28,7 @@ namespace {
 
 class NoLinks : public zorbatrix::LinkOpener {
  public:
-  void open(const std::string&) override {}
+  bool open(const std::string&) override { return true; }
 };
 
 // Runs everything pending, the repaints included.
@@ -68,9 +71,11 @@ int main(int argc, char* argv[]) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
   NoLinks links;
-  // Cues are handed to no sound at all: the sound works on threads of its
-  // own and never on the click's path.
-  MainWindow window([](const std::string&) {}, &links);
+  // By default cues are handed to no sound at all: the sound works on
+  // threads of its own and never on the click's path.
+  const bool with_sound = argc > 2 && std::string(argv[2]) == "sound";
+  MainWindow window(
+      with_sound ? MainWindow::CuePlayer{} : [](const std::string&) {}, &links);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   window.Menu_Click(1);  // New game

@@ -1,6 +1,7 @@
 // The About window and the sponsor links, driven by synthesized clicks on
 // real widgets.
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -62,6 +63,8 @@ class AboutWidgetTest : public QObject {
   void closing_the_main_window_takes_it_along();
   void main_window_links_open_the_sponsor_page_data();
   void main_window_links_open_the_sponsor_page();
+  void without_a_browser_the_player_is_told_data();
+  void without_a_browser_the_player_is_told();
 
  private:
   RecordingLinks* links_ = nullptr;
@@ -183,6 +186,28 @@ void AboutWidgetTest::main_window_links_open_the_sponsor_page() {
   QFETCH(QString, clicked);
   QVERIFY(click_on(part(window_, clicked)));
   QCOMPARE(links_->opened, Addresses{zorbatrix::choices::sponsor_page});
+}
+
+void AboutWidgetTest::without_a_browser_the_player_is_told_data() {
+  QTest::addColumn<bool>("in_about");
+  QTest::addColumn<QString>("clicked");
+  QTest::newRow("main window banner") << false << "picReclame";
+  QTest::newRow("About banner") << true << "Picture1(1)";
+}
+
+void AboutWidgetTest::without_a_browser_the_player_is_told() {
+  QFETCH(bool, in_about);
+  QFETCH(QString, clicked);
+  links_->browser = false;
+  QWidget* window = window_;
+  if (in_about) window = choose_info(*window_);
+  QVERIFY(window);
+  QVERIFY(click_on(part(window, clicked)));
+  QCOMPARE(links_->opened, Addresses{zorbatrix::choices::sponsor_page});
+  auto* told = window->findChild<QMessageBox*>("NoBrowser");
+  QVERIFY(told);
+  QVERIFY(told->isVisible());
+  QCOMPARE(told->informativeText(), QString::fromStdString(zorbatrix::choices::sponsor_page));
 }
 
 QTEST_MAIN(AboutWidgetTest)

@@ -210,7 +210,7 @@ const Case kCases[] = {
        s.finish_with(70);
        return s.ok("Ann");
      },
-     {"Recorded Ann, rank 1, 70 points.", "Your score could not be saved: it will be gone at the next start.",
+     {"Recorded Ann, rank 1, 70 points.", "Your score could not be saved yet: it is kept, and saved with the next one or when the game ends.",
       "New game. Score 0."}},
 };
 

@@ -47,6 +47,10 @@ std::vector<std::string> folder_names() {
   return names;
 }
 
+void age(const fs::path& path, std::chrono::seconds by) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - by);
+}
+
 std::string stored(const std::string& record) {
   SharedRandom random;
   return scrambleline(record, random);
@@ -183,7 +187,52 @@ TEST(SavingFails, WhenTheFileNameIsTakenByADirectory) {
   EXPECT_TRUE(saving.recorded_and_went_on());
   EXPECT_EQ(saving.f.recorded.save_failure, "HiScore.dat is a folder");
   EXPECT_TRUE(fs::is_empty(kScoreFileName));
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName, "earlier"}));
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, "earlier"}));
+}
+
+// A link to something that is no plain file (a device, a pipe) is refused
+// before anything is made beside what it names: no lock file there either.
+TEST(SavingFails, WhenTheLinkNamesNoPlainFileAndNothingIsMadeBesideIt) {
+  ScratchFolder folder;
+  SavingGame saving;
+  fs::create_directory("elsewhere");
+  ASSERT_EQ(::mkfifo("elsewhere/pipe", 0600), 0);
+  fs::remove(kScoreFileName);
+  fs::create_symlink("elsewhere/pipe", kScoreFileName);
+  saving.f.ok();
+  EXPECT_TRUE(saving.recorded_and_went_on());
+  EXPECT_EQ(saving.f.recorded.save_failure, "elsewhere/pipe is not a plain file");
+  EXPECT_TRUE(saving.f.game.save_pending());
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator("elsewhere")) beside.push_back(entry.path().filename().string());
+  EXPECT_EQ(beside, std::vector<std::string>{"pipe"});
+}
+
+// An entry whose save failed stays pending: once the fault is gone, a retry,
+// or the next entry's save, stores it, and a fresh start shows it.
+TEST(SavingFails, TheEntryStaysPendingAndGoesWithTheNextSaveThatGetsThrough) {
+  for (const bool by_retry : {true, false}) {
+    ScratchFolder folder;
+    SavingGame saving;
+    fs::rename(kScoreFileName, "earlier");
+    fs::create_directory(kScoreFileName);
+    saving.f.ok();
+    ASSERT_TRUE(saving.f.game.save_pending());
+    fs::remove(kScoreFileName);
+    fs::rename("earlier", kScoreFileName);
+    if (by_retry) {
+      saving.f.game.retry_save();
+    } else {
+      saving.f.game.lblscore = 600;
+      saving.f.set_board({"RG"});
+      saving.f.Text1 = "Next";
+      saving.f.ok();
+    }
+    EXPECT_FALSE(saving.f.game.save_pending());
+    std::vector<ScorePair> expected = {{"777", "New"}, {"500", "Old"}};
+    if (!by_retry) expected.insert(expected.begin() + 1, {"600", "Next"});
+    EXPECT_EQ(readscorefile().pairs, expected) << (by_retry ? "retry" : "next save");
+  }
 }
 
 TEST(SavingFails, WhenTheWriteStopsMidwayAtAFileSizeLimit) {
@@ -310,9 +359,9 @@ TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
   EXPECT_EQ(bob.game.List1.count(), 18) << "the table in memory keeps every line, each once";
 }
 
-// A lock held by a game that stopped mid-save is waited for a few seconds,
-// then the save gives up and says so; the window never freezes for good.
-TEST(TwoGamesInOneFolder, ALockNeverLetGoEndsTheWaitAndTheSaveSaysSo) {
+// A lock held by another game is not waited for: the save is put off, the
+// entry stays pending, and a retry after the lock is let go stores it.
+TEST(TwoGamesInOneFolder, ALockHeldElsewhereLeavesTheEntryPendingUntilARetry) {
   ScratchFolder folder;
   GameFixture f;
   f.game.gethiscore();
@@ -320,11 +369,70 @@ TEST(TwoGamesInOneFolder, ALockNeverLetGoEndsTheWaitAndTheSaveSaysSo) {
   const int held = ::open(kLockFileName.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   f.ok();
-  ::close(held);
-  EXPECT_EQ(f.recorded.save_failure, "HiScore.dat.lock is held by another game that does not let it go");
+  EXPECT_TRUE(f.game.save_waiting());
+  EXPECT_EQ(f.recorded.save_failure, "") << "a wait is no failure to tell at once";
+  EXPECT_EQ(f.game.pending_save().why, "HiScore.dat.lock is held by another game that does not let it go");
   EXPECT_FALSE(fs::exists(kScoreFileName));
   EXPECT_EQ(shown_names(f.game), std::vector<std::string>{"Ann"});
+  f.game.retry_save();
+  EXPECT_TRUE(f.game.save_waiting()) << "still held";
+  ::close(held);
+  f.game.retry_save();
+  EXPECT_FALSE(f.game.save_pending());
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"700", "Ann"}}));
 }
+
+// Saves take turns on the folder as well as on the lock file, so a lock file
+// that is a link, no plain file, or cannot be opened lets no save through
+// unlocked: while another game holds the folder, the save waits.
+struct LockFileCase {
+  const char* name;
+  std::function<void()> make;
+  bool as_nobody;  // root opens any file: the mode is felt only without it
+};
+
+class LockFileThatCannotBeTaken : public ::testing::TestWithParam<LockFileCase> {};
+
+TEST_P(LockFileThatCannotBeTaken, TheFolderStillKeepsSavesApart) {
+  ScratchFolder folder;
+  fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+  GetParam().make();
+  const auto save_while_the_folder_is_held = [] {
+    GameFixture f;
+    f.game.gethiscore();
+    finish_with(f, 700, "Ann");
+    const int held = ::open(".", O_RDONLY | O_DIRECTORY);
+    if (::flock(held, LOCK_EX) != 0) return false;
+    f.ok();  // a game of this version holds the folder's lock
+    const bool waited = f.game.save_waiting() && !fs::exists(kScoreFileName);
+    ::close(held);
+    f.game.retry_save();
+    return waited && !f.game.save_pending() && readscorefile().pairs == std::vector<ScorePair>{{"700", "Ann"}};
+  };
+  if (GetParam().as_nobody) {
+    EXPECT_EXIT(
+        {
+          if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+          std::_Exit(save_while_the_folder_is_held() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+  } else {
+    EXPECT_TRUE(save_while_the_folder_is_held());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockFileThatCannotBeTaken,
+    ::testing::Values(LockFileCase{"ALink", [] { fs::create_symlink("elsewhere.lock", kLockFileName); }, false},
+                      LockFileCase{"APipe", [] { ::mkfifo(kLockFileName.c_str(), 0666); }, false},
+                      LockFileCase{"AFolder", [] { fs::create_directory(kLockFileName); }, false},
+                      LockFileCase{"RootsWithModeNone",
+                                   [] {
+                                     write_bytes(kLockFileName, "");
+                                     fs::permissions(kLockFileName, fs::perms::none);
+                                   },
+                                   true}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- A file that cannot be read ----
 
@@ -386,6 +494,54 @@ TEST(DamagedFile, ALaterDamagedFileIsKeptBesideTheEarlierOne) {
   EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged[0]);
   EXPECT_EQ(read_bytes(std::string(kDamagedScoreFileName) + ".2"), damaged[1]);
   EXPECT_EQ(read_bytes(std::string(kDamagedScoreFileName) + ".3"), damaged[2]);
+}
+
+// A save that failed after keeping the damaged file leaves it in place; the
+// next save finds it kept already and links it no second time.
+TEST(DamagedFile, KeptAlreadyIsNotKeptAgain) {
+  ScratchFolder folder;
+  write_bytes(kScoreFileName, "damaged\r\n");
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 40, "First");
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 4;  // the temporary file cannot be written
+  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  f.ok();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_TRUE(f.game.save_pending());
+  f.game.retry_save();
+  EXPECT_FALSE(f.game.save_pending());
+  EXPECT_EQ(read_bytes(kDamagedScoreFileName), "damaged\r\n");
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedScoreFileName, kLockFileName}));
+}
+
+// With every name for a copy taken, the oldest copy makes room for the
+// newest, and the save goes through.
+TEST(DamagedFile, AtTheLimitTheOldestCopyMakesRoom) {
+  ScratchFolder folder;
+  const auto copy_name = [](int n) {
+    return std::string(kDamagedScoreFileName) + (n == 1 ? "" : "." + std::to_string(n));
+  };
+  constexpr int kOldest = 42;
+  for (int n = 1; n <= kKeptDamagedCopies; ++n) {
+    write_bytes(copy_name(n), "copy " + std::to_string(n));
+    age(copy_name(n), std::chrono::hours(n == kOldest ? 1000 : 1 + n));
+  }
+  write_bytes(kScoreFileName, "newest damaged\r\n");
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 40, "New");
+  f.ok();
+  EXPECT_EQ(f.recorded.save_failure, "");
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "New"}}));
+  EXPECT_EQ(read_bytes(copy_name(kOldest)), "newest damaged\r\n");
+  EXPECT_EQ(read_bytes(copy_name(kOldest + 1)), "copy " + std::to_string(kOldest + 1));
+  EXPECT_EQ(folder_names().size(), 2u + kKeptDamagedCopies);
 }
 
 // The file a link names is kept beside itself, private as it was; nothing
@@ -458,26 +614,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinkedFile,
 
 // ---- Temporary files left by a save that was killed ----
 
-void age(const fs::path& path, std::chrono::seconds by) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - by);
-}
-
-TEST(LeftoverTemporaries, OldOnesGoAtTheNextSaveAndTheirEntriesStay) {
+TEST(LeftoverTemporaries, OldOnesOfTheGameGoAtTheNextSaveAndTheirEntriesStay) {
   ScratchFolder folder;
-  SharedRandom random;
   const std::chrono::seconds old(kAbandonedTemporarySeconds + 60);
-  write_bytes("HiScore.dat.a1B2c3", "");                                        // killed before it was written
-  write_bytes("HiScore.dat.Zx9Qw0", stored(kHeader + "900\tLost\t") + "\r\n");  // killed before the rename
-  write_bytes("HiScore.dat.k4J8m2", "");                                        // a save under way right now
-  write_bytes("HiScore.dat.backup", stored(kHeader + "5\tMine\t") + "\r\n");    // the player's own copy
-  for (const char* name : {"HiScore.dat.a1B2c3", "HiScore.dat.Zx9Qw0", "HiScore.dat.backup"}) age(name, old);
+  const std::string ours = std::string(kScoreFileName) + kTemporaryMarker;
+  write_bytes(ours + "a1B2c3", "");                                        // killed before it was written
+  write_bytes(ours + "Zx9Qw0", stored(kHeader + "900\tLost\t") + "\r\n");  // killed before the rename
+  write_bytes(ours + "k4J8m2", "");                                        // a save under way right now
+  for (const std::string& name : {ours + "a1B2c3", ours + "Zx9Qw0"}) age(name, old);
   GameFixture f;
   f.game.gethiscore();
   finish_with(f, 40, "New");
   f.ok();
   EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"900", "Lost"}, {"40", "New"}}));
-  EXPECT_EQ(folder_names(),
-            (std::vector<std::string>{kScoreFileName, "HiScore.dat.backup", "HiScore.dat.k4J8m2", kLockFileName}));
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName, ours + "k4J8m2"}));
+}
+
+// Names that earlier versions gave their temporary files are names a player
+// may give a copy too: such files are never removed. One that reads as a
+// whole score file may be a killed save's, so its entries are taken in.
+TEST(LeftoverTemporaries, APlayersFilesUnderNamesEarlierVersionsUsedStay) {
+  ScratchFolder folder;
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"HiScore.dat.Backup", stored(kHeader + "900\tMine\t") + "\r\n"},
+      {"HiScore.dat.Notes1", "my notes\n"},
+      {"HiScore.dat.a1B2c3", ""},
+      {"HiScore.dat.backup", stored(kHeader + "5\tCopy\t") + "\r\n"},
+  };
+  for (const auto& [name, bytes] : files) {
+    write_bytes(name, bytes);
+    age(name, std::chrono::seconds(kAbandonedTemporarySeconds + 60));
+  }
+  GameFixture f;
+  f.game.gethiscore();
+  finish_with(f, 40, "New");
+  f.ok();
+  for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(name), bytes) << name;
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"900", "Mine"}, {"40", "New"}}));
 }
 
 // ---- The machine's locale ----

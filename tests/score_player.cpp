@@ -1,15 +1,18 @@
 // The real game, driven as a player would, in the working folder: with a
 // name, plays one game to its end, says "<name>.ready" by a file, waits for
-// "<name>.go", types the name and presses Enter. With no name it only starts.
-// Either way it prints the name column shown, one row a line, then any
-// message the window gave about the save, and ends. Two of these at once are
-// two games sharing one folder.
+// "<name>.go" (or "go", for all at once), types the name and presses Enter,
+// and lets the window try a save put off by another game's lock until it
+// goes through or is told. With no name it only starts. Either way it
+// prints the name column shown, one row a line, then any message the window
+// gave about the save, and ends. Two of these at once are two games sharing
+// one folder.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 #include <cstdio>
 
 #include "shell/controls.hpp"
@@ -36,11 +39,20 @@ bool play_to_the_end(MainWindow& window) {
   return true;
 }
 
-bool wait_for(const QString& file) {
-  for (int waited = 0; waited < kWaitMilliseconds; waited += 20) {
-    if (QFile::exists(file)) return true;
-    QTest::qWait(20);
+// Looks often, so that games told to go at once press Enter within a few
+// milliseconds of each other.
+bool wait_for(const QString& file, const QString& or_file) {
+  for (int waited = 0; waited < kWaitMilliseconds * 10; ++waited) {
+    if (QFile::exists(file) || QFile::exists(or_file)) return true;
+    QTest::qWait(0);
+    QThread::usleep(100);
   }
+  return false;
+}
+
+bool told(MainWindow& window) {
+  for (auto* box : window.findChildren<QMessageBox*>("SaveFailure"))
+    if (box->isVisible()) return true;
   return false;
 }
 
@@ -58,9 +70,10 @@ int main(int argc, char* argv[]) {
     auto* field = window.findChild<QLineEdit*>("Text1");
     if (!field->isVisible()) return 3;
     QFile(name + ".ready").open(QIODevice::WriteOnly);
-    if (!wait_for(name + ".go")) return 4;
     QTest::keyClicks(field, name);
+    if (!wait_for(name + ".go", "go")) return 4;
     QTest::keyClick(field, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return !window.game().save_waiting() || told(window); }, kWaitMilliseconds)) return 5;
   }
   std::printf("%s", qPrintable(window.findChild<QLabel*>("Label1")->text().remove('\r')));
   for (auto* told : window.findChildren<QMessageBox*>("SaveFailure"))

@@ -1,8 +1,15 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -18,6 +25,19 @@ using zorbatrix::BallSprite;
 using zorbatrix::ClickOutcome;
 using zorbatrix::MainWindow;
 using zorbatrix::ScorePair;
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
 
 class ScoreWidgetTest : public QObject {
   Q_OBJECT
@@ -142,6 +162,58 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(told(), 0);
     QCOMPARE(column("Label1").size(), 15);
     QCOMPARE(zorbatrix::readscorefile().pairs.size(), std::size_t{3});
+  }
+
+  // Another game's lock never let go: Enter returns at once, the window goes
+  // on painting, and once the lock is let go the entry reaches the file
+  // without a word from the player; a fresh start shows it.
+  void a_held_lock_leaves_the_window_painting_and_the_entry_is_saved_once_let_go() {
+    play_a_game();
+    const int held = ::open("HiScore.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    type(Text1(), "Ann");
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    QVERIFY(window_->game().save_waiting());
+    QVERIFY(column("Label1").contains("Ann"));
+    PaintCounter painted(control("lblscore"));
+    control("lblscore")->update();
+    QTRY_VERIFY(painted.count > 0);
+    QVERIFY(!QFile::exists("HiScore.dat"));
+    ::close(held);
+    QTRY_VERIFY(!window_->game().save_pending());
+    QCOMPARE(zorbatrix::readscorefile().pairs.size(), std::size_t{1});
+    window_.reset();
+    open_window();
+    QCOMPARE(column("Label1").first(), QString("Ann"));
+  }
+
+  // A save that failed is tried again by the player's Retry, or at the end
+  // of the game, once the fault is gone.
+  void a_failed_save_is_stored_by_a_retry_or_at_the_end_data() {
+    QTest::addColumn<bool>("by_retry");
+    QTest::newRow("Retry") << true;
+    QTest::newRow("the end") << false;
+  }
+  void a_failed_save_is_stored_by_a_retry_or_at_the_end() {
+    QFETCH(bool, by_retry);
+    QVERIFY(QDir().mkdir("HiScore.dat"));
+    play_a_game();
+    type(Text1(), "Ann");
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    auto* box = window_->findChild<QMessageBox*>("SaveFailure");
+    QVERIFY(box && box->isVisible());
+    QVERIFY(window_->game().save_pending());
+    QVERIFY(QDir().rmdir("HiScore.dat"));
+    if (by_retry) {
+      box->button(QMessageBox::Retry)->click();
+    } else {
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });  // as "Exit" ends the game
+      QApplication::exec();
+    }
+    QVERIFY(!window_->game().save_pending());
+    const auto stored = zorbatrix::readscorefile().pairs;
+    QCOMPARE(stored.size(), std::size_t{1});
+    QCOMPARE(stored.front().name, std::string("Ann"));
   }
 
   // Every click that finds the game over opens the name entry again and

@@ -3,11 +3,15 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -500,6 +504,51 @@ INSTANTIATE_TEST_SUITE_P(SoundPlayer, Oversized,
 // Once the last cue has sounded the device is closed and SDL's audio
 // subsystem, with its watch for devices, is shut; the next cue opens it again
 // and plays the kept decoding.
+// A pipe slipped in place of a cue while the player looks at it (between a
+// look at the name and the open, in an earlier player) must never hold the
+// player's thread, nor the end of the player. Run in a child process, so
+// that a hang is seen as one and ends.
+TEST(SoundPlayer, APipeSwappedInForACueNeverHoldsItUp) {
+  ScopedWorkDir dir;
+  { std::ofstream("plain") << "not a wave"; }  // read again at every play: never kept
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir.path() / "device-output.raw").c_str(), 1);
+    std::atomic<bool> swapping = true;
+    std::thread swapper([&swapping] {
+      for (bool fifo = false; swapping; fifo = !fifo) {
+        if (link(fifo ? "pipe" : "plain", "next") == 0) rename("next", "select.wav");
+      }
+    });
+    {
+      // The device closes after every cue and opens for the next: the
+      // longest stretch between a look at the name and the read.
+      SoundPlayer player(0ms);
+      for (const auto until = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < until;) {
+        player.play("select.wav");
+        player.settle();
+      }
+    }
+    swapping = false;
+    swapper.join();
+    std::_Exit(0);
+  }
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      FAIL() << "the player hung on the pipe";
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST(SoundPlayer, ClosesTheDeviceWhenQuietAndOpensItForTheNextCue) {
   ScopedWorkDir dir;
   write_tone("low.wav", kLowHz, 0.1);

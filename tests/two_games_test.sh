@@ -60,6 +60,43 @@ wait "$ann"
 wait "$bob"
 both_kept "held lock"
 
+# Three games press Enter at once, round after round, while the lock file
+# cannot be taken: a link, or a file with mode 000 that the players cannot
+# open (run as nobody when the test runs as root, who opens anything).
+# Every entry must reach the file.
+rounds=${ZORBATRIX_RACE_ROUNDS:-20}
+chmod 755 "$top"
+as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent "$@"; }
+race() {  # kind: link or mode000
+  local kind=$1 lost=0 round name
+  for round in $(seq "$rounds"); do
+    cd "$(mktemp -d "$top/XXXXXX")"
+    chmod 1777 .
+    local run=()
+    if [ "$kind" = link ]; then
+      ln -s elsewhere.lock HiScore.dat.lock
+    else
+      : >HiScore.dat.lock
+      chmod 000 HiScore.dat.lock
+      # Root opens any file; run by anyone else the mode is felt as it is.
+      [ "$(id -u)" != 0 ] || run=(as_nobody)
+    fi
+    local pids=()
+    for name in Ann Bob Cy; do
+      "${run[@]}" "$player" "$name" >"$name.out" 2>"$name.err" & pids+=($!)
+    done
+    for name in Ann Bob Cy; do wait_for "$name.ready"; done
+    touch go
+    for pid in "${pids[@]}"; do wait "$pid" || fail "$kind round $round: a game ended badly"; done
+    "${run[@]}" "$player" >fresh.out 2>fresh.err
+    for name in Ann Bob Cy; do shows fresh.out "$name" || lost=$((lost + 1)); done
+  done
+  echo "three games at once, lock file $kind: $lost entries lost in $rounds rounds"
+  [ "$lost" = 0 ] || fail "lock file $kind: $lost entries lost"
+}
+race link
+race mode000
+
 # A save that cannot be made: one line on stderr, one message in the window.
 cd "$(mktemp -d "$top/XXXXXX")"
 mkdir HiScore.dat

@@ -14,16 +14,23 @@ void Game::gethiscore() {
   putpunten();
 }
 
-SaveOutcome Game::savepunten() {
+SaveOutcome Game::savepunten(std::chrono::milliseconds wait) {
   // Another game in this folder may have saved since this one read the
   // file: its entries join the table before the best are stored.
-  return save_scores(
+  SaveOutcome saved = save_scores(
       [this](const StoredTables& found) {
         for (const std::vector<ScorePair>& stored : found) List1.merge(stored);
         putpunten();
         return List1.best(kSavedEntries);
       },
-      random_);
+      random_, wait);
+  save_.tried(saved);
+  return saved;
+}
+
+SaveOutcome Game::retry_save(std::chrono::milliseconds wait) {
+  if (!save_.pending) return {};
+  return savepunten(wait);
 }
 
 void Game::putpunten() {
@@ -48,7 +55,9 @@ RecordOutcome Game::Command2_Click(const std::string& Text1) {
     outcome.entry = List1.add_entry(finished_score_, Text1, NameFrom::Player);
     outcome.recorded = true;
     putpunten();
-    outcome.save_failure = savepunten().why;
+    // A lock held by another game is no failure to tell: the save waits
+    // for a retry.
+    if (const SaveOutcome saved = savepunten(); !saved.busy) outcome.save_failure = saved.why;
     outcome.rank = rank_of(outcome.entry);
   }
   Picture3_Visible = false;

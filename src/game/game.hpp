@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "common/random.hpp"
 #include "game/outcomes.hpp"
 #include "game/outside.hpp"
-#include "scores/score_file.hpp"
+#include "scores/pending_save.hpp"
 #include "scores/score_table.hpp"
 
 namespace zorbatrix {
@@ -87,8 +88,18 @@ class Game {
   // Lays out the best fifteen entries for the three columns.
   void putpunten();
   // Merges the file's entries into the table and stores the best sixteen; a
-  // failed save leaves the file as it was and says why.
-  SaveOutcome savepunten();
+  // failed save leaves the file as it was and says why, unless another
+  // game holds the lock: then the outcome is `busy`. Waits for that lock at
+  // most `wait`.
+  SaveOutcome savepunten(std::chrono::milliseconds wait = {});
+  // Entries recorded that the file does not hold yet stay in the table and
+  // go with the next save that gets through: the next entry, a retry, or
+  // the end of the game.
+  bool save_pending() const { return save_.pending; }
+  bool save_waiting() const { return save_.pending && save_.busy; }
+  const PendingSave& pending_save() const { return save_; }
+  // Saves the pending entries, if any, waiting for the lock at most `wait`.
+  SaveOutcome retry_save(std::chrono::milliseconds wait = {});
   // OK on the game-over panel: records the name typed in `Text1` when the
   // name entry is open, starts a new game.
   RecordOutcome Command2_Click(const std::string& Text1);
@@ -112,6 +123,7 @@ class Game {
   // The score of the game that opened the name entry: OK records this one,
   // even after "New game" has reset the score behind the panel.
   long long finished_score_ = 0;
+  PendingSave save_;
 };
 
 }  // namespace zorbatrix

@@ -47,8 +47,9 @@ struct RecordOutcome {
   bool recorded = false;  // the name entry was open, so an entry was added
   ScoreEntry entry;       // the entry as the table keeps it: the name cleaned
   int rank = 0;           // its place from the top, 1 the best, after the save's merge
-  // Why the save did not store the table, empty when it did; the entry
-  // stays in the table until the program ends.
+  // Why the save did not store the table, empty when it did or when it
+  // waits for another game's lock; the entry stays pending in the table
+  // and goes with the next save that gets through.
   std::string save_failure;
   DealOutcome deal;  // OK always deals the next board
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -177,7 +178,7 @@ mode_t mode_for(const char* target) {
 // `target` only once it is complete and on disk. On any failure the fresh
 // file is removed, `target` stays as it was, and the answer says why.
 SaveOutcome replace_file(const std::string& target, std::string_view bytes) {
-  std::string temp = target + ".XXXXXX";
+  std::string temp = target + kTemporaryMarker + "XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return {failure("cannot create a file in " + folder_of(target), errno)};
   int error = 0;
@@ -213,97 +214,175 @@ SaveOutcome write_to(const std::string& target, const std::vector<ScorePair>& pa
 
 // ---- Saving alongside other games ----
 
-// Holds the advisory lock on the lock file beside a score file while it
-// lives. Where no lock file can be made (a folder that cannot be written)
-// no save can write either; the save then goes on unlocked and says why.
-// A lock held far longer than any save takes (a game stopped mid-save) is
-// waited for only so long: the window must not freeze.
+// Opens a lock file that is a plain file and no link, making it when it is
+// missing; -1 otherwise. Never waits on a pipe.
+int open_lock_file(const std::string& name) {
+  int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd < 0) fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    fd = -1;
+  }
+  return fd;
+}
+
+// Holds the save's advisory locks while it lives: on the folder that holds
+// the score file, which any game that can save there can open, and on the
+// lock file beside the score file, which games of earlier versions take
+// alone. A lock file that cannot be opened, or is a link or no plain file,
+// no longer lets a save go on unlocked: the folder's lock still keeps saves
+// apart. A save with neither lock does not write.
 class SaveLock {
  public:
-  explicit SaveLock(const std::string& score_file) {
-    const std::string name = score_file + kLockSuffix;
-    fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd_ < 0) fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd_ < 0) return;
-    for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0; waited += kPollMilliseconds) {
-      if (errno != EWOULDBLOCK && errno != EINTR) {
-        release();
-        return;
+  SaveLock(const std::string& score_file, std::chrono::milliseconds wait) {
+    fds_[0] = ::open(folder_of(score_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fds_[1] = open_lock_file(score_file + kLockSuffix);
+    if (fds_[0] < 0 && fds_[1] < 0) {
+      why_ = failure("cannot lock " + folder_of(score_file) + " or " + score_file + kLockSuffix, errno);
+      return;
+    }
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (const int fd : fds_) {
+      if (fd < 0) continue;
+      while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) {
+          why_ = failure("cannot lock " + score_file + kLockSuffix, errno);
+          release();
+          return;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+          busy_ = true;
+          why_ = score_file + kLockSuffix + " is held by another game that does not let it go";
+          release();
+          return;
+        }
+        ::usleep(kPollMilliseconds * 1000);
       }
-      if (waited >= kLongestWaitMilliseconds) {
-        busy_ = true;
-        release();
-        return;
-      }
-      ::usleep(kPollMilliseconds * 1000);
     }
   }
   ~SaveLock() { release(); }
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
-  bool held() const { return fd_ >= 0; }
-  // Another save held the lock all the time this one waited.
+  // Empty when the lock is held; else why not.
+  const std::string& why() const { return why_; }
+  // Another save holds the lock: worth trying again soon.
   bool busy() const { return busy_; }
 
  private:
   static constexpr int kPollMilliseconds = 10;
-  static constexpr int kLongestWaitMilliseconds = 5'000;
 
   void release() {
-    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
-    fd_ = -1;
+    for (int& fd : fds_) {
+      if (fd >= 0) ::close(fd);  // closing lets the lock go
+      fd = -1;
+    }
   }
-  int fd_ = -1;
+  std::array<int, 2> fds_{-1, -1};
+  std::string why_;
   bool busy_ = false;
 };
 
+std::string damaged_copy_name(const std::string& target, int n) {
+  return target + kDamagedSuffix + (n == 1 ? "" : "." + std::to_string(n));
+}
+
 // Keeps a damaged file under the first free name "<file>.bad", "<file>.bad.2",
 // ...: a hard link to it, so no byte is copied and its owner and mode stay;
-// where the file system has no hard links, the file itself is renamed.
+// where the file system has no hard links, the file itself is renamed. A
+// file kept already is not kept twice. With every name taken, the oldest
+// copy (by its time of change) gives its name to the newest: a save is never
+// refused for the copies it keeps.
 SaveOutcome keep_damaged(const std::string& target) {
-  constexpr int kKeptAtMost = 99;
-  for (int n = 1; n <= kKeptAtMost; ++n) {
-    const std::string kept = target + kDamagedSuffix + (n == 1 ? "" : "." + std::to_string(n));
+  struct stat damaged {};
+  if (::stat(target.c_str(), &damaged) != 0) return {failure("cannot keep the damaged " + target, errno)};
+  int free_slot = 0;
+  int oldest = 0;
+  struct timespec oldest_time {};
+  for (int n = 1; n <= kKeptDamagedCopies; ++n) {
     struct stat st {};
-    if (::lstat(kept.c_str(), &st) == 0) continue;
-    if (::link(target.c_str(), kept.c_str()) == 0) return {};
-    if (errno == EEXIST) continue;
-    if (::rename(target.c_str(), kept.c_str()) == 0) return {};
-    return {failure("cannot keep the damaged " + target + " as " + kept, errno)};
+    if (::lstat(damaged_copy_name(target, n).c_str(), &st) != 0) {
+      if (free_slot == 0) free_slot = n;
+      continue;
+    }
+    if (st.st_dev == damaged.st_dev && st.st_ino == damaged.st_ino) return {};
+    const bool older = st.st_mtim.tv_sec < oldest_time.tv_sec ||
+                       (st.st_mtim.tv_sec == oldest_time.tv_sec && st.st_mtim.tv_nsec < oldest_time.tv_nsec);
+    if (S_ISREG(st.st_mode) && (oldest == 0 || older)) {
+      oldest = n;
+      oldest_time = st.st_mtim;
+    }
   }
-  return {"too many damaged score files are kept beside " + target};
+  int slot = free_slot;
+  if (slot == 0) {
+    if (oldest == 0 || ::unlink(damaged_copy_name(target, oldest).c_str()) != 0)
+      return {failure("cannot make room beside " + target + " for its damaged copy", errno)};
+    slot = oldest;
+  }
+  const std::string kept = damaged_copy_name(target, slot);
+  if (::link(target.c_str(), kept.c_str()) == 0) return {};
+  if (::rename(target.c_str(), kept.c_str()) == 0) return {};
+  return {failure("cannot keep the damaged " + target + " as " + kept, errno)};
 }
 
-// A name mkstemp could have made from "<file>.XXXXXX". One of lower-case
-// letters alone is passed over: it may be a copy the player made ("backup").
-bool is_temporary_name(const std::string& name, const std::string& file) {
-  if (name.size() != file.size() + 7 || name.compare(0, file.size() + 1, file + ".") != 0) return false;
-  const std::string_view tail = std::string_view(name).substr(file.size() + 1);
-  const bool letters_and_digits = std::all_of(tail.begin(), tail.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  });
-  const bool lower_only = std::all_of(tail.begin(), tail.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  return letters_and_digits && !lower_only;
+// The six characters mkstemp puts in place of "XXXXXX".
+bool is_mkstemp_tail(std::string_view tail) {
+  return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+         });
 }
+
+// What a name beside the score file says of it: a temporary file of this
+// game's saves ("<file>.zorbatrix-save-XXXXXX"), one that earlier versions
+// may have left ("<file>.XXXXXX", a name a player may choose as well; one of
+// lower-case letters alone is passed over, as it always was), or neither.
+enum class Leftover { None, Ours, Earlier };
+Leftover leftover_kind(std::string_view name, const std::string& file) {
+  if (!name.starts_with(file)) return Leftover::None;
+  name.remove_prefix(file.size());
+  if (name.starts_with(kTemporaryMarker) && is_mkstemp_tail(name.substr(std::string_view(kTemporaryMarker).size())))
+    return Leftover::Ours;
+  const std::string_view tail = name.substr(std::min<std::size_t>(1, name.size()));
+  const bool lower_only = std::all_of(tail.begin(), tail.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  if (name.starts_with('.') && is_mkstemp_tail(tail) && !lower_only) return Leftover::Earlier;
+  return Leftover::None;
+}
+
+struct Leftovers {
+  std::vector<std::string> ours;     // removed once their entries are safe
+  std::vector<std::string> earlier;  // read for their entries, never removed
+};
 
 // The temporary files beside `target` left by saves that were killed.
-std::vector<std::string> abandoned_temporaries(const std::string& target) {
-  std::vector<std::string> found;
+Leftovers abandoned_temporaries(const std::string& target) {
+  Leftovers found;
   const std::string folder = folder_of(target);
   const std::string file = file_part(target);
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return found;
   const time_t now = ::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
-    if (!is_temporary_name(entry->d_name, file)) continue;
+    const Leftover kind = leftover_kind(entry->d_name, file);
+    if (kind == Leftover::None) continue;
     const std::string path = folder + "/" + entry->d_name;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kAbandonedTemporarySeconds)
-      found.push_back(path);
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime <= kAbandonedTemporarySeconds)
+      continue;
+    (kind == Leftover::Ours ? found.ours : found.earlier).push_back(path);
   }
   ::closedir(dir);
-  std::sort(found.begin(), found.end());
+  std::sort(found.ours.begin(), found.ours.end());
+  std::sort(found.earlier.begin(), found.earlier.end());
   return found;
+}
+
+// Where a name stands for something other than a plain file (a folder, a
+// device, a pipe), nothing may be made beside it, not even the lock file.
+std::optional<std::string> not_a_plain_file(const std::string& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+  return target + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file");
 }
 
 }  // namespace
@@ -341,27 +420,29 @@ SaveOutcome writescorefile(const std::vector<ScorePair>& pairs, Random& random) 
   return write_to(target, pairs, random);
 }
 
-SaveOutcome save_scores(const MergeScores& merge, Random& random) {
+SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::milliseconds wait) {
   const std::string target = resolved(kScoreFileName);
   if (target.empty()) return {failure(kScoreFileName, errno)};
-  const SaveLock lock(target);
-  if (lock.busy()) return {target + kLockSuffix + " is held by another game that does not let it go"};
+  if (auto why = not_a_plain_file(target)) return {*why};
+  const SaveLock lock(target, wait);
+  if (!lock.why().empty()) return {lock.why(), lock.busy()};
   const ScoreFileContents now = read_file(target);
   if (now.unreadable) return {now.why};
   if (now.damaged) {
     if (SaveOutcome kept = keep_damaged(target); !kept) return kept;
   }
   StoredTables found{now.pairs};
-  // Only a save that holds the lock knows no other save is under way.
-  const std::vector<std::string> leftovers = lock.held() ? abandoned_temporaries(target) : std::vector<std::string>{};
-  for (const std::string& leftover : leftovers) {
-    const ScoreFileContents contents = read_file(leftover);
-    if (!contents.damaged && !contents.unreadable) found.push_back(contents.pairs);
+  const Leftovers leftovers = abandoned_temporaries(target);
+  for (const auto* kind : {&leftovers.ours, &leftovers.earlier}) {
+    for (const std::string& leftover : *kind) {
+      const ScoreFileContents contents = read_file(leftover);
+      if (!contents.damaged && !contents.unreadable) found.push_back(contents.pairs);
+    }
   }
   SaveOutcome saved = write_to(target, merge(found), random);
   // A leftover's entries are safe in the file now.
   if (saved)
-    for (const std::string& leftover : leftovers) ::unlink(leftover.c_str());
+    for (const std::string& leftover : leftovers.ours) ::unlink(leftover.c_str());
   return saved;
 }
 

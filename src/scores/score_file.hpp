@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -19,11 +20,16 @@ inline constexpr const char* kLockSuffix = ".lock";
 // before a save replaces it.
 inline constexpr const char* kDamagedSuffix = ".bad";
 inline constexpr const char* kDamagedScoreFileName = "HiScore.dat.bad";
+// Damaged copies kept at most; beyond them the oldest makes room.
+inline constexpr int kKeptDamagedCopies = 99;
+// A save writes "HiScore.dat" + this + six random characters first: a name
+// no player would choose, so that only the game's own leftovers are removed.
+inline constexpr const char* kTemporaryMarker = ".zorbatrix-save-";
 // No more of the first line is ever read: one this long cannot pass the
 // checks anyway, and a huge file must not stall the start or fill memory.
 inline constexpr std::size_t kLongestLineRead = 32768;
-// A save's temporary file ("HiScore.dat.XXXXXX") older than this was left by
-// a save that was killed: no save takes anywhere near as long.
+// A save's temporary file older than this was left by a save that was
+// killed: no save takes anywhere near as long.
 inline constexpr int kAbandonedTemporarySeconds = 600;
 
 // What the file gave: its entries, highest first, and whether a line was
@@ -39,6 +45,9 @@ struct ScoreFileContents {
 // How a save went: empty `why` when the file now holds the table.
 struct SaveOutcome {
   std::string why;
+  // Another game held the lock all the time this save waited: worth
+  // trying again soon.
+  bool busy = false;
   explicit operator bool() const { return why.empty(); }
 };
 
@@ -71,8 +80,9 @@ using MergeScores = std::function<std::vector<ScorePair>(const StoredTables&)>;
 // One save while other games may save in the same folder: under the lock,
 // reads the file again, merges, writes. A file that cannot be read is never
 // saved over; a damaged one is kept aside first (a hard link, so it takes
-// no time, no room and keeps its permissions); old temporaries are removed
-// once their entries are safe.
-SaveOutcome save_scores(const MergeScores& merge, Random& random);
+// no time, no room and keeps its permissions); the game's own old
+// temporaries are removed once their entries are safe. Waits for a lock
+// that another game holds at most `wait`, then gives up `busy`.
+SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::milliseconds wait = {});
 
 }  // namespace zorbatrix

@@ -71,7 +71,7 @@ void AboutWindow::Form_Click() {
   main_window_->setFocus();
 }
 
-void AboutWindow::Picture1_Click(int) { links_.open(choices::sponsor_page); }
+void AboutWindow::Picture1_Click(int) { open_link(links_, this, choices::sponsor_page); }
 
 void AboutWindow::Label5_Click(int) { Picture1_Click(0); }
 

@@ -61,6 +61,10 @@ bool is_platform_category(const char* category) { return category && qstrncmp(ca
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (is_session_notice(text)) return;
+  // Once the window stands, what Qt says in passing (no browser for a link,
+  // a screen reader that went away) is nothing the player can act on; the
+  // game tells what matters itself, in the window and through warn().
+  if (!starting && type != QtFatalMsg) return;
   if (starting) {
     // The platform plugin's complaints while it connects mean nothing on
     // their own; held until the start succeeds or fails.

@@ -6,6 +6,7 @@ namespace zorbatrix::console {
 
 // A normal run prints nothing; a start that cannot open a display ends
 // with one line saying so and a non-zero status instead of Qt's abort.
+// Once started, Qt's own messages are dropped, all but a fatal one.
 // Call begin_start_up() before the application object is made and
 // end_start_up() once it stands.
 void begin_start_up();

@@ -1,14 +1,26 @@
 #include "shell/links.hpp"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QString>
 #include <QUrl>
 
 namespace zorbatrix {
 
-void DesktopLinkOpener::open(const std::string& address) {
+bool DesktopLinkOpener::open(const std::string& address) {
   // Only ever our own fixed addresses: nothing from outside reaches here.
-  QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void open_link(LinkOpener& links, QWidget* window, const std::string& address) {
+  if (links.open(address)) return;
+  auto* box = new QMessageBox(QMessageBox::Information, window->window()->windowTitle(),
+                              "No web browser could be started to open the page.", QMessageBox::Ok, window);
+  box->setObjectName("NoBrowser");
+  box->setInformativeText(QString::fromStdString(address));
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace zorbatrix

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
+#include <utility>
 
 #include "common/choices.hpp"
 #include "common/version.hpp"
@@ -75,6 +77,9 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   setAccessibleDescription(
       "F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.");
   keys_ = new Keyboard(*this);
+  save_retry_ = new QTimer(this);
+  connect(save_retry_, &QTimer::timeout, this, [this] { retry_save(); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { save_at_the_end(); });
   Form_Load();
 }
 
@@ -270,6 +275,7 @@ void MainWindow::Command2_Click(int) {
   show_state();
   tell(news_of(record), kAfterTheDeal);
   if (!record.save_failure.empty()) tell_save_failure(record.save_failure);
+  after_save();
 }
 
 void MainWindow::tell(const std::vector<std::string>& said, int later_ms) {
@@ -278,19 +284,59 @@ void MainWindow::tell(const std::vector<std::string>& said, int later_ms) {
   if (!sentence.isEmpty()) announcer_->say(sentence, later_ms);
 }
 
-// The entry stays in the table until the program ends, but the player must
-// know it will be gone at the next start.
+namespace {
+// How often a save waiting for another game's lock is tried again, and how
+// long it waits before the player is told.
+constexpr int kSaveRetryMilliseconds = 100;
+constexpr int kSaveWaitToldAfterMilliseconds = 5'000;
+// The game's end waits this long for another game's lock, then lets the
+// entries go with a word on stderr.
+constexpr std::chrono::milliseconds kLastSaveWait{1'000};
+}  // namespace
+
+void MainWindow::after_save() {
+  if (!game_.save_waiting()) {
+    save_retry_->stop();
+    told_save_waiting_ = false;
+    return;
+  }
+  if (!save_retry_->isActive()) {
+    save_waited_.start();
+    save_retry_->start(kSaveRetryMilliseconds);
+  } else if (!told_save_waiting_ && save_waited_.elapsed() >= kSaveWaitToldAfterMilliseconds) {
+    told_save_waiting_ = true;
+    tell_save_failure(game_.pending_save().why);
+  }
+}
+
+void MainWindow::retry_save() {
+  const SaveOutcome saved = game_.retry_save();
+  show_state();
+  if (!saved && !saved.busy) tell_save_failure(saved.why);
+  after_save();
+}
+
+void MainWindow::save_at_the_end() {
+  game_.retry_save(kLastSaveWait);
+  if (game_.save_pending()) console::warn("the score could not be saved before the end: " + game_.pending_save().why);
+}
+
+// The entry stays in the table, and is saved with the next entry, a retry
+// or at the end; the player must know it is not in the file yet.
 void MainWindow::tell_save_failure(const std::string& why) {
   console::warn("the score could not be saved: " + why);
-  auto* box =
-      new QMessageBox(QMessageBox::Warning, windowTitle(), "Your score could not be saved.", QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), "Your score could not be saved.",
+                              QMessageBox::Retry | QMessageBox::Ok, this);
   box->setObjectName("SaveFailure");
   box->setInformativeText(QString::fromLocal8Bit(why));
   box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, [this](int button) {
+    if (button == QMessageBox::Retry) retry_save();
+  });
   box->open();
 }
 
-void MainWindow::picReclame_Click() { links_->open(choices::sponsor_page); }
+void MainWindow::picReclame_Click() { open_link(*links_, this, choices::sponsor_page); }
 
 void MainWindow::lblreclame_Click(int) { picReclame_Click(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -114,6 +115,12 @@ class MainWindow : public QWidget, private Outside {
   // click are told after the click's own.
   void tell(const std::vector<std::string>& said, int later_ms = 0);
   static constexpr int kAfterTheDeal = 2000;  // ms: Orca takes its time over the deal's events
+  // A save that found another game holding the lock is tried again from a
+  // timer, so the window never waits on it; the player is told once when
+  // the wait grows long. The game's end tries a pending save a last time.
+  void after_save();
+  void retry_save();
+  void save_at_the_end();
 
   SharedRandom random_;
   Game game_;
@@ -123,6 +130,9 @@ class MainWindow : public QWidget, private Outside {
   LinkOpener* links_;
 
   QTimer* Timer1 = nullptr;
+  QTimer* save_retry_ = nullptr;
+  QElapsedTimer save_waited_;
+  bool told_save_waiting_ = false;
   Panel* pcbom = nullptr;
   Panel* Picture3 = nullptr;
   Panel* pichiscore = nullptr;

@@ -131,7 +131,7 @@ void MainWindow::Menu_Click(int Index) {
       QCoreApplication::exit(0);
       return;
     case 4:
-      links_->open(choices::game_page);
+      open_link(*links_, this, choices::game_page);
       break;
     default:
       break;

@@ -25,6 +25,11 @@ void zorbatrix_sound_play(void* player, const char* snd) noexcept {
 
 void zorbatrix_sound_warm_up(void* player) noexcept { static_cast<SoundPlayer*>(player)->warm_up(); }
 
-void zorbatrix_sound_destroy(void* player) noexcept { delete static_cast<SoundPlayer*>(player); }
+// Quitting waits on the player's thread only a moment: a thread stuck in
+// the sound system is left, with its player, to the end of the process.
+void zorbatrix_sound_destroy(void* player) noexcept {
+  auto* const cues = static_cast<SoundPlayer*>(player);
+  if (cues->stop(SoundPlayer::kLongestStop)) delete cues;
+}
 
 }  // extern "C"

@@ -91,21 +91,25 @@ void restore_alsa(void* alsa) {
 // only, so while the player lives nothing SDL logs reaches the console.
 void drop_sdl_log(void*, int, SDL_LogPriority, const char*) {}
 
-// The whole file; nothing when it is no regular file or too large. Should it
-// be replaced between the caller's look at it and this read, the cue kept is
-// the newer one under the older identity, and the next play reads it again.
-std::optional<std::vector<std::uint8_t>> read_cue_file(const std::string& snd, std::uintmax_t largest) {
-  const int fd = open(snd.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::vector<std::uint8_t>> bytes;
-  struct stat st {};
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= largest) {
-    bytes.emplace(static_cast<std::size_t>(st.st_size));
-    bytes->resize(read_all(fd, std::as_writable_bytes(std::span(*bytes))).value_or(0));
-  }
-  close(fd);
+// The whole of an opened cue file of `size` bytes; nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> read_cue_file(int fd, std::size_t size) {
+  std::vector<std::uint8_t> bytes(size);
+  const auto got = read_all(fd, std::as_writable_bytes(std::span(bytes)));
+  if (!got) return std::nullopt;
+  bytes.resize(*got);
   return bytes;
 }
+
+// Closes a descriptor when it goes out of scope.
+struct OpenFile {
+  explicit OpenFile(int opened) : fd(opened) {}
+  const int fd;
+  ~OpenFile() {
+    if (fd >= 0) close(fd);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+};
 
 }  // namespace
 
@@ -118,6 +122,13 @@ SoundPlayer::~SoundPlayer() {
   }
   wake_.notify_all();
   thread_.join();
+}
+
+bool SoundPlayer::stop(std::chrono::milliseconds guard) {
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  wake_.notify_all();
+  return handled_.wait_for(lock, guard, [this] { return finished_; });
 }
 
 void SoundPlayer::play(const std::string& snd) {
@@ -199,6 +210,9 @@ void SoundPlayer::run() {
   }
   lock.unlock();
   shut_down();
+  lock.lock();
+  finished_ = true;
+  handled_.notify_all();
 }
 
 void SoundPlayer::handle(const Request& request) {
@@ -210,13 +224,17 @@ void SoundPlayer::handle(const Request& request) {
 }
 
 void SoundPlayer::start_cue(const std::string& snd) {
+  // Opened once and never waiting (on a pipe put in a cue's place, say);
+  // all that follows looks at what was opened, not at the name again.
+  const OpenFile cue(open(snd.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (cue.fd < 0) return;
   struct stat st {};
-  if (stat(snd.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (fstat(cue.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
   if (static_cast<std::uintmax_t>(st.st_size) > kLargestFile) return;
   const FileIdentity file{st.st_dev, st.st_ino, st.st_size,
                           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
   if (!open_device()) return;
-  Samples samples = cue_samples(snd, file);
+  Samples samples = cue_samples(snd, file, cue.fd);
   if (!samples || samples->empty()) return;
 
   const auto length = std::chrono::duration<double>(static_cast<double>(samples->size()) / bytes_per_second_);
@@ -226,14 +244,14 @@ void SoundPlayer::start_cue(const std::string& snd) {
 
 // The decoded cue for this version of the file: the kept one, or a new one
 // read, checked and decoded now.
-SoundPlayer::Samples SoundPlayer::cue_samples(const std::string& snd, const FileIdentity& file) {
+SoundPlayer::Samples SoundPlayer::cue_samples(const std::string& snd, const FileIdentity& file, int fd) {
   auto entry = kept_.find(snd);
   if (entry != kept_.end() && entry->second.file == file) {
     entry->second.last_use = ++uses_;
     return entry->second.samples;
   }
 
-  const auto bytes = read_cue_file(snd, kLargestFile);
+  const auto bytes = read_cue_file(fd, static_cast<std::size_t>(file.size));
   if (!bytes) return nullptr;
   const auto header = read_cue_header(*bytes);
   if (!header || decoded_bytes(*header, decoded_for_) > kLongestCue) return nullptr;

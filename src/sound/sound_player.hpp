@@ -53,6 +53,11 @@ class SoundPlayer {
   // environment is respected.
   explicit SoundPlayer(std::chrono::milliseconds idle_close = kIdleClose);
   ~SoundPlayer();
+  // Asks the player's thread to end and waits for it at most `guard`;
+  // false when it is still busy (stuck in the sound system, say).
+  bool stop(std::chrono::milliseconds guard);
+  // Quitting waits for the player no longer than this.
+  static constexpr std::chrono::milliseconds kLongestStop{500};
 
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -106,7 +111,7 @@ class SoundPlayer {
   void run();
   void handle(const Request& request);
   void start_cue(const std::string& snd);
-  Samples cue_samples(const std::string& snd, const FileIdentity& file);
+  Samples cue_samples(const std::string& snd, const FileIdentity& file, int fd);
   void keep(const std::string& snd, const FileIdentity& file, const Samples& samples);
   void forget(std::map<std::string, Kept>::iterator entry);
   static void fill(void* player, std::uint8_t* stream, int length);
@@ -126,6 +131,7 @@ class SoundPlayer {
   std::optional<Request> request_;   // the newest one not yet handled
   bool busy_ = false;
   bool stopping_ = false;
+  bool finished_ = false;  // the thread has shut the device and ends
   bool open_ = false;
   DeviceFormat device_format_;
   int decodes_ = 0;

@@ -15,8 +15,12 @@ namespace zorbatrix::testing {
 
 class RecordingLinks : public LinkOpener {
  public:
-  void open(const std::string& address) override { opened.push_back(address); }
+  bool open(const std::string& address) override {
+    opened.push_back(address);
+    return browser;
+  }
   std::vector<std::string> opened;
+  bool browser = true;  // false: as if no browser could be started
 };
 
 // A point of `target` where nothing of its window lies in front of it.
