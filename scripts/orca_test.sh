@@ -17,7 +17,12 @@ if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
   limit="${ORCA_TEST_SECONDS:-300}"
   started=$SECONDS
   status=0
-  timeout --kill-after=10 "$limit" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$game" || status=$?
+  # timeout runs it all in a process group of its own: whatever is left of
+  # it afterwards (a service the session bus started) ends with it.
+  timeout --kill-after=10 "$limit" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$game" &
+  group=$!
+  wait $group || status=$?
+  kill -- -$group 2>/dev/null || true
   echo "orca_test: $((SECONDS - started)) s"
   if [ $status -ne 0 ]; then
     [ $status -eq 124 ] && echo "orca_test: FAILED, not done within $limit s"
@@ -29,8 +34,15 @@ fi
 
 work="$(mktemp -d)"
 pids=()
+# Every process started here, and whatever each started in turn (the speech
+# server's synthesisers, the accessibility bus's daemon), ends with the test.
+stop_tree() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_tree "${pids[i]}"; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -47,7 +59,32 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 pids+=($!)
 export GTK_MODULES=gail:atk-bridge QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Orca speaks through the speech server, whose synthesiser (where one is
+# installed) plays what it says: both get a sound device of their own, a
+# PulseAudio null sink, and the server a configuration and socket of its
+# own, started here rather than by Orca, so that it ends with the test.
+if command -v pulseaudio >/dev/null; then
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -L "module-null-sink sink_name=speech" \
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pulse" >"$work/pulseaudio.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -S "$work/pulse" ] && break; sleep 0.1; done
+fi
+export PULSE_SERVER="unix:$work/pulse"
+if command -v speech-dispatcher >/dev/null; then
+  cp -r /etc/speech-dispatcher "$work/speechd"
+  echo 'AudioOutputMethod "pulse"' >>"$work/speechd/speechd.conf"
+  mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher"
+  export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+  speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" --log-dir "$work/speechd-log" \
+    --pid-file "$work/speechd.pid" --communication-method unix_socket \
+    --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break; sleep 0.1; done
+fi
 sleep 1
 
 rm -f "$log"
