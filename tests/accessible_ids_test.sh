@@ -52,4 +52,7 @@ done
 mkdir -p "$work/game"
 (cd "$work/game" && exec "$game") >"$work/game.log" 2>&1 &
 pids+=($!)
-/usr/bin/python3 "$here/accessible_ids.py" "$qt_version"
+status=0
+/usr/bin/python3 "$here/accessible_ids.py" "$qt_version" || status=$?
+[ $status -eq 0 ] || { echo "accessible_ids: the game's output:"; tail -n 20 "$work/game.log"; }
+exit $status

@@ -40,6 +40,7 @@ namespace {
 constexpr std::string_view kObjectPaths = "/org/a11y/atspi/accessible/";
 // The number an object's name was noted under, kept on the object itself.
 constexpr const char* kNotedAs = "zorbatrix_id";
+constexpr const char* kNoting = "zorbatrix_id_noting";
 // Calls Qt has yet to answer; more than this means answers went missing.
 constexpr std::size_t kMostAsked = 1024;
 
@@ -73,7 +74,9 @@ void note(QObject* object) {
 // notes the name once Qt has made one. The bus's request for that object
 // comes in after this, so it finds the name noted.
 QAccessibleInterface* noting_factory(const QString&, QObject* object) {
-  if (object) {
+  // Once for each object: one Qt makes no interface for would come back here.
+  if (object && !object->property(kNoting).toBool()) {
+    object->setProperty(kNoting, true);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [o = QPointer<QObject>(object)] { note(o); }, Qt::QueuedConnection);
   }
