@@ -9,7 +9,7 @@ game="${1:-$here/build/src/shell/zorbatrix}"
 log="$here/build/orca-speech.log"
 
 if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
-  for tool in Xvfb dbus-run-session orca xdotool; do
+  for tool in Xvfb dbus-run-session orca xdotool pulseaudio; do
     command -v "$tool" >/dev/null || { echo "orca_test: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
   done
   export ORCA_TEST_INSIDE=1
@@ -63,27 +63,34 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# Orca speaks through the speech server, whose synthesiser (where one is
-# installed) plays what it says: both get a sound device of their own, a
-# PulseAudio null sink, and the server a configuration and socket of its
-# own, started here rather than by Orca, so that it ends with the test.
-if command -v pulseaudio >/dev/null; then
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -L "module-null-sink sink_name=speech" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pulse" >"$work/pulseaudio.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do [ -S "$work/pulse" ] && break; sleep 0.1; done
-fi
+# Orca speaks through the speech server, started here with a configuration
+# and a socket of its own rather than by Orca, so that it ends with the
+# test. Its synthesiser, where one is installed, plays into a sound device
+# of its own, a PulseAudio null sink; where none is, a silent one stands in
+# (the server's fallback would play a recorded warning for every sentence).
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -L "module-null-sink sink_name=speech" \
+  -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pulse" >"$work/pulseaudio.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -S "$work/pulse" ] && break; sleep 0.1; done
 export PULSE_SERVER="unix:$work/pulse"
 if command -v speech-dispatcher >/dev/null; then
-  cp -r /etc/speech-dispatcher "$work/speechd"
-  echo 'AudioOutputMethod "pulse"' >>"$work/speechd/speechd.conf"
-  mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher"
-  export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
-  speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" --log-dir "$work/speechd-log" \
-    --pid-file "$work/speechd.pid" --communication-method unix_socket \
-    --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >/dev/null 2>&1 &
+  speechd="$work/speechd" socket="$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+  mkdir -p "$speechd/modules" "$(dirname "$socket")"
+  if ls /usr/lib/speech-dispatcher-modules/sd_espeak-ng /usr/lib/*/speech-dispatcher-modules/sd_espeak-ng \
+    >/dev/null 2>&1; then
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/"
+    module='"espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' synthesiser=espeak-ng
+  else
+    printf '%s\n' 'GenericExecuteSynth "true"' 'AddVoice "en" "MALE1" "silent"' >"$speechd/modules/silent.conf"
+    module='"silent" "sd_generic" "silent.conf"' synthesiser=none
+  fi
+  printf '%s\n' 'LogLevel 3' 'AudioOutputMethod "pulse"' "AddModule $module" >"$speechd/speechd.conf"
+  echo "orca_test: the speech server's synthesiser: $synthesiser"
+  export SPEECHD_ADDRESS="unix_socket:$socket"
+  speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --log-dir "$work/speechd-log" \
+    --pid-file "$work/speechd.pid" --communication-method unix_socket --socket-path "$socket" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break; sleep 0.1; done
+  for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
 fi
 sleep 1
 
