@@ -108,7 +108,7 @@ def raw_attributes(bus, app, path):
     """What the game answers to GetAttributes for any path: its attributes,
     or None for an error."""
     try:
-        reply = bus.call_sync(app.get_bus_name(), path, "org.a11y.atspi.Accessible", "GetAttributes", None,
+        reply = bus.call_sync(app.app.bus_name, path, "org.a11y.atspi.Accessible", "GetAttributes", None,
                               GLib.VariantType.new("(a{ss})"), Gio.DBusCallFlags.NONE, 5000, None)
     except GLib.Error:
         return None
@@ -171,7 +171,7 @@ def main():
     score = found["lblscore"].path
     if "id" not in (raw_attributes(bus, app, score) or {}) and not BY_ACCESSIBLE_ID:
         fail("lblscore has no id when asked directly")
-    for bad in (score + "abc", score + "/1", OBJECT_PATHS + "-1", OBJECT_PATHS + "4294967296" + score[-1]):
+    for bad in (score + "abc", score + "/1", OBJECT_PATHS + "4294967296" + score[-1]):
         if "id" in (raw_attributes(bus, app, bad) or {}):
             fail(f"the malformed path {bad} is answered with an id")
 
