@@ -17,8 +17,6 @@ from gi.repository import Gio, GLib
 
 QT = tuple(int(part) for part in sys.argv[1].split(".")[:2])
 BY_ACCESSIBLE_ID = QT >= (6, 8)
-import os
-DEBUG = os.environ.get("IDS_DEBUG")
 OBJECT_PATHS = "/org/a11y/atspi/accessible/"
 
 # The controls automation must find by name in the main window, the balls
@@ -62,7 +60,6 @@ def read_window(window):
         node = todo.pop()
         asked += 1
         ident = id_of(node)
-        if DEBUG: print(" ", node.getRoleName(), repr(node.name), repr(ident), node.getState().contains(pyatspi.STATE_SHOWING))
         if ident:
             if ident in found:
                 fail(f"two objects answer {ident!r}")
