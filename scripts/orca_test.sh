@@ -76,8 +76,11 @@ export PULSE_SERVER="unix:$work/pulse"
 if command -v speech-dispatcher >/dev/null; then
   speechd="$work/speechd" socket="$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
   mkdir -p "$speechd/modules" "$(dirname "$socket")"
-  if ls /usr/lib/speech-dispatcher-modules/sd_espeak-ng /usr/lib/*/speech-dispatcher-modules/sd_espeak-ng \
-    >/dev/null 2>&1; then
+  espeak_ng=""
+  for module in /usr/lib/speech-dispatcher-modules/sd_espeak-ng /usr/lib/*/speech-dispatcher-modules/sd_espeak-ng; do
+    [ -x "$module" ] && espeak_ng="$module"
+  done
+  if [ -n "$espeak_ng" ]; then
     cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/"
     module='"espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' synthesiser=espeak-ng
   else

@@ -129,10 +129,11 @@ class PanelControl : public Control {
   }
 };
 
-// The game's windows are windows to a screen reader, named by their title.
-class WindowControl : public QAccessibleWidget {
+// A control with nothing of its own to tell but its role and name: the
+// game's windows (named by their title), its lines, its hidden list.
+class NamedControl : public QAccessibleWidget {
  public:
-  explicit WindowControl(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  NamedControl(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
   QString text(QAccessible::Text t) const override {
     return asks_identifier(t) ? widget()->objectName() : QAccessibleWidget::text(t);
@@ -247,18 +248,28 @@ class FieldControl : public QAccessibleWidget,
   QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
 };
 
+// The standard controls the game names, whose interfaces Qt makes otherwise.
+bool is_standard(const QString& class_name) {
+  return class_name == QLatin1String("QPushButton") || class_name == QLatin1String("QLineEdit") ||
+         class_name == QLatin1String("QListWidget");
+}
+
 // Asked before Qt's own factories for the named standard controls.
 QAccessibleInterface* standard_control_for(const QString& class_name, QObject* object) {
   if (!object || object->objectName().isEmpty()) return nullptr;
   if (class_name == QLatin1String("QPushButton")) return new ButtonControl(static_cast<QAbstractButton*>(object));
   if (class_name == QLatin1String("QLineEdit")) return new FieldControl(static_cast<QLineEdit*>(object));
+  if (class_name == QLatin1String("QListWidget"))
+    return new NamedControl(static_cast<QWidget*>(object), QAccessible::List);
   return nullptr;
 }
 #endif
 
 QAccessibleInterface* interface_for(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("zorbatrix::MainWindow") || class_name == QLatin1String("zorbatrix::AboutWindow"))
-    return new WindowControl(static_cast<QWidget*>(object));
+    return new NamedControl(static_cast<QWidget*>(object), QAccessible::Window);
+  if (class_name == QLatin1String(LineItem::staticMetaObject.className()))
+    return new NamedControl(static_cast<QWidget*>(object), QAccessible::Separator);
   if (class_name == QLatin1String(Label::staticMetaObject.className()))
     return new LabelControl(static_cast<Label*>(object));
   if (class_name == QLatin1String(BallSprite::staticMetaObject.className()))
@@ -294,15 +305,14 @@ void expose(QWidget* window) {
   // Once Qt's own factories are installed, so that this one is asked first.
   static const bool installed = (QAccessible::installFactory(standard_control_for), true);
   (void)installed;
-  // An interface Qt made for one of them before then is made anew.
-  if (QAccessible::isActive()) {
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-      const QString class_name = QLatin1String(control->metaObject()->className());
-      if (control->objectName().isEmpty() || (class_name != "QPushButton" && class_name != "QLineEdit")) continue;
-      QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(control);
-      if (seen && !dynamic_cast<ButtonControl*>(seen) && !dynamic_cast<FieldControl*>(seen))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(seen));
-    }
+  // An interface Qt made for one of them before then (Qt makes some while
+  // the window is built) is made anew.
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (control->objectName().isEmpty() || !is_standard(QLatin1String(control->metaObject()->className()))) continue;
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(control);
+    if (seen && !dynamic_cast<ButtonControl*>(seen) && !dynamic_cast<FieldControl*>(seen) &&
+        !dynamic_cast<NamedControl*>(seen))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(seen));
   }
 #endif
   control_ids::publish(window);

@@ -20,9 +20,9 @@ QString id_of(QAccessibleInterface* control) { return control ? control->text(QA
 #include <dlfcn.h>
 
 #include <QCoreApplication>
+#include <QList>
 #include <QMutex>
 #include <QPointer>
-#include <QList>
 #include <QVariant>
 #include <atomic>
 #include <charconv>
@@ -112,7 +112,7 @@ class Listening : public QAccessible::ActivationObserver {
   void add(QObject* window) { windows_.append(window); }
 
  private:
-  QList<QPointer<QObject>> windows_;
+  QList<QPointer<QObject> > windows_;
 };
 
 }  // namespace
@@ -291,7 +291,8 @@ extern "C" dbus_bool_t dbus_connection_send_with_reply(DBusConnection* connectio
   using Send = dbus_bool_t (*)(DBusConnection*, DBusMessage*, DBusPendingCall**, int);
   static const auto send = libdbus<Send>("dbus_connection_send_with_reply");
   if (!send) return FALSE;
-  if (dbus_message_is_method_call(message, "org.a11y.atspi.Socket", "Embed")) zorbatrix::control_ids::accessibility_bus = connection;
+  if (dbus_message_is_method_call(message, "org.a11y.atspi.Socket", "Embed"))
+    zorbatrix::control_ids::accessibility_bus = connection;
   return send(connection, message, pending, timeout);
 }
 
