@@ -119,6 +119,24 @@ class AccessibilityTest : public QObject {
     QCOMPARE(int(seen_control->role()), role);
   }
 
+  // The name field as a screen reader reads, reviews and edits it.
+  void the_name_field_reads_and_edits_its_text() {
+    QAccessibleInterface* field = seen("Text1");
+    QVERIFY(field->textInterface() && field->editableTextInterface());
+    field->editableTextInterface()->insertText(0, "Orca");
+    QCOMPARE(static_cast<QLineEdit*>(control("Text1"))->text(), QString("Orca"));
+    QCOMPARE(field->text(QAccessible::Value), QString("Orca"));
+    QCOMPARE(field->textInterface()->characterCount(), 4);
+    QCOMPARE(field->textInterface()->text(1, 3), QString("rc"));
+    field->textInterface()->setSelection(0, 1, 3);
+    int start = 0, end = 0;
+    field->textInterface()->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(1, 3));
+    field->editableTextInterface()->replaceText(0, 1, "Bo");
+    field->editableTextInterface()->deleteText(4, 5);
+    QCOMPARE(static_cast<QLineEdit*>(control("Text1"))->text(), QString("Borc"));
+  }
+
   void menu_entry_pressed_runs_its_command() {
     press(seen("Menu(1)"));
     QVERIFY(ball(1) && ball(1)->isVisible());
