@@ -2,7 +2,7 @@
 """Plays one game of Zorbatrix by keys while Orca listens.
 
 Reads the field the way UI automation does, through the accessibility bus
-(each ball's name and its "id" attribute), but only when it must: reading
+(each ball's name and its control name), but only when it must: reading
 some 130 balls takes seconds, so between reads the script keeps its own copy
 of the field, moved the way the game moves it, and checks that copy against
 what Orca says (the ball the cursor lands on, the size of each selection).
@@ -51,6 +51,12 @@ def game_app():
     raise SystemExit("orca_play: the game is not on the accessibility bus")
 
 
+def control_name(node):
+    """The control name automation finds: the "id" attribute the game adds
+    with Qt 6.4, Qt's own AccessibleId from Qt 6.8."""
+    return dict(a.split(":", 1) for a in node.getAttributes()).get("id") or node.get_accessible_id() or ""
+
+
 def read_field(app, with_ids=False):
     """The balls on the field, {(column, row): colour}, and the place of the
     focused one, read over the accessibility bus."""
@@ -72,7 +78,7 @@ def read_field(app, with_ids=False):
                 continue
             place = (int(match.group(2)), int(match.group(3)))
             if with_ids:
-                ident = dict(a.split(":", 1) for a in child.getAttributes()).get("id", "")
+                ident = control_name(child)
                 assert ident.startswith("pcred("), f"the ball at {place} has no control name as id: {ident!r}"
             balls[place] = match.group(1)
             if state.contains(pyatspi.STATE_FOCUSED):

@@ -9,7 +9,7 @@ game="${1:-$here/build/src/shell/zorbatrix}"
 log="$here/build/orca-speech.log"
 
 if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
-  for tool in Xvfb dbus-run-session orca xdotool; do
+  for tool in Xvfb dbus-run-session orca xdotool pulseaudio; do
     command -v "$tool" >/dev/null || { echo "orca_test: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
   done
   export ORCA_TEST_INSIDE=1
@@ -17,7 +17,12 @@ if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
   limit="${ORCA_TEST_SECONDS:-300}"
   started=$SECONDS
   status=0
-  timeout --kill-after=10 "$limit" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$game" || status=$?
+  # timeout runs it all in a process group of its own: whatever is left of
+  # it afterwards (a service the session bus started) ends with it.
+  timeout --kill-after=10 "$limit" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$game" &
+  group=$!
+  wait $group || status=$?
+  kill -- -$group 2>/dev/null || true
   echo "orca_test: $((SECONDS - started)) s"
   if [ $status -ne 0 ]; then
     [ $status -eq 124 ] && echo "orca_test: FAILED, not done within $limit s"
@@ -29,17 +34,29 @@ fi
 
 work="$(mktemp -d)"
 pids=()
+# Every process started here, and whatever each started in turn (the speech
+# server's synthesisers, the accessibility bus's daemon), ends with the test.
+stop_tree() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_tree "${pids[i]}"; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -ardelay 30000 >/dev/null 2>&1 &
+# A display no other X server here uses: neither its lock file nor its
+# abstract socket, which chroots on this machine share.
+while :; do
+  display=$((100 + RANDOM % 800))
+  [ -e "/tmp/.X$display-lock" ] || grep -q "/tmp/.X11-unix/X$display\$" /proc/net/unix || break
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -ardelay 30000 >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY="$display"
+export DISPLAY=":$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The accessibility bus, and everything told to use it.
@@ -47,7 +64,42 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 pids+=($!)
 export GTK_MODULES=gail:atk-bridge QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Orca speaks through the speech server, started here with a configuration
+# and a socket of its own rather than by Orca, so that it ends with the
+# test. Its synthesiser, where one is installed, plays into a sound device
+# of its own, a PulseAudio null sink; where none is, a silent one stands in
+# (the server's fallback would play a recorded warning for every sentence).
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -L "module-null-sink sink_name=speech" \
+  -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pulse" >"$work/pulseaudio.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -S "$work/pulse" ] && break; sleep 0.1; done
+export PULSE_SERVER="unix:$work/pulse"
+if command -v speech-dispatcher >/dev/null; then
+  speechd="$work/speechd" socket="$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+  mkdir -p "$speechd/modules" "$(dirname "$socket")"
+  espeak_ng=""
+  for module in /usr/lib/speech-dispatcher-modules/sd_espeak-ng /usr/lib/*/speech-dispatcher-modules/sd_espeak-ng; do
+    [ -x "$module" ] && espeak_ng="$module"
+  done
+  if [ -n "$espeak_ng" ]; then
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/"
+    module='"espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' synthesiser=espeak-ng
+  else
+    printf '%s\n' 'GenericExecuteSynth "true"' 'AddVoice "en" "MALE1" "silent"' >"$speechd/modules/silent.conf"
+    module='"silent" "sd_generic" "silent.conf"' synthesiser=none
+  fi
+  printf '%s\n' 'LogLevel 3' 'AudioOutputMethod "pulse"' "AddModule $module" >"$speechd/speechd.conf"
+  echo "orca_test: the speech server's synthesiser: $synthesiser"
+  export SPEECHD_ADDRESS="unix_socket:$socket"
+  speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --log-dir "$work/speechd-log" \
+    --pid-file "$work/speechd.pid" --communication-method unix_socket --socket-path "$socket" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+fi
 sleep 1
 
 rm -f "$log"

@@ -8,7 +8,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "shell/accessibility.hpp"
 #include "shell/control_ids.hpp"
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <dbus/dbus.h>
+#endif
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
 #include "support/group_probe.hpp"
@@ -53,10 +57,7 @@ class AccessibilityTest : public QObject {
   }
   static QAccessibleInterface* seen(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
   // The control name automation finds as the object's "id" attribute.
-  static QString id_of(QAccessibleInterface* control) {
-    QCoreApplication::processEvents();  // names are noted once Qt has made the interface
-    return QString::fromStdString(zorbatrix::control_ids::name_for(QAccessible::uniqueId(control)));
-  }
+  static QString id_of(QAccessibleInterface* control) { return zorbatrix::control_ids::id_of(control); }
   QAccessibleInterface* seen(const char* name) const { return seen(control(name)); }
   BallSprite* ball(int index) const { return window_->findChild<BallSprite*>(QString("pcred(%1)").arg(index)); }
   static void press(QAccessibleInterface* control) {
@@ -116,6 +117,24 @@ class AccessibilityTest : public QObject {
     QCOMPARE(id_of(seen_control), control);
     QVERIFY(!seen_control->text(QAccessible::Description).contains(control));  // never read aloud
     QCOMPARE(int(seen_control->role()), role);
+  }
+
+  // The name field as a screen reader reads, reviews and edits it.
+  void the_name_field_reads_and_edits_its_text() {
+    QAccessibleInterface* field = seen("Text1");
+    QVERIFY(field->textInterface() && field->editableTextInterface());
+    field->editableTextInterface()->insertText(0, "Orca");
+    QCOMPARE(static_cast<QLineEdit*>(control("Text1"))->text(), QString("Orca"));
+    QCOMPARE(field->text(QAccessible::Value), QString("Orca"));
+    QCOMPARE(field->textInterface()->characterCount(), 4);
+    QCOMPARE(field->textInterface()->text(1, 3), QString("rc"));
+    field->textInterface()->setSelection(0, 1, 3);
+    int start = 0, end = 0;
+    field->textInterface()->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(1, 3));
+    field->editableTextInterface()->replaceText(0, 1, "Bo");
+    field->editableTextInterface()->deleteText(4, 5);
+    QCOMPARE(static_cast<QLineEdit*>(control("Text1"))->text(), QString("Borc"));
   }
 
   void menu_entry_pressed_runs_its_command() {
@@ -178,6 +197,94 @@ class AccessibilityTest : public QObject {
     QVERIFY(seen(ball(bomb))->text(QAccessible::Name).startsWith("bomb, column "));
     QVERIFY(was_heard(QAccessible::NameChanged, ball(bomb)));
   }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Only a path the bridge hands out names an object: its prefix and a
+  // number, nothing before or after.
+  void object_number_read_from_a_well_formed_path_only_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a number") << "/org/a11y/atspi/accessible/2147483663" << true;
+    QTest::newRow("letters after it") << "/org/a11y/atspi/accessible/2147483663abc" << false;
+    QTest::newRow("a deeper path") << "/org/a11y/atspi/accessible/2147483663/1" << false;
+    QTest::newRow("no number") << "/org/a11y/atspi/accessible/" << false;
+    QTest::newRow("the root") << "/org/a11y/atspi/accessible/root" << false;
+    QTest::newRow("a sign") << "/org/a11y/atspi/accessible/-1" << false;
+    QTest::newRow("past 32 bits") << "/org/a11y/atspi/accessible/4294967296" << false;
+    QTest::newRow("another prefix") << "/org/a11y/atspi/other/12" << false;
+  }
+  void object_number_read_from_a_well_formed_path_only() {
+    QFETCH(QString, path);
+    QFETCH(bool, read);
+    unsigned id = 0;
+    QCOMPARE(zorbatrix::control_ids::id_in_path(qPrintable(path), id), read);
+    if (read) QCOMPARE(id, 2147483663u);
+  }
+
+  // Qt's own attributes stay; the id is added once, to a plain answer only.
+  void the_id_is_added_to_qts_own_attributes() {
+    auto attributes = [](DBusMessage* message) {
+      QMap<QString, QString> found;
+      DBusMessageIter args, dict;
+      dbus_message_iter_init(message, &args);
+      dbus_message_iter_recurse(&args, &dict);
+      for (; dbus_message_iter_get_arg_type(&dict) == DBUS_TYPE_DICT_ENTRY; dbus_message_iter_next(&dict)) {
+        DBusMessageIter entry;
+        const char* key = nullptr;
+        const char* value = nullptr;
+        dbus_message_iter_recurse(&dict, &entry);
+        dbus_message_iter_get_basic(&entry, &key);
+        dbus_message_iter_next(&entry);
+        dbus_message_iter_get_basic(&entry, &value);
+        found.insert(key, value);
+      }
+      return found;
+    };
+    auto reply = [](std::initializer_list<std::pair<const char*, const char*>> entries) {
+      DBusMessage* message = dbus_message_new(DBUS_MESSAGE_TYPE_METHOD_RETURN);
+      dbus_message_set_reply_serial(message, 7);
+      dbus_message_set_destination(message, ":1.5");
+      DBusMessageIter args, dict, entry;
+      dbus_message_iter_init_append(message, &args);
+      dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{ss}", &dict);
+      for (auto [key, value] : entries) {
+        dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+        dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+        dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &value);
+        dbus_message_iter_close_container(&dict, &entry);
+      }
+      dbus_message_iter_close_container(&args, &dict);
+      return message;
+    };
+
+    DBusMessage* qt = reply({{"toolkit", "Qt"}});
+    DBusMessage* answer = zorbatrix::control_ids::with_id(qt, "lblscore");
+    QVERIFY(answer);
+    QCOMPARE(attributes(answer), (QMap<QString, QString>{{"toolkit", "Qt"}, {"id", "lblscore"}}));
+    QCOMPARE(dbus_message_get_reply_serial(answer), 7u);
+    QCOMPARE(dbus_message_get_destination(answer), ":1.5");
+    dbus_message_unref(answer);
+    dbus_message_unref(qt);
+
+    DBusMessage* named = reply({{"id", "Text1"}});
+    QVERIFY(!zorbatrix::control_ids::with_id(named, "lblscore"));
+    dbus_message_unref(named);
+    DBusMessage* error = dbus_message_new(DBUS_MESSAGE_TYPE_ERROR);
+    dbus_message_set_error_name(error, DBUS_ERROR_UNKNOWN_OBJECT);
+    QVERIFY(!zorbatrix::control_ids::with_id(error, "lblscore"));
+    dbus_message_unref(error);
+  }
+
+  void a_gone_control_has_no_name() {
+    auto* gone = new QWidget(window_.get());
+    gone->setObjectName("gone");
+    zorbatrix::accessibility::expose(window_.get());
+    const unsigned id = QAccessible::uniqueId(seen(gone));
+    QCOMPARE(id_of(seen(gone)), QString("gone"));
+    delete gone;
+    QCOMPARE(zorbatrix::control_ids::name_for(id), std::string());
+  }
+#endif
 
   void the_game_over_panel_announces_itself() {
     window_->Menu_Click(1);

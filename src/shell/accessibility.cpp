@@ -5,6 +5,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLineEdit>
+#endif
 
 #include "game/news.hpp"
 #include "shell/control_ids.hpp"
@@ -23,6 +28,14 @@ QString ball_name(const BallSprite* ball) {
   return QString::fromStdString(zorbatrix::ball_name(ball->sprite()) + ", " + place_name(ball->place()));
 }
 
+// From Qt 6.8 the bridge sends what an interface answers for
+// QAccessible::Identifier as the object's AccessibleId: the control name.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+bool asks_identifier(QAccessible::Text t) { return t == QAccessible::Identifier; }
+#else
+bool asks_identifier(QAccessible::Text) { return false; }
+#endif
+
 // What shows the pointing hand is a link.
 bool is_link(const QWidget* widget) { return widget->testAttribute(Qt::WA_SetCursor); }
 
@@ -39,6 +52,7 @@ class Control : public QAccessibleWidget {
   Control(QWidget* widget, const Handler* on_click) : QAccessibleWidget(widget), on_click_(on_click) {}
 
   QString text(QAccessible::Text t) const override {
+    if (asks_identifier(t)) return widget()->objectName();
     if (t == QAccessible::Description) return widget()->accessibleDescription();
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return name();
     return QAccessibleWidget::text(t);
@@ -111,10 +125,147 @@ class PanelControl : public Control {
   }
 };
 
+// A control with nothing of its own to tell but its role and name: the
+// game's windows (named by their title), its lines, its hidden list.
+class NamedControl : public QAccessibleWidget {
+ public:
+  NamedControl(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    return asks_identifier(t) ? widget()->objectName() : QAccessibleWidget::text(t);
+  }
+};
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.8's own interfaces of a push button and a line edit answer no
+// identifier, so the game's named ones get these in their place.
+class ButtonControl : public QAccessibleWidget {
+ public:
+  explicit ButtonControl(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (asks_identifier(t)) return widget()->objectName();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return button()->text().remove(u'&');
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      button()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A one-line text field a screen reader can read, review and edit.
+class FieldControl : public QAccessibleWidget,
+                     public QAccessibleTextInterface,
+                     public QAccessibleEditableTextInterface {
+ public:
+  explicit FieldControl(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (asks_identifier(t)) return widget()->objectName();
+    if (t == QAccessible::Value) return field()->text();
+    return QAccessibleWidget::text(t);
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t == QAccessible::Value) {
+      field()->setText(text);
+    } else {
+      QAccessibleWidget::setText(t, text);
+    }
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !field()->isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !field()->hasSelectedText()) return;
+    *start = field()->selectionStart();
+    *end = *start + static_cast<int>(field()->selectedText().size());
+  }
+  int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) field()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) field()->setSelection(start, end - start);
+  }
+  int cursorPosition() const override { return field()->cursorPosition(); }
+  void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+  QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(field()->text().size()); }
+  // Where a letter stands on the screen: the field's text is one line,
+  // aligned in the field's contents as the field aligns it.
+  QRect characterRect(int offset) const override {
+    const QString shown = field()->displayText();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QFontMetrics metrics(field()->font());
+    const QRect area = field()->contentsRect();
+    const int width = metrics.horizontalAdvance(shown);
+    int left = area.left();
+    if (field()->alignment() & Qt::AlignHCenter) left += (area.width() - width) / 2;
+    if (field()->alignment() & Qt::AlignRight) left = area.right() - width;
+    const QRect letter(left + metrics.horizontalAdvance(shown.left(offset)), area.center().y() - metrics.height() / 2,
+                       metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+    return QRect(field()->mapToGlobal(letter.topLeft()), letter.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+  void deleteText(int start, int end) override { replaceText(start, end, {}); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override {
+    field()->setText(field()->text().replace(start, end - start, text));
+  }
+
+ private:
+  QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// The standard controls the game names, whose interfaces Qt makes otherwise.
+bool is_standard(const QString& class_name) {
+  return class_name == QLatin1String("QPushButton") || class_name == QLatin1String("QLineEdit") ||
+         class_name == QLatin1String("QListWidget");
+}
+
+// Asked before Qt's own factories for the named standard controls.
+QAccessibleInterface* standard_control_for(const QString& class_name, QObject* object) {
+  if (!object || object->objectName().isEmpty()) return nullptr;
+  if (class_name == QLatin1String("QPushButton")) return new ButtonControl(static_cast<QAbstractButton*>(object));
+  if (class_name == QLatin1String("QLineEdit")) return new FieldControl(static_cast<QLineEdit*>(object));
+  if (class_name == QLatin1String("QListWidget"))
+    return new NamedControl(static_cast<QWidget*>(object), QAccessible::List);
+  return nullptr;
+}
+#endif
+
 QAccessibleInterface* interface_for(const QString& class_name, QObject* object) {
-  // The game's windows are windows to a screen reader, named by their title.
   if (class_name == QLatin1String("zorbatrix::MainWindow") || class_name == QLatin1String("zorbatrix::AboutWindow"))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return new NamedControl(static_cast<QWidget*>(object), QAccessible::Window);
+  if (class_name == QLatin1String(LineItem::staticMetaObject.className()))
+    return new NamedControl(static_cast<QWidget*>(object), QAccessible::Separator);
   if (class_name == QLatin1String(Label::staticMetaObject.className()))
     return new LabelControl(static_cast<Label*>(object));
   if (class_name == QLatin1String(BallSprite::staticMetaObject.className()))
@@ -145,7 +296,23 @@ Q_COREAPP_STARTUP_FUNCTION(install_factory)
 
 }  // namespace
 
-void expose(QWidget* window) { control_ids::publish(window); }
+void expose(QWidget* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Once Qt's own factories are installed, so that this one is asked first.
+  static const bool installed = (QAccessible::installFactory(standard_control_for), true);
+  (void)installed;
+  // An interface Qt made for one of them before then (Qt makes some while
+  // the window is built) is made anew.
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (control->objectName().isEmpty() || !is_standard(QLatin1String(control->metaObject()->className()))) continue;
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(control);
+    if (seen && !dynamic_cast<ButtonControl*>(seen) && !dynamic_cast<FieldControl*>(seen) &&
+        !dynamic_cast<NamedControl*>(seen))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(seen));
+  }
+#endif
+  control_ids::publish(window);
+}
 
 void name_after(QWidget* field, QWidget* label) {
   if (const auto* text = qobject_cast<QLabel*>(label)) field->setAccessibleName(text->text().trimmed());

@@ -53,6 +53,11 @@ void Announcer::say(const QString& sentence, int later_ms) {
 }
 
 void Announcer::show_next(const QString& sentence) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Qt 6.8 tells a sentence itself, and Orca speaks it as it comes.
+  QAccessibleAnnouncementEvent event(parentWidget(), sentence);
+  QAccessible::updateAccessibility(&event);
+#else
   Announcement*& notice = notices_[next_];
   next_ = (next_ + 1) % notices_.size();
   // Made where the window is, not in this hidden holder: a notification
@@ -61,6 +66,7 @@ void Announcer::show_next(const QString& sentence) {
   notice->setAccessibleName(sentence);
   notice->hide();
   notice->show();
+#endif
 }
 
 }  // namespace zorbatrix

@@ -6,19 +6,19 @@
 
 namespace zorbatrix {
 
-// One sentence for a screen reader: a notification of no size, so nothing
-// is drawn.
+// One sentence for a screen reader where Qt has no announcement event: a
+// notification of no size, so nothing is drawn.
 class Announcement : public QWidget {
   Q_OBJECT
  public:
   explicit Announcement(QWidget* parent);
 };
 
-// Tells a screen reader a sentence at once. Qt has no announcement event
-// yet; Orca speaks a notification whenever one starts showing, so each
-// sentence is shown as one. Orca reads the sentence when it gets to the
-// event, maybe after the next one was told: each of the last few keeps its
-// own sentence meanwhile.
+// Tells a screen reader a sentence at once: from Qt 6.8 as Qt's
+// announcement event. Qt 6.4 has none; Orca speaks a notification whenever
+// one starts showing, so there each sentence is shown as one. Orca reads
+// the sentence when it gets to the event, maybe after the next one was
+// told: each of the last few keeps its own sentence meanwhile.
 class Announcer : public QWidget {
   Q_OBJECT
  public:

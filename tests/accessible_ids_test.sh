@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Starts the game on a virtual display with its own D-Bus session and
+# accessibility bus, and reads every control's name off it as UI automation
+# does (accessible_ids.py). Skipped (77) only when a program it needs is
+# missing. Usage: accessible_ids_test.sh GAME QT_VERSION
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+game="$1" qt_version="$2"
+launcher=/usr/libexec/at-spi-bus-launcher
+
+if [ "${ACCESSIBLE_IDS_INSIDE:-}" != 1 ]; then
+  for tool in Xvfb dbus-run-session "$launcher"; do
+    command -v "$tool" >/dev/null || { echo "accessible_ids: skipped, $tool is missing"; exit 77; }
+  done
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "accessible_ids: skipped, pyatspi is missing"; exit 77; }
+  export ACCESSIBLE_IDS_INSIDE=1
+  exec timeout --kill-after=10 120 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+work="$(mktemp -d)"
+pids=()
+# Every process started here, and whatever each started in turn (the
+# accessibility bus's own daemon and registry), ends with the test.
+stop_tree() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_tree "${pids[i]}"; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display no other X server here uses: neither its lock file nor its
+# abstract socket, which chroots on this machine share.
+while :; do
+  display=$((100 + RANDOM % 800))
+  [ -e "/tmp/.X$display-lock" ] || grep -q "/tmp/.X11-unix/X$display\$" /proc/net/unix || break
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Once the bus is up, without starting another: the game asks for its address at start.
+for _ in $(seq 50); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
+  sleep 0.1
+done
+
+mkdir -p "$work/game"
+(cd "$work/game" && exec "$game") >"$work/game.log" 2>&1 &
+pids+=($!)
+status=0
+/usr/bin/python3 "$here/accessible_ids.py" "$qt_version" || status=$?
+[ $status -eq 0 ] || { echo "accessible_ids: the game's output:"; tail -n 20 "$work/game.log"; }
+exit $status
