@@ -93,7 +93,7 @@ std::string file_part(const std::string& path) {
 // keeps the link. Empty, with errno set, when the links go round in a loop.
 std::string resolved(std::string path) {
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     std::string target(4096, '\0');
     const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
@@ -113,7 +113,7 @@ std::string failure(const std::string& what, int error) { return what + ": " + s
 int open_regular(const char* path) {
   const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
-  struct stat st {};
+  struct stat st = {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     errno = EINVAL;
@@ -127,7 +127,7 @@ ScoreFileContents read_file(const std::string& path) {
   if (fd < 0) {
     if (errno == ENOENT) return {};
     const int error = errno;
-    struct stat st {};
+    struct stat st = {};
     if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
       return {{}, false, true, failure(path + " cannot be read", error)};
     return {{}, false, true, path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file")};
@@ -166,7 +166,7 @@ bool write_all(int fd, std::string_view bytes) {
 
 // The mode a new file gets: the old file's, or what the user's umask allows.
 mode_t mode_for(const char* target) {
-  struct stat old {};
+  struct stat old = {};
   if (::stat(target, &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -264,7 +264,7 @@ SaveOutcome keep_damaged(const std::string& target) {
   constexpr int kKeptAtMost = 99;
   for (int n = 1; n <= kKeptAtMost; ++n) {
     const std::string kept = target + kDamagedSuffix + (n == 1 ? "" : "." + std::to_string(n));
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(kept.c_str(), &st) == 0) continue;
     if (::link(target.c_str(), kept.c_str()) == 0) return {};
     if (errno == EEXIST) continue;
@@ -297,7 +297,7 @@ std::vector<std::string> abandoned_temporaries(const std::string& target) {
   while (const dirent* entry = ::readdir(dir)) {
     if (!is_temporary_name(entry->d_name, file)) continue;
     const std::string path = folder + "/" + entry->d_name;
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > kAbandonedTemporarySeconds)
       found.push_back(path);
   }

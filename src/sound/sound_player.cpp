@@ -48,7 +48,7 @@ bool pipewire_configured() {
   }
   dirs.emplace_back("/etc/pipewire");
   dirs.emplace_back("/usr/share/pipewire");
-  struct stat st {};
+  struct stat st = {};
   return std::any_of(dirs.begin(), dirs.end(),
                      [&](const std::string& dir) { return stat((dir + "/client.conf").c_str(), &st) == 0; });
 }
@@ -98,7 +98,7 @@ std::optional<std::vector<std::uint8_t>> read_cue_file(const std::string& snd, s
   const int fd = open(snd.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::optional<std::vector<std::uint8_t>> bytes;
-  struct stat st {};
+  struct stat st = {};
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= largest) {
     bytes.emplace(static_cast<std::size_t>(st.st_size));
     bytes->resize(read_all(fd, std::as_writable_bytes(std::span(*bytes))).value_or(0));
@@ -210,7 +210,7 @@ void SoundPlayer::handle(const Request& request) {
 }
 
 void SoundPlayer::start_cue(const std::string& snd) {
-  struct stat st {};
+  struct stat st = {};
   if (stat(snd.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
   if (static_cast<std::uintmax_t>(st.st_size) > kLargestFile) return;
   const FileIdentity file{st.st_dev, st.st_ino, st.st_size,
