@@ -15,8 +15,8 @@ constexpr char kFallback[] = "C.UTF-8";
 
 // LANG and the variables of each category, as the C library reads them.
 constexpr const char* kLocaleVariables[] = {
-    "LANG",        "LC_CTYPE", "LC_NUMERIC", "LC_TIME",      "LC_COLLATE",    "LC_MONETARY",       "LC_MESSAGES",
-    "LC_PAPER",    "LC_NAME",  "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION",
+    "LANG",     "LC_CTYPE", "LC_NUMERIC", "LC_TIME",      "LC_COLLATE",     "LC_MONETARY",       "LC_MESSAGES",
+    "LC_PAPER", "LC_NAME",  "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION",
 };
 
 // The test Qt makes: the environment's locale applied, its codeset named UTF-8.
