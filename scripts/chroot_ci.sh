@@ -53,7 +53,10 @@ inside() {
 }
 
 make_base() {
-  debootstrap --variant=minbase "$release" "$base.part" "$mirror" >"$cache/$release-debootstrap.log" 2>&1 ||
+  # A release newer than this debootstrap (testing) is made as unstable is.
+  local script=()
+  [ -e "/usr/share/debootstrap/scripts/$release" ] || script=(/usr/share/debootstrap/scripts/sid)
+  debootstrap --variant=minbase "$release" "$base.part" "$mirror" "${script[@]}" >"$cache/$release-debootstrap.log" 2>&1 ||
     { tail -n 20 "$cache/$release-debootstrap.log"; return 1; }
   mv "$base.part" "$base"
 }
