@@ -12,6 +12,9 @@
 # packages scripts/setup.sh asks for, made again when that script changes.
 # Each run works in a copy of its own and removes it. From nothing, the
 # folder may be empty or missing.
+# The whole script is read before it runs (the braces), so that a checkout
+# changing it under a running CI cannot shift what bash reads next.
+{
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 release="${1:-trixie}"
@@ -118,3 +121,5 @@ end
 begin "format and clang-tidy (lint.sh)"
 inside "$root" 'cd /root/zorbatrix && clang-tidy --version | head -n 2 && bash scripts/lint.sh'
 end
+exit
+}
