@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace zorbatrix::control_ids {
@@ -24,7 +25,7 @@ std::unordered_map<unsigned, std::string> names;
 
 bool id_in_path(const char* path, unsigned& id) {
   const std::string prefix = kObjectPaths;
-  if (!path || std::string(path).rfind(prefix, 0) != 0) return false;
+  if (!path || !std::string_view(path).starts_with(prefix)) return false;
   try {
     id = static_cast<unsigned>(std::stoul(std::string(path).substr(prefix.size())));
   } catch (...) {
@@ -41,8 +42,9 @@ void reply_with_id(DBusConnection* connection, DBusMessage* call, const std::str
   dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
   const char* key = "id";
   const char* value = name.c_str();
-  dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
-  dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &value);
+  // libdbus takes the address of the string pointer for a string argument.
+  dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, static_cast<const void*>(&key));
+  dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, static_cast<const void*>(&value));
   dbus_message_iter_close_container(&dict, &entry);
   dbus_message_iter_close_container(&args, &dict);
   dbus_connection_send(connection, reply, nullptr);
