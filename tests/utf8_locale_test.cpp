@@ -60,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Utf8", {{"LANG", "tr_TR.UTF-8"}}, {{"LANG", "tr_TR.UTF-8"}}},
         Case{"AllUtf8", {{"LC_ALL", "tr_TR.UTF-8"}, {"LANG", "C"}}, {{"LC_ALL", "tr_TR.UTF-8"}, {"LANG", "C"}}},
         Case{"CtypeUtf8", {{"LANG", "C"}, {"LC_CTYPE", "tr_TR.UTF-8"}}, {{"LANG", "C"}, {"LC_CTYPE", "tr_TR.UTF-8"}}}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 }  // namespace

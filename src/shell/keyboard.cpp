@@ -194,7 +194,7 @@ void Keyboard::tell(const ClickOutcome* click) {
   const std::vector<std::string> said = news_since(told_, game, click);
   told_ = GameNews::of(game);
   const bool fresh_deal =
-      std::any_of(said.begin(), said.end(), [](const std::string& s) { return s.rfind("New game", 0) == 0; });
+      std::any_of(said.begin(), said.end(), [](const std::string& s) { return s.starts_with("New game"); });
   QString sentence;
   for (const std::string& s : said) sentence += (sentence.isEmpty() ? "" : " ") + QString::fromStdString(s);
   constexpr int kAfterTheDeal = 2000;  // ms: Orca takes its time over the deal's events
