@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# Installs a built package into a clean Debian 12 (bookworm) chroot, as a new
+# Installs a built package into a clean chroot of a Debian release, as a new
 # user's apt-get would, and prints how many packages it pulls in and how much
-# disk they take. The bare chroot is made once with debootstrap and kept in
-# the cache folder (default /work/chroot-base, outside the repository); each
-# run works on a fresh copy of it. Needs root.
+# disk they take. The bare chroot (debootstrap --variant=minbase) is made once
+# and kept in the cache folder scripts/chroot_ci.sh uses too (ZORBATRIX_CACHE,
+# default /var/cache/zorbatrix, outside the repository); each run works on a
+# fresh copy of it. Needs root.
 # Usage: scripts/chroot_install.sh <zorbatrix_*.deb> [kept copy to work in]
+# ZORBATRIX_RELEASE: the release to install into, the one the package was
+# built on (default bookworm, Debian 12; trixie is Debian 13).
 # ZORBATRIX_APT_OPTIONS=--no-install-recommends leaves out what the package only recommends.
 set -euo pipefail
 deb="$(realpath "$1")"
-base="${ZORBATRIX_CHROOT_BASE:-/work/chroot-base}"
+release="${ZORBATRIX_RELEASE:-bookworm}"
+cache="${ZORBATRIX_CACHE:-/var/cache/zorbatrix}"
+base="$cache/$release-base"
 mirror="${ZORBATRIX_MIRROR:-http://deb.debian.org/debian}"
 
+mkdir -p "$cache"
+exec 8>"$cache/$release.lock"
+flock 8
 if [ ! -x "$base/usr/bin/apt-get" ]; then
-  echo "Making the bare bookworm chroot in $base (once)"
+  echo "Making the bare $release chroot in $base (once)"
   rm -rf "$base.part"
-  debootstrap bookworm "$base.part" "$mirror" >/dev/null
+  debootstrap --variant=minbase "$release" "$base.part" "$mirror" >/dev/null
   mv "$base.part" "$base"
-  chroot "$base" apt-get update -qq
 fi
+exec 8>&-
 
 if [ $# -gt 1 ]; then
   root="$(realpath -m "$2")"
@@ -29,6 +37,7 @@ fi
 cp -a "$base" "$root"
 mount -t proc proc "$root/proc"
 cp "$deb" "$root/tmp/"
+chroot "$root" apt-get -o DPkg::Lock::Timeout=600 update -qq
 
 packages_before="$(chroot "$root" dpkg-query -f '${binary:Package}\n' -W | wc -l)"
 kib_before="$(chroot "$root" dpkg-query -f '${Installed-Size}\n' -W | awk '{s += $1} END {print s}')"

@@ -9,13 +9,14 @@
 # Usage: scripts/chroot_play.sh <chroot with the package installed>
 #   e.g. scripts/chroot_install.sh build-deb/zorbatrix_*.deb /tmp/zbx-root
 #        scripts/chroot_play.sh /tmp/zbx-root
+# Any release chroot_install.sh makes (ZORBATRIX_RELEASE=trixie for Debian 13).
 set -euo pipefail
 root="$(realpath "$1")"
 [ -x "$root/usr/games/zorbatrix" ] || { echo "chroot_play.sh: no /usr/games/zorbatrix in $root" >&2; exit 1; }
 
-mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
-trap 'umount "$root/dev" "$root/proc" 2>/dev/null || true' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/chroot_mounts.sh"
+chroot_mount "$root"
+trap 'chroot_unmount "$root"' EXIT
 
 DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q --no-install-recommends \
   xvfb xdotool pulseaudio pulseaudio-utils >"$root/tmp/tools.log" 2>&1 ||

@@ -15,7 +15,7 @@ packages=(
 if [ "${1:-}" != "--game-only" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev  # scripts/fuzz.sh: libFuzzer and the sanitizers, whatever clang the release has
     clang-format clang-tidy  # scripts/lint.sh
     desktop-file-utils appstream xvfb xauth xdotool
     pulseaudio  # a sound device for bench/idle.sh
@@ -37,8 +37,11 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Another apt-get or dpkg at work (an unattended upgrade, a second run of
+  # this script) holds the lock a while: wait for it rather than fail.
+  apt=(apt-get -o DPkg::Lock::Timeout=600)
+  $sudo "${apt[@]}" update -qq
+  $sudo "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # The score tests run under tr_TR.UTF-8 as well as C.

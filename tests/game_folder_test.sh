@@ -44,8 +44,10 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   stranger=54321
   getent passwd "$stranger" >/dev/null && fail "uid $stranger exists; pick another"
   chmod 755 "$work"
+  # A copy the stranger can read wherever the clone lives (/root is closed to others).
+  install -m 644 "$functions" "$work/game_folder.sh"
   out="$(cd "$work" && env -i PATH="$PATH" HOME= setpriv --reuid "$stranger" --regid "$stranger" --clear-groups \
-         sh -c '. "$0"; zorbatrix_prepare_folder /nonexistent' "$functions" 2>&1)"
+         sh -c '. "$0"; zorbatrix_prepare_folder /nonexistent' "$work/game_folder.sh" 2>&1)"
   status=$?
   [ "$status" -ne 0 ] || fail "a user without home must fail, got status 0 and '$out'"
   [[ "$out" == "zorbatrix: cannot find your home folder"* ]] || fail "unclear message: '$out'"

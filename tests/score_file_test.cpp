@@ -312,7 +312,7 @@ std::vector<std::string> shown_names(const Game& game) {
 }
 
 struct stat status_of(const fs::path& path) {
-  struct stat st {};
+  struct stat st = {};
   EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
   return st;
 }

@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     if (!play_to_the_end(window)) return 2;
     auto* field = window.findChild<QLineEdit*>("Text1");
     if (!field->isVisible()) return 3;
-    QFile(name + ".ready").open(QIODevice::WriteOnly);
+    if (!QFile(name + ".ready").open(QIODevice::WriteOnly)) return 6;
     QTest::keyClicks(field, name);
     if (!wait_for(name + ".go", "go")) return 4;
     QTest::keyClick(field, Qt::Key_Return);

@@ -450,8 +450,9 @@ Samples make_boem() {
   apply_envelope(crack, {.attack = 0.002, .decay = 0.012, .sustain = 0.0, .release = 0.02});
 
   Samples roar = white_noise(kLength, rng);
-  low_pass(
-      roar, [](double t) { return 3500.0 * std::exp(-t / 0.22) + 140.0; }, 0.9);
+  // The roar's cut-off falls from a rush to a rumble.
+  const auto roar_cutoff = [](double t) { return 3500.0 * std::exp(-t / 0.22) + 140.0; };
+  low_pass(roar, roar_cutoff, 0.9);
   apply_envelope(roar, {.attack = 0.004, .decay = 0.22, .sustain = 0.0, .release = 0.25});
 
   Samples grumble = white_noise(kLength, rng);

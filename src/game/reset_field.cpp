@@ -25,7 +25,7 @@ DealOutcome Game::reset_field() {
       const int code = static_cast<int>(std::floor(kColourCount * random_.next()));
       Ball& ball = board.add_ball();
       ball.Tag = code;
-      ball.Picture = *colour_sprite(code);
+      if (const auto picture = colour_sprite(code)) ball.Picture = *picture;  // always: code is below kColourCount
       ball.Left = x;
       ball.Top = y;
       ball.Visible = true;

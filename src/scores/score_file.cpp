@@ -94,7 +94,7 @@ std::string file_part(const std::string& path) {
 // keeps the link. Empty, with errno set, when the links go round in a loop.
 std::string resolved(std::string path) {
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     std::string target(4096, '\0');
     const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
@@ -114,7 +114,7 @@ std::string failure(const std::string& what, int error) { return what + ": " + s
 int open_regular(const char* path) {
   const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
-  struct stat st {};
+  struct stat st = {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     errno = EINVAL;
@@ -128,7 +128,7 @@ ScoreFileContents read_file(const std::string& path) {
   if (fd < 0) {
     if (errno == ENOENT) return {};
     const int error = errno;
-    struct stat st {};
+    struct stat st = {};
     if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
       return {{}, false, true, failure(path + " cannot be read", error)};
     return {{}, false, true, path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file")};
@@ -167,7 +167,7 @@ bool write_all(int fd, std::string_view bytes) {
 
 // The mode a new file gets: the old file's, or what the user's umask allows.
 mode_t mode_for(const char* target) {
-  struct stat old {};
+  struct stat old = {};
   if (::stat(target, &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -219,7 +219,7 @@ SaveOutcome write_to(const std::string& target, const std::vector<ScorePair>& pa
 int open_lock_file(const std::string& name) {
   int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  struct stat st {};
+  struct stat st = {};
   if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
     ::close(fd);
     fd = -1;
@@ -295,13 +295,13 @@ std::string damaged_copy_name(const std::string& target, int n) {
 // copy (by its time of change) gives its name to the newest: a save is never
 // refused for the copies it keeps.
 SaveOutcome keep_damaged(const std::string& target) {
-  struct stat damaged {};
+  struct stat damaged = {};
   if (::stat(target.c_str(), &damaged) != 0) return {failure("cannot keep the damaged " + target, errno)};
   int free_slot = 0;
   int oldest = 0;
-  struct timespec oldest_time {};
+  struct timespec oldest_time = {};
   for (int n = 1; n <= kKeptDamagedCopies; ++n) {
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(damaged_copy_name(target, n).c_str(), &st) != 0) {
       if (free_slot == 0) free_slot = n;
       continue;
@@ -366,7 +366,7 @@ Leftovers abandoned_temporaries(const std::string& target) {
     const Leftover kind = leftover_kind(entry->d_name, file);
     if (kind == Leftover::None) continue;
     const std::string path = folder + "/" + entry->d_name;
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime <= kAbandonedTemporarySeconds)
       continue;
     (kind == Leftover::Ours ? found.ours : found.earlier).push_back(path);
@@ -380,7 +380,7 @@ Leftovers abandoned_temporaries(const std::string& target) {
 // Where a name stands for something other than a plain file (a folder, a
 // device, a pipe), nothing may be made beside it, not even the lock file.
 std::optional<std::string> not_a_plain_file(const std::string& target) {
-  struct stat st {};
+  struct stat st = {};
   if (::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
   return target + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file");
 }

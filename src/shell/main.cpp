@@ -3,8 +3,10 @@
 
 #include "shell/console.hpp"
 #include "shell/main_window.hpp"
+#include "shell/utf8_locale.hpp"
 
 int main(int argc, char* argv[]) {
+  zorbatrix::use_utf8_characters();
   zorbatrix::console::begin_start_up();
   QApplication app(argc, argv);
   zorbatrix::console::end_start_up();

@@ -64,7 +64,7 @@ void SoundLoader::start_loading() {
   try {
     loader_ = std::thread([this] { load(); });
   } catch (const std::system_error&) {
-    // No thread to be had: silence.
+    loading_ = false;  // no thread to be had now: the next cue tries again
   }
 }
 

@@ -4,6 +4,9 @@
 #include "sound/sound_module.hpp"
 #include "sound/sound_player.hpp"
 
+#include <cstdio>
+#include <exception>
+
 using zorbatrix::SoundPlayer;
 
 extern "C" {
@@ -19,7 +22,9 @@ void* zorbatrix_sound_create() noexcept {
 void zorbatrix_sound_play(void* player, const char* snd) noexcept {
   try {
     static_cast<SoundPlayer*>(player)->play(snd);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    // Out of memory or of locks: this cue is lost, the game plays on.
+    std::fprintf(stderr, "zorbatrix: cue %s not played: %s\n", snd, e.what());
   }
 }
 

@@ -48,7 +48,7 @@ bool pipewire_configured() {
   }
   dirs.emplace_back("/etc/pipewire");
   dirs.emplace_back("/usr/share/pipewire");
-  struct stat st {};
+  struct stat st = {};
   return std::any_of(dirs.begin(), dirs.end(),
                      [&](const std::string& dir) { return stat((dir + "/client.conf").c_str(), &st) == 0; });
 }
@@ -228,7 +228,7 @@ void SoundPlayer::start_cue(const std::string& snd) {
   // all that follows looks at what was opened, not at the name again.
   const OpenFile cue(open(snd.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (cue.fd < 0) return;
-  struct stat st {};
+  struct stat st = {};
   if (fstat(cue.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
   if (static_cast<std::uintmax_t>(st.st_size) > kLargestFile) return;
   const FileIdentity file{st.st_dev, st.st_ino, st.st_size,
