@@ -102,16 +102,27 @@ if command -v speech-dispatcher >/dev/null; then
 fi
 sleep 1
 
-rm -f "$log"
 # Orca writes its log through a buffer, so a spoken line could wait there for
 # seconds; its own customizations hook makes every line reach the file at once.
 mkdir -p "$XDG_DATA_HOME/orca"
 echo 'import orca.debug; orca.debug.debugFile and orca.debug.debugFile.reconfigure(line_buffering=True)' \
   > "$XDG_DATA_HOME/orca/orca-customizations.py"
-# Never --replace: it kills every other Orca of this user, another run's too.
-orca --debug-file="$log" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.2; done
+# Orca now and then stalls while it starts, before it sets up speech, and
+# then says nothing at all: one that has not spoken within 30 s is stopped
+# and started afresh, three times at most.
+orca_speaks() { grep -q "SPEECH OUTPUT" "$log" 2>/dev/null; }
+for attempt in 1 2 3; do
+  rm -f "$log"
+  # Never --replace: it kills every other Orca of this user, another run's too.
+  orca --debug-file="$log" >/dev/null 2>&1 &
+  orca_pid=$!
+  for _ in $(seq 150); do orca_speaks && break; sleep 0.2; done
+  if orca_speaks; then pids+=("$orca_pid"); break; fi
+  echo "orca_test: Orca said nothing within 30 s of its start ($attempt of 3)"
+  stop_tree "$orca_pid"
+  wait "$orca_pid" 2>/dev/null || true
+done
+orca_speaks || { echo "orca_test: Orca never spoke"; exit 1; }
 
 mkdir -p "$work/game"
 (cd "$work/game" && exec "$game") >"$here/build/orca-game.log" 2>&1 &
