@@ -21,6 +21,7 @@
 #include "scores/score_file.hpp"
 #include "scores/score_line.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace zorbatrix {
@@ -167,14 +168,14 @@ struct SavingGame {
     writescorefile({{"500", "Old"}}, random);
     earlier = read_bytes(kScoreFileName);
     f.game.gethiscore();
-    f.game.lblscore = 777;
+    GameSetup::lblscore(f.game) = 777;
     f.set_board({"RG"});  // no move: the game ends and the name entry opens
     f.Text1 = "New";
   }
   // OK was pressed: the entry is in the table, a new board is dealt.
   bool recorded_and_went_on() const {
-    return f.game.List1.count() == 2 && f.game.List1.line(1) == "00000777\tNew" && !f.game.Picture3_Visible &&
-           f.game.board.count() == 1 + 132;
+    return f.game.List1().count() == 2 && f.game.List1().line(1) == "00000777\tNew" && !f.game.Picture3_Visible() &&
+           f.game.board().count() == 1 + 132;
   }
 };
 
@@ -223,7 +224,7 @@ TEST(SavingFails, TheEntryStaysPendingAndGoesWithTheNextSaveThatGetsThrough) {
     if (by_retry) {
       saving.f.game.retry_save();
     } else {
-      saving.f.game.lblscore = 600;
+      GameSetup::lblscore(saving.f.game) = 600;
       saving.f.set_board({"RG"});
       saving.f.Text1 = "Next";
       saving.f.ok();
@@ -282,11 +283,11 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
   write_bytes(kScoreFileName, damaged);
   GameFixture f;
   f.game.gethiscore();
-  EXPECT_EQ(f.game.List1.count(), 0);
+  EXPECT_EQ(f.game.List1().count(), 0);
   EXPECT_EQ(read_bytes(kScoreFileName), damaged);
 
   for (const char* name : {"First", "Second"}) {
-    f.game.lblscore = 40;
+    GameSetup::lblscore(f.game) = 40;
     f.set_board({"RG"});
     f.Text1 = name;
     f.ok();
@@ -299,7 +300,7 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
 // A game that started with the folder's file as it then was and whose next
 // OK records `score` for `name`.
 void finish_with(GameFixture& f, long long score, const std::string& name) {
-  f.game.lblscore = score;
+  GameSetup::lblscore(f.game) = score;
   f.set_board({"RG"});
   f.Text1 = name;
 }
@@ -307,7 +308,7 @@ void finish_with(GameFixture& f, long long score, const std::string& name) {
 // The names the table shows, highest first.
 std::vector<std::string> shown_names(const Game& game) {
   std::vector<std::string> names;
-  for (const ShownEntry& entry : game.shown_entries) names.push_back(entry.name);
+  for (const ShownEntry& entry : game.shown_entries()) names.push_back(entry.name);
   return names;
 }
 
@@ -356,7 +357,7 @@ TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
   std::vector<ScorePair> expected = {{"2000", "Ann"}, {"1800", "Bob"}};
   expected.insert(expected.end(), sixteen.begin(), sixteen.begin() + 14);
   EXPECT_EQ(readscorefile().pairs, expected);
-  EXPECT_EQ(bob.game.List1.count(), 18) << "the table in memory keeps every line, each once";
+  EXPECT_EQ(bob.game.List1().count(), 18) << "the table in memory keeps every line, each once";
 }
 
 // A lock held by another game is not waited for: the save is put off, the
@@ -454,7 +455,7 @@ TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
         f.ok();
         const bool told =
             f.recorded.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
-        std::_Exit(f.game.List1.count() == 1 && told ? 0 : 1);
+        std::_Exit(f.game.List1().count() == 1 && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(read_bytes(kScoreFileName), earlier);
@@ -662,9 +663,9 @@ TEST(Locale, AFractionInTheFileReadsTheSameEverywhere) {
   write_bytes(kScoreFileName, stored(kHeader + "190.6\tAnn\t2.5\tBo\t") + "\r\n");
   GameFixture f;
   f.game.gethiscore();
-  ASSERT_EQ(f.game.List1.count(), 2);
-  EXPECT_EQ(f.game.List1.line(1), "00000191\tAnn");
-  EXPECT_EQ(f.game.List1.line(0), "00000002\tBo");
+  ASSERT_EQ(f.game.List1().count(), 2);
+  EXPECT_EQ(f.game.List1().line(1), "00000191\tAnn");
+  EXPECT_EQ(f.game.List1().line(0), "00000002\tBo");
 }
 
 }  // namespace
