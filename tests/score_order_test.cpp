@@ -80,10 +80,10 @@ TEST(Merge, AnEntryHeldAlreadyCountsOnce) {
   table.add_entry(300, "Ann");
   table.add_entry(300, "Ann");
   table.add_entry(100, "Cy");
-  table.merge({{"300", "Ann"}, {"200", "Bob"}, {"100", "Cy"}});
+  table.merge({{300, "Ann"}, {200, "Bob"}, {100, "Cy"}});
   EXPECT_EQ(lines(table),
             (std::vector<std::string>{"00000100\tCy", "00000200\tBob", "00000300\tAnn", "00000300\tAnn"}));
-  table.merge({{"300", "Ann"}, {"300", "Ann"}, {"300", "Ann"}});
+  table.merge({{300, "Ann"}, {300, "Ann"}, {300, "Ann"}});
   EXPECT_EQ(table.count(), 5);
 }
 

@@ -69,7 +69,7 @@ TEST(NameEntry, SixteenFromTheFileAndOneGameMakeSeventeenShowFifteenAndSaveSixte
   ScratchFolder folder;
   {
     std::vector<ScorePair> sixteen;
-    for (int i = 0; i < 16; ++i) sixteen.push_back({std::to_string(1000 - 10 * i), "P" + std::to_string(i)});
+    for (int i = 0; i < 16; ++i) sixteen.push_back({1000 - 10 * i, "P" + std::to_string(i)});
     SharedRandom random;
     ASSERT_TRUE(writescorefile(sixteen, random));
   }
@@ -90,8 +90,8 @@ TEST(NameEntry, SixteenFromTheFileAndOneGameMakeSeventeenShowFifteenAndSaveSixte
   EXPECT_EQ(shown[14], "P13");
   const auto saved = readscorefile().pairs;
   ASSERT_EQ(saved.size(), 16u);
-  EXPECT_EQ(saved[1], (ScorePair{"995", "Newcomer"}));
-  EXPECT_EQ(saved.back(), (ScorePair{"860", "P14"}));
+  EXPECT_EQ(saved[1], (ScorePair{995, "Newcomer"}));
+  EXPECT_EQ(saved.back(), (ScorePair{860, "P14"}));
 }
 
 TEST(NameEntry, OkWithTheNameEntryHiddenRecordsNothingAndDealsANewBoard) {
@@ -172,7 +172,7 @@ TEST(NameEntry, OkRecordsTheFinishedGamesScoreAfterANewGameFromTheMenu) {
   f.ok();
   ASSERT_EQ(f.game.List1().count(), 1);
   EXPECT_EQ(f.game.List1().line(0), "00000640\tTester");
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"640", "Tester"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{640, "Tester"}}));
 }
 
 TEST(NameEntry, TwoQualifyingGamesInARowRecordTheSameNameTwice) {
@@ -185,7 +185,7 @@ TEST(NameEntry, TwoQualifyingGamesInARowRecordTheSameNameTwice) {
     ASSERT_TRUE(f.game.pichiscore_Visible());
     f.ok();
   }
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"300", "Ann"}, {"200", "Ann"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{300, "Ann"}, {200, "Ann"}}));
 }
 
 }  // namespace

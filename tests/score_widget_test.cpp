@@ -116,7 +116,7 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(shown_balls(), 132);
     QCOMPARE(qobject_cast<QLabel*>(control("lblscore"))->text(), QString("0"));
     QCOMPARE(zorbatrix::readscorefile().pairs,
-             (std::vector<ScorePair>{{score.toStdString(), name.toLatin1().toStdString()}}));
+             (std::vector<ScorePair>{{score.toLongLong(), name.toLatin1().toStdString()}}));
 
     window_.reset();
     open_window();
