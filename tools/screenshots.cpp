@@ -40,7 +40,8 @@ class NoTicks : public QObject {
 
 class Links : public LinkOpener {
  public:
-  void open(const std::string&) override {}
+  // The screenshots open no browser, and show no box saying one failed.
+  bool open(const std::string&) override { return true; }
 };
 
 // The ball whose group is the largest, or 0 when no group is left.
