@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 
 namespace zorbatrix {
 namespace {
@@ -30,7 +31,7 @@ void BM_ResetField(benchmark::State& state) {
   GameFixture f;
   for (auto _ : state) {
     f.game.reset_field();
-    benchmark::DoNotOptimize(f.game.board.pcred.data());
+    benchmark::DoNotOptimize(f.game.board().pcred.data());
   }
 }
 BENCHMARK(BM_ResetField);
@@ -49,12 +50,12 @@ BENCHMARK(BM_Realign);
 // selects one group, then the other, for ever.
 std::pair<int, int> two_groups(GameFixture& f) {
   std::vector<int> seeds;
-  Board probe = f.game.board;
-  for (int i = 1; i < f.game.board.count() && seeds.size() < 2; ++i) {
-    if (f.game.board.pcred[i].BorderStyle == 1) continue;
+  Board probe = f.game.board();
+  for (int i = 1; i < f.game.board().count() && seeds.size() < 2; ++i) {
+    if (f.game.board().pcred[i].BorderStyle == 1) continue;
     if (f.game.pcred_Click(i).kind == ClickOutcome::Kind::Selected) seeds.push_back(i);
   }
-  f.game.board = probe;
+  GameSetup::board(f.game) = probe;
   f.game.realign();
   return {seeds.at(0), seeds.at(1)};
 }
@@ -77,12 +78,12 @@ void BM_ClickRemove(benchmark::State& state) {
   const auto [a, b] = two_groups(f);
   (void)b;
   f.game.pcred_Click(a);
-  const Board selected = f.game.board;
-  const long long value = f.game.lblcur;
+  const Board selected = f.game.board();
+  const long long value = f.game.lblcur();
   for (auto _ : state) {
     state.PauseTiming();
-    f.game.board = selected;
-    f.game.lblcur = value;
+    GameSetup::board(f.game) = selected;
+    GameSetup::lblcur(f.game) = value;
     f.game.realign();
     state.ResumeTiming();
     benchmark::DoNotOptimize(f.game.pcred_Click(a));

@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
   QElapsedTimer clock;
   double cpu_start = 0;
   while (static_cast<int>(click_ms.size()) < rounds) {
-    const int index = zorbatrix::testing::ball_with_partner(window.game().board);
+    const int index = zorbatrix::testing::ball_with_partner(window.game().board());
     if (index == 0) {  // game over: OK deals the next board
       window.Command2_Click(0);
       settle();

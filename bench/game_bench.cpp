@@ -10,6 +10,7 @@
 #include "board/collapse.hpp"
 #include "board/colours.hpp"
 #include "game/game.hpp"
+#include "support/game_setup.hpp"
 #include "support/group_probe.hpp"
 
 namespace zorbatrix {
@@ -33,8 +34,9 @@ struct LargeGame {
                      kFieldSize.Height + (heights - 1) * kRows * kBallSize.Height};
     const int margin_x = kColourMapWidth * kTwipsPerPixel - kFieldSize.Width;
     const int margin_y = kColourMapHeight * kTwipsPerPixel - kFieldSize.Height;
-    game.board.picfield = field;
-    game.Picture1 = ColourMap((field.Width + margin_x) / kTwipsPerPixel, (field.Height + margin_y) / kTwipsPerPixel);
+    GameSetup::board(game).picfield = field;
+    GameSetup::Picture1(game) =
+        ColourMap((field.Width + margin_x) / kTwipsPerPixel, (field.Height + margin_y) / kTwipsPerPixel);
     game.reset_field();
   }
   QuietOutside outside;
@@ -50,20 +52,20 @@ void BM_RealignArea(benchmark::State& state) {
     f.game.realign();
     benchmark::ClobberMemory();
   }
-  state.counters["balls"] = f.game.board.count() - 1;
-  state.counters["map_pixels"] = static_cast<double>(f.game.Picture1.width()) * f.game.Picture1.height();
+  state.counters["balls"] = f.game.board().count() - 1;
+  state.counters["map_pixels"] = static_cast<double>(f.game.Picture1().width()) * f.game.Picture1().height();
 }
 BENCHMARK(BM_RealignArea)->Arg(1)->Arg(2)->Arg(4);
 
 // One group filled white and back to its colour: two fills of the same region.
 void BM_FloodFill(benchmark::State& state) {
   LargeGame f(1, 1);
-  const Ball& ball = f.game.board.pcred[testing::ball_with_partner(f.game.board)];
+  const Ball& ball = f.game.board().pcred[testing::ball_with_partner(f.game.board())];
   const double x = ball.Left, y = ball.Top + ball.Height / 2.0;
-  const Rgb colour = *f.game.Picture1.point(x, y);
+  const Rgb colour = *f.game.Picture1().point(x, y);
   for (auto _ : state) {
-    f.game.Picture1.flood_fill_surface(x, y, kMarkColour);
-    f.game.Picture1.flood_fill_surface(x, y, colour);
+    GameSetup::Picture1(f.game).flood_fill_surface(x, y, kMarkColour);
+    GameSetup::Picture1(f.game).flood_fill_surface(x, y, colour);
     benchmark::ClobberMemory();
   }
 }
@@ -72,9 +74,9 @@ BENCHMARK(BM_FloodFill);
 // The collapse after a group near the bottom left was removed.
 void BM_Collapse(benchmark::State& state) {
   LargeGame f(1, 1);
-  const int index = testing::ball_with_partner(f.game.board);
+  const int index = testing::ball_with_partner(f.game.board());
   f.game.pcred_Click(index);
-  Board removed = f.game.board;
+  Board removed = f.game.board();
   removed.for_each_ball([](Ball& ball) {
     if (ball.BorderStyle == 1) ball.Visible = false;
   });
@@ -106,7 +108,7 @@ void BM_PlayGame(benchmark::State& state) {
   std::int64_t games = 0, moves = 0;
   for (auto _ : state) {
     f.game.reset_field();
-    while (const int index = testing::ball_with_partner(f.game.board)) {
+    while (const int index = testing::ball_with_partner(f.game.board())) {
       f.game.pcred_Click(index);
       f.game.pcred_Click(index);
       ++moves;

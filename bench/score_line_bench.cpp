@@ -14,7 +14,7 @@ namespace {
 
 std::string longest_record() {
   std::vector<ScorePair> pairs;
-  for (int i = 0; i < 16; ++i) pairs.push_back({std::to_string(99'999'999 - i), std::string(15, char('A' + i))});
+  for (int i = 0; i < 16; ++i) pairs.push_back({99'999'999 - i, std::string(15, char('A' + i))});
   return score_record(pairs);
 }
 

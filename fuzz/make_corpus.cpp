@@ -14,13 +14,13 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   SharedRandom random;
   std::vector<ScorePair> longest;
-  for (int i = 0; i < 16; ++i) longest.push_back({std::to_string(99'999'999 - 1'000 * i), std::string(15, 'A' + i)});
+  for (int i = 0; i < 16; ++i) longest.push_back({99'999'999 - 1'000 * i, std::string(15, 'A' + i)});
   const std::vector<std::pair<std::string, std::vector<ScorePair>>> tables = {
       {"empty", {}},
-      {"one", {{"1234", "Anonymous"}}},
-      {"three", {{"17000", "Ann"}, {"350", "Bob Lee"}, {"2", "cy"}}},
-      {"latin1", {{"880", "Aaaaaaaaaaaaaa\xE9"}, {"40", "\xC9milie \xFC"}}},
-      {"zero_score", {{"120", "kept"}, {"0", "left out"}}},
+      {"one", {{1234, "Anonymous"}}},
+      {"three", {{17000, "Ann"}, {350, "Bob Lee"}, {2, "cy"}}},
+      {"latin1", {{880, "Aaaaaaaaaaaaaa\xE9"}, {40, "\xC9milie \xFC"}}},
+      {"zero_score", {{120, "kept"}, {0, "left out"}}},
       {"longest", longest},
   };
   for (const auto& [name, pairs] : tables) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   }
   // Only the first line counts.
   std::ofstream(folder + "/two_lines", std::ios::binary)
-      << scrambleline(score_record({{"77", "first"}}), random) << "\r\n"
-      << scrambleline(score_record({{"88", "second"}}), random) << "\r\n";
+      << scrambleline(score_record({{77, "first"}}), random) << "\r\n"
+      << scrambleline(score_record({{88, "second"}}), random) << "\r\n";
   return 0;
 }

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/number_format.hpp"
 #include "common/random.hpp"
 #include "scores/score_file.hpp"
 #include "scores/score_line.hpp"
@@ -29,8 +28,7 @@ void require(bool holds, const char* what) {
 std::vector<ScorePair> as_read_back(const std::vector<ScorePair>& best) {
   std::vector<ScorePair> pairs;
   for (const ScorePair& pair : best) {
-    const long long score = score_value(pair.score);
-    if (score > 0) pairs.push_back({plain_decimal(score), pair.name});
+    if (pair.score > 0) pairs.push_back(pair);
   }
   return pairs;
 }
@@ -54,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScoreFileContents contents = score_file_contents(head);
   require(!contents.damaged || contents.pairs.empty(), "a damaged file gives no entries");
   ScoreTable table;
-  for (const ScorePair& pair : contents.pairs) table.add_entry(score_value(pair.score), pair.name);
+  for (const ScorePair& pair : contents.pairs) table.add_entry(pair.score, pair.name);
   const std::vector<ScorePair> best = table.best(16);
   const std::string stored = scrambleline(score_record(best), random) + "\r\n";
   const ScoreFileContents again = score_file_contents(stored);

@@ -152,7 +152,7 @@ class AccessibilityTest : public QObject {
       QAccessibleInterface* seen_ball = seen(ball(i));
       QCOMPARE(id_of(seen_ball), QString("pcred(%1)").arg(i));
       QVERIFY(seen_ball->text(QAccessible::Description).isEmpty());
-      const zorbatrix::Ball& b = window_->game().board.pcred[i];
+      const zorbatrix::Ball& b = window_->game().board().pcred[i];
       QCOMPARE(seen_ball->text(QAccessible::Name), QString("%1, column %2, row %3")
                                                        .arg(names[static_cast<int>(b.Picture)])
                                                        .arg((i - 1) / 12 + 1)
@@ -191,8 +191,8 @@ class AccessibilityTest : public QObject {
 
   void a_ball_turned_into_the_bomb_is_renamed() {
     window_->Menu_Click(1);
-    for (int tick = 0; tick < 1000 && window_->game().board.bomnr == 0; ++tick) window_->Timer1_Timer();
-    const int bomb = window_->game().board.bomnr;
+    for (int tick = 0; tick < 1000 && window_->game().board().bomnr == 0; ++tick) window_->Timer1_Timer();
+    const int bomb = window_->game().board().bomnr;
     QVERIFY(bomb > 0);
     QVERIFY(seen(ball(bomb))->text(QAccessible::Name).startsWith("bomb, column "));
     QVERIFY(was_heard(QAccessible::NameChanged, ball(bomb)));

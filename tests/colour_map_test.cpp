@@ -8,6 +8,7 @@
 #include "common/lenient_number.hpp"
 #include "support/board_text.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 
 namespace zorbatrix {
 namespace {
@@ -81,12 +82,12 @@ TEST(ColourMap, FillingWithTheStartColourChangesNothing) {
 TEST(ColourMapOnTheBoard, ProbeAndClickPointsShowTheBallsOwnColour) {
   GameFixture f;
   f.game.reset_field();
-  const Board& board = f.game.board;
+  const Board& board = f.game.board();
   ASSERT_EQ(board.count(), 133);
   board.for_each_visible_ball([&](const Ball& ball) {
     const Rgb own = map_colour(ball.Tag);
-    EXPECT_EQ(f.game.Picture1.point(ball.Left + 105, ball.Top + 105), own) << "probe of " << ball.index;
-    EXPECT_EQ(f.game.Picture1.point(ball.Left, ball.Top + ball.Height / 2.0), own) << "click of " << ball.index;
+    EXPECT_EQ(f.game.Picture1().point(ball.Left + 105, ball.Top + 105), own) << "probe of " << ball.index;
+    EXPECT_EQ(f.game.Picture1().point(ball.Left, ball.Top + ball.Height / 2.0), own) << "click of " << ball.index;
   });
 }
 
@@ -94,10 +95,10 @@ TEST(ColourMapOnTheBoard, ProbePointLiesInNoNeighboursDisc) {
   // Every ball red but its eight neighbours, all different from it: the
   // probe still shows red, whichever neighbour was painted later.
   GameFixture f;
-  testing::set_board(f.game.board, {"GBG", "YRP", "BGB"});
+  testing::set_board(GameSetup::board(f.game), {"GBG", "YRP", "BGB"});
   f.game.realign();
-  const Ball& centre = f.game.board.pcred[testing::dealt_index(1, 1)];
-  EXPECT_EQ(f.game.Picture1.point(centre.Left + 105, centre.Top + 105), map_colour(0));
+  const Ball& centre = f.game.board().pcred[testing::dealt_index(1, 1)];
+  EXPECT_EQ(f.game.Picture1().point(centre.Left + 105, centre.Top + 105), map_colour(0));
 }
 
 // Which balls a fill from the click point of one ball whitens: exactly the
@@ -114,13 +115,13 @@ class FloodFillFromABall : public ::testing::TestWithParam<FillCase> {};
 TEST_P(FloodFillFromABall, WhitensExactlyItsGroup) {
   const FillCase& c = GetParam();
   GameFixture f;
-  testing::set_board(f.game.board, c.board);
+  testing::set_board(GameSetup::board(f.game), c.board);
   f.game.realign();
-  const Ball& clicked = f.game.board.pcred[testing::dealt_index(c.column, c.row)];
-  f.game.Picture1.flood_fill_surface(clicked.Left, clicked.Top + clicked.Height / 2.0, kMarkColour);
-  f.game.board.for_each_visible_ball(
-      [&](Ball& ball) { ball.BorderStyle = f.game.Picture1.point(ball.Left + 105, ball.Top + 105) == kMarkColour; });
-  auto rows = board_rows(f.game.board, true);
+  const Ball& clicked = f.game.board().pcred[testing::dealt_index(c.column, c.row)];
+  GameSetup::Picture1(f.game).flood_fill_surface(clicked.Left, clicked.Top + clicked.Height / 2.0, kMarkColour);
+  GameSetup::board(f.game).for_each_visible_ball(
+      [&](Ball& ball) { ball.BorderStyle = f.game.Picture1().point(ball.Left + 105, ball.Top + 105) == kMarkColour; });
+  auto rows = board_rows(f.game.board(), true);
   rows.erase(rows.begin(), rows.end() - static_cast<long>(c.marked.size()));
   EXPECT_EQ(rows, c.marked);
 }

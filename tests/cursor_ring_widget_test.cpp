@@ -13,9 +13,11 @@
 #include "game/news.hpp"
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
+#include "support/game_setup.hpp"
 #include "support/keyboard_driving.hpp"
 #include "support/widget_driving.hpp"
 
+using zorbatrix::GameSetup;
 using zorbatrix::MainWindow;
 using zorbatrix::Sprite;
 using zorbatrix::testing::key;
@@ -72,7 +74,7 @@ class CursorRingTest : public QObject {
   }
 
   static std::string cell_name(MainWindow& window, int index) {
-    const zorbatrix::Board& board = window.game().board;
+    const zorbatrix::Board& board = window.game().board();
     return zorbatrix::place_name(zorbatrix::place_of(board, board.pcred[index]));
   }
 
@@ -82,7 +84,7 @@ class CursorRingTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Menu_Click(1);
-    window.game().Timer1.Interval = 0;  // no bomb of the timer's own
+    GameSetup::Timer1(window.game()).Interval = 0;  // no bomb of the timer's own
     window.show_state();
     const double dpr = window.devicePixelRatioF();
     const int needed = required(window.ball_sprite(1)->size(), dpr);
@@ -96,15 +98,15 @@ class CursorRingTest : public QObject {
     // Every ball of a dealt board, the cursor coming from the ball below.
     const QImage untouched = field_image(window);
     key(window, Qt::Key_Right);  // the first key shows the cursor where it stands
-    const int balls = window.game().board.count() - 1;
+    const int balls = window.game().board().count() - 1;
     for (int index = 1; index <= balls; ++index) {
       QVERIFY(walk_to(window, index));
       const int count = changed_at_contrast(untouched, field_image(window), window.ball_sprite(index)->geometry());
-      note(zorbatrix::ball_name(window.game().board.pcred[index].Picture), count, index);
+      note(zorbatrix::ball_name(window.game().board().pcred[index].Picture), count, index);
     }
 
     // The bomb on every place, the cursor coming from a neighbour.
-    zorbatrix::Board& board = window.game().board;
+    zorbatrix::Board& board = GameSetup::board(window.game());
     for (int index = 1; index <= balls; ++index) {
       if (board.bomnr > 0) board.pcred[board.bomnr].Picture = *zorbatrix::colour_sprite(board.pcred[board.bomnr].Tag);
       board.bomnr = index;

@@ -14,10 +14,12 @@
 #include "shell/main_window.hpp"
 #include "shell/twips.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 #include "support/group_probe.hpp"
 #include "support/window_checks.hpp"
 
 using zorbatrix::ClickOutcome;
+using zorbatrix::GameSetup;
 using zorbatrix::MainWindow;
 
 using zorbatrix::testing::is_removal_cue;
@@ -34,8 +36,8 @@ class HeldInputTest : public QObject {
     });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Menu_Click(1);               // a new game...
-    window.game().Timer1.Interval = 0;  // ...without ticks: nothing else may wake the loop
+    window.Menu_Click(1);                           // a new game...
+    GameSetup::Timer1(window.game()).Interval = 0;  // ...without ticks: nothing else may wake the loop
     const int group = zorbatrix::testing::ball_with_a_group(window.game());
     QVERIFY(group > 0);
     auto* sprite = window.findChild<QWidget*>(QString("pcred(%1)").arg(group));
@@ -49,9 +51,9 @@ class HeldInputTest : public QObject {
     during_removal = [&] {
       const zorbatrix::Game& game = window.game();
       int other = 0;
-      for (int i = 1; i < game.board.count() && !other; ++i)
-        if (game.board.pcred[i].Visible) other = i;
-      const zorbatrix::Ball& ball = game.board.pcred[other];
+      for (int i = 1; i < game.board().count() && !other; ++i)
+        if (game.board().pcred[i].Visible) other = i;
+      const zorbatrix::Ball& ball = game.board().pcred[other];
       const QPoint centre(zorbatrix::px(ball.Left + ball.Width / 2), zorbatrix::px(ball.Top + ball.Height / 2));
       const QPointF local = field->mapTo(&window, centre);
       const QPointF global = window.mapToGlobal(local);

@@ -15,11 +15,13 @@
 #include "shell/controls.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
+#include "support/game_setup.hpp"
 #include "support/group_probe.hpp"
 #include "support/keyboard_driving.hpp"
 #include "support/widget_driving.hpp"
 #include "support/window_checks.hpp"
 
+using zorbatrix::GameSetup;
 using zorbatrix::MainWindow;
 
 using zorbatrix::testing::is_removal_cue;
@@ -43,44 +45,44 @@ class KeyboardTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     key(window, Qt::Key_F2);
-    QVERIFY(!window.game().start_screen_Visible);
-    window.game().Timer1.Interval = 0;  // no bombs: the moves below are the whole game
-    key(window, Qt::Key_Down);          // the first key shows the cursor
+    QVERIFY(!window.game().start_screen_Visible());
+    GameSetup::Timer1(window.game()).Interval = 0;  // no bombs: the moves below are the whole game
+    key(window, Qt::Key_Down);                      // the first key shows the cursor
     QVERIFY(window.keyboard().cursor_shown());
     QVERIFY(window.keyboard().cursor_ball() > 0);
     QVERIFY(QApplication::focusWidget() &&
             QApplication::focusWidget()->objectName() == QString("pcred(%1)").arg(window.keyboard().cursor_ball()));
 
     auto* text1 = window.findChild<QLineEdit*>("Text1");
-    for (int moves = 0; !window.game().Picture3_Visible; ++moves) {
+    for (int moves = 0; !window.game().Picture3_Visible(); ++moves) {
       QVERIFY2(moves < 132, "no game over");
       const int group = zorbatrix::testing::ball_with_a_group(window.game());
       QVERIFY(group > 0);
       QVERIFY(walk_to(window, group));
-      const long long score = window.game().lblscore;
+      const long long score = window.game().lblscore();
       key(window, Qt::Key_Space);
-      QVERIFY(window.game().lblcur > 0);
+      QVERIFY(window.game().lblcur() > 0);
       QVERIFY(window.findChild<zorbatrix::Announcer*>()->last().contains("selected, worth"));
       key(window, Qt::Key_Return);
-      QVERIFY(window.game().lblscore != score);
-      QVERIFY(is_removal_cue(cues_.back()) || window.game().Picture3_Visible);
-      if (!window.game().Picture3_Visible) {
+      QVERIFY(window.game().lblscore() != score);
+      QVERIFY(is_removal_cue(cues_.back()) || window.game().Picture3_Visible());
+      if (!window.game().Picture3_Visible()) {
         // The cursor stays on a ball of the field.
         const int at = window.keyboard().cursor_ball();
-        QVERIFY(at > 0 && window.game().board.pcred[at].Visible);
+        QVERIFY(at > 0 && window.game().board().pcred[at].Visible);
       }
     }
-    QVERIFY(window.game().pichiscore_Visible);
+    QVERIFY(window.game().pichiscore_Visible());
     QVERIFY(text1->hasFocus());
     QVERIFY(window.findChild<zorbatrix::Announcer*>()->last().contains("Game over!"));
     QTest::keyClicks(text1, "Keys");
-    const long long finished = window.game().lblscore;
+    const long long finished = window.game().lblscore();
     QTest::keyClick(text1, Qt::Key_Return);
-    QCOMPARE(window.game().List1.count(), 1);  // each test program runs in a folder of its own
-    QCOMPARE(window.game().List1.best(1).front().name, std::string("Keys"));
+    QCOMPARE(window.game().List1().count(), 1);  // each test program runs in a folder of its own
+    QCOMPARE(window.game().List1().best(1).front().name, std::string("Keys"));
     const QString told = window.findChild<zorbatrix::Announcer*>()->last();
     QVERIFY2(told.startsWith("Recorded Keys, rank 1, " + QString::number(finished) + " points."), qPrintable(told));
-    QCOMPARE(window.game().lblscore, 0LL);  // the next board is dealt
+    QCOMPARE(window.game().lblscore(), 0LL);  // the next board is dealt
   }
 
   void the_menu_and_shortcuts_by_keys() {
@@ -121,7 +123,7 @@ class KeyboardTest : public QObject {
     QTest::keyClick(link, Qt::Key_Escape);
     // Ctrl+N deals, Up from the menu's top wraps to "Exit".
     key(window, Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(!window.game().start_screen_Visible);
+    QVERIFY(!window.game().start_screen_Visible());
     key(window, Qt::Key_F10);
     key(window, Qt::Key_Up);
     QCOMPARE(window.findChild<zorbatrix::Label*>("Menu(3)")->Tag, std::string("S"));
@@ -136,7 +138,7 @@ class KeyboardTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     key(window, Qt::Key_F2);
-    window.game().Timer1.Interval = 0;
+    GameSetup::Timer1(window.game()).Interval = 0;
     key(window, Qt::Key_Down);
     const int group = zorbatrix::testing::ball_with_a_group(window.game());
     QVERIFY(walk_to(window, group));
@@ -154,7 +156,7 @@ class KeyboardTest : public QObject {
     key(window, Qt::Key_Space);
     QVERIFY(!during_removal);
     QTest::qWait(50);
-    const zorbatrix::Board& board = window.game().board;
+    const zorbatrix::Board& board = window.game().board();
     const int end = zorbatrix::cursor_step(board, window.keyboard().cursor_ball(), zorbatrix::CursorMove::RowEnd);
     QCOMPARE(window.keyboard().cursor_ball(), end);  // both keys ran, in order: the cursor is at the row's end
     QVERIFY(before > 0);

@@ -17,9 +17,11 @@
 #include "shell/controls.hpp"
 #include "shell/links.hpp"
 #include "shell/main_window.hpp"
+#include "support/game_setup.hpp"
 #include "support/widget_driving.hpp"
 
 using zorbatrix::BallSprite;
+using zorbatrix::GameSetup;
 using zorbatrix::Label;
 using zorbatrix::MainWindow;
 
@@ -255,8 +257,8 @@ void MenuWidgetTest::movement_over_other_controls() {
   if (screen == "dealt") {
     shown.window.Menu_Click(1);
   } else if (screen == "name entry") {
-    shown.window.game().Picture3_Visible = true;
-    shown.window.game().pichiscore_Visible = true;
+    GameSetup::Picture3_Visible(shown.window.game()) = true;
+    GameSetup::pichiscore_Visible(shown.window.game()) = true;
     shown.window.show_state();
   }
   QVERIFY(move_onto(shown.menu(0)));
@@ -275,7 +277,7 @@ void MenuWidgetTest::movement_over_other_controls() {
 
 void MenuWidgetTest::new_game_deals_behind_a_shown_game_over_panel() {
   ShownWindow shown;
-  shown.window.game().Picture3_Visible = true;
+  GameSetup::Picture3_Visible(shown.window.game()) = true;
   shown.window.show_state();
   QWidget* panel = shown.widget("Picture3");
   QVERIFY(panel->isVisible());
@@ -284,7 +286,7 @@ void MenuWidgetTest::new_game_deals_behind_a_shown_game_over_panel() {
   QVERIFY(move_onto(shown.menu(1)));
   QVERIFY(click_on(shown.menu(1)));
 
-  QCOMPARE(shown.window.game().board.count(), 1 + 132);
+  QCOMPARE(shown.window.game().board().count(), 1 + 132);
   int shown_balls = 0;
   for (BallSprite* ball : shown.widget("picfield")->findChildren<BallSprite*>()) shown_balls += ball->isVisible();
   QCOMPARE(shown_balls, 132);
@@ -321,7 +323,7 @@ void MenuWidgetTest::exit_ends_at_once_without_writing_scores() {
 
   {
     ShownWindow shown;
-    shown.window.game().List1.add_entry(4321, "Somebody");  // a table that would be worth saving
+    GameSetup::List1(shown.window.game()).add_entry(4321, "Somebody");  // a table that would be worth saving
     QVERIFY(move_onto(shown.menu(0)));
     QVERIFY(move_onto(shown.menu(3)));
     Label* exit_command = shown.menu(3);

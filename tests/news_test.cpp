@@ -6,6 +6,7 @@
 
 #include "game/news.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace zorbatrix {
@@ -48,21 +49,21 @@ struct Scene {
   Game game{outside, random};
 
   void board(const std::vector<std::string>& rows) {
-    testing::set_board(game.board, rows);
+    testing::set_board(GameSetup::board(game), rows);
     game.realign();
   }
   Said click(int c, int r) { return news_of(game.pcred_Click(dealt_index(c, r))); }
   Said tick() {
     const TickOutcome tick = game.Timer1_Timer();
-    const FieldPlace place = tick.seen ? place_of(game.board, game.board.pcred[tick.ball]) : FieldPlace{};
+    const FieldPlace place = tick.seen ? place_of(game.board(), game.board().pcred[tick.ball]) : FieldPlace{};
     return news_of(tick, place);
   }
   void table(const std::vector<std::pair<long long, std::string>>& entries) {
-    for (const auto& [score, name] : entries) game.List1.add_entry(score, name);
+    for (const auto& [score, name] : entries) GameSetup::List1(game).add_entry(score, name);
   }
   // Ends the game with `score` on the board: no two equal balls touch.
   void finish_with(long long score) {
-    game.lblscore = score;
+    GameSetup::lblscore(game) = score;
     board({"RG"});
   }
   Said ok(const std::string& name) { return news_of(game.Command2_Click(name)); }
@@ -210,7 +211,8 @@ const Case kCases[] = {
        s.finish_with(70);
        return s.ok("Ann");
      },
-     {"Recorded Ann, rank 1, 70 points.", "Your score could not be saved yet: it is kept, and saved with the next one or when the game ends.",
+     {"Recorded Ann, rank 1, 70 points.",
+      "Your score could not be saved yet: it is kept, and saved with the next one or when the game ends.",
       "New game. Score 0."}},
 };
 

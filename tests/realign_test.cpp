@@ -6,6 +6,7 @@
 #include "game/captions.hpp"
 #include "support/board_text.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 
 namespace zorbatrix {
 namespace {
@@ -15,57 +16,57 @@ using Sounds = std::vector<std::string>;
 
 TEST(Realign, ClearingTheLastBallGivesTheBonusAndEndsTheGameInOneCall) {
   GameFixture f;
-  testing::set_board(f.game.board, {});
-  f.game.lblscore = 40;
+  testing::set_board(GameSetup::board(f.game), {});
+  GameSetup::lblscore(f.game) = 40;
   f.game.realign();
-  EXPECT_EQ(f.game.lblcur, 0);
-  EXPECT_TRUE(f.game.lblcur_bonus_message);
-  EXPECT_EQ(pending_caption(f.game.lblcur, f.game.lblcur_bonus_message), "TOTAL CLEANUP BONUS +100");
-  EXPECT_EQ(f.game.lblscore, 140);
-  EXPECT_EQ(score_caption(f.game.lblscore), "140");
-  EXPECT_EQ(f.game.Timer1.Interval, 0);
-  EXPECT_TRUE(f.game.Picture3_Visible);
+  EXPECT_EQ(f.game.lblcur(), 0);
+  EXPECT_TRUE(f.game.lblcur_bonus_message());
+  EXPECT_EQ(pending_caption(f.game.lblcur(), f.game.lblcur_bonus_message()), "TOTAL CLEANUP BONUS +100");
+  EXPECT_EQ(f.game.lblscore(), 140);
+  EXPECT_EQ(score_caption(f.game.lblscore()), "140");
+  EXPECT_EQ(f.game.Timer1().Interval, 0);
+  EXPECT_TRUE(f.game.Picture3_Visible());
 }
 
 TEST(Realign, BallsTouchingOnlyDiagonallyEndTheGameWithoutBonus) {
   GameFixture f;
-  testing::set_board(f.game.board, {"RG", "GR"});
-  f.game.lblscore = 12;
-  f.game.lblcur = 6;
+  testing::set_board(GameSetup::board(f.game), {"RG", "GR"});
+  GameSetup::lblscore(f.game) = 12;
+  GameSetup::lblcur(f.game) = 6;
   f.game.realign();
-  EXPECT_EQ(f.game.lblscore, 12);
-  EXPECT_EQ(f.game.lblcur, 6);
-  EXPECT_FALSE(f.game.lblcur_bonus_message);
-  EXPECT_EQ(f.game.Timer1.Interval, 0);
-  EXPECT_TRUE(f.game.Picture3_Visible);
+  EXPECT_EQ(f.game.lblscore(), 12);
+  EXPECT_EQ(f.game.lblcur(), 6);
+  EXPECT_FALSE(f.game.lblcur_bonus_message());
+  EXPECT_EQ(f.game.Timer1().Interval, 0);
+  EXPECT_TRUE(f.game.Picture3_Visible());
 }
 
 TEST(Realign, APairInARowOrAColumnKeepsTheGameGoing) {
   for (const auto& rows : std::vector<std::vector<std::string>>{{"RGBB"}, {"Y", "Y"}, {"GRGB", "RGRB"}}) {
     GameFixture f;
-    testing::set_board(f.game.board, rows);
+    testing::set_board(GameSetup::board(f.game), rows);
     f.game.realign();
-    EXPECT_EQ(f.game.Timer1.Interval, 500) << rows[0];
-    EXPECT_FALSE(f.game.Picture3_Visible) << rows[0];
+    EXPECT_EQ(f.game.Timer1().Interval, 500) << rows[0];
+    EXPECT_FALSE(f.game.Picture3_Visible()) << rows[0];
   }
 }
 
 TEST(Realign, TheBombCountsWithItsOwnColour) {
   GameFixture f;
-  testing::set_board(f.game.board, {"rR", "GB"});
+  testing::set_board(GameSetup::board(f.game), {"rR", "GB"});
   f.game.realign();
-  EXPECT_FALSE(f.game.Picture3_Visible);
-  EXPECT_EQ(f.game.Picture1.point(1 + 105, 6815 + 105), kBombMapColour);
+  EXPECT_FALSE(f.game.Picture3_Visible());
+  EXPECT_EQ(f.game.Picture1().point(1 + 105, 6815 + 105), kBombMapColour);
 }
 
 TEST(Realign, MovesNoBallAndMarksNothing) {
   GameFixture f;
   f.game.reset_field();
-  const auto before = f.game.board.pcred;
+  const auto before = f.game.board().pcred;
   f.game.realign();
-  for (int i = 1; i < f.game.board.count(); ++i) {
-    EXPECT_EQ(f.game.board.pcred[i].Left, before[i].Left);
-    EXPECT_EQ(f.game.board.pcred[i].Top, before[i].Top);
+  for (int i = 1; i < f.game.board().count(); ++i) {
+    EXPECT_EQ(f.game.board().pcred[i].Left, before[i].Left);
+    EXPECT_EQ(f.game.board().pcred[i].Top, before[i].Top);
   }
 }
 
@@ -84,11 +85,12 @@ class EndOfGame : public ::testing::TestWithParam<QualifyCase> {};
 TEST_P(EndOfGame, QualifiesAgainstTheLowestListedScore) {
   const QualifyCase& c = GetParam();
   GameFixture f;
-  for (std::size_t i = 0; i < c.table.size(); ++i) f.game.List1.add_entry(c.table[i], "P" + std::to_string(i));
-  f.game.lblscore = c.score;
+  for (std::size_t i = 0; i < c.table.size(); ++i)
+    GameSetup::List1(f.game).add_entry(c.table[i], "P" + std::to_string(i));
+  GameSetup::lblscore(f.game) = c.score;
   f.set_board({"RG"});
-  EXPECT_TRUE(f.game.Picture3_Visible);
-  EXPECT_EQ(f.game.pichiscore_Visible, c.name_entry);
+  EXPECT_TRUE(f.game.Picture3_Visible());
+  EXPECT_EQ(f.game.pichiscore_Visible(), c.name_entry);
   EXPECT_EQ(f.outside.sounds, c.sounds);
 
   // A click on a lone ball looks at the board again and tells the window
@@ -120,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Realign, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
   GameFixture f;
-  testing::set_board(f.game.board, {"RG"});
-  f.game.lblscore = 30;
-  f.game.List1.add_entry(10, "Ann");
+  testing::set_board(GameSetup::board(f.game), {"RG"});
+  GameSetup::lblscore(f.game) = 30;
+  GameSetup::List1(f.game).add_entry(10, "Ann");
   f.game.realign();
   f.game.realign();
   EXPECT_EQ(f.outside.sounds, (Sounds{"congrats.wav", "congrats.wav"}));
@@ -135,11 +137,11 @@ TEST(CleanupBonus, IsPaidOnceWhenATickFindsTheEmptiedBoardFirst) {
   testing::RecordingOutside outside;
   testing::ScriptedRandom random({0.0, 0.5});  // the tick places a bomb on ball 65
   Game game(outside, random);
-  testing::set_board(game.board, {"RR"});
-  game.List1.add_entry(1, "Ann");  // each opening of the name entry is heard
+  testing::set_board(GameSetup::board(game), {"RR"});
+  GameSetup::List1(game).add_entry(1, "Ann");  // each opening of the name entry is heard
   game.realign();
   game.pcred_Click(testing::dealt_index(0, 0));
-  ASSERT_EQ(game.lblcur, 2);
+  ASSERT_EQ(game.lblcur(), 2);
 
   int ticks = 0;
   outside.during_events = [&] {
@@ -150,10 +152,10 @@ TEST(CleanupBonus, IsPaidOnceWhenATickFindsTheEmptiedBoardFirst) {
   const ClickOutcome outcome = game.pcred_Click(testing::dealt_index(0, 0));
 
   EXPECT_EQ(ticks, 1);
-  EXPECT_EQ(game.board.bomnr, 65);
-  EXPECT_EQ(game.lblscore, 102);
-  EXPECT_EQ(game.lblcur, 0);
-  EXPECT_TRUE(game.lblcur_bonus_message);
+  EXPECT_EQ(game.board().bomnr, 65);
+  EXPECT_EQ(game.lblscore(), 102);
+  EXPECT_EQ(game.lblcur(), 0);
+  EXPECT_TRUE(game.lblcur_bonus_message());
   // The end of the game is still run by both looks: the name entry opens twice.
   EXPECT_EQ(outside.sounds, (Sounds{"normal.wav", "congrats.wav", "congrats.wav"}));
   EXPECT_TRUE(outcome.field.name_entry_opened);
@@ -163,10 +165,10 @@ TEST(CleanupBonus, EveryNewDealCanEarnItAgain) {
   GameFixture f;
   for (int deal = 0; deal < 2; ++deal) {
     f.game.reset_field();
-    testing::set_board(f.game.board, {});
+    testing::set_board(GameSetup::board(f.game), {});
     f.game.realign();
     f.game.realign();
-    EXPECT_EQ(f.game.lblscore, 100) << deal;
+    EXPECT_EQ(f.game.lblscore(), 100) << deal;
   }
 }
 

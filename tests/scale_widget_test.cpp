@@ -118,7 +118,7 @@ class ScaleTest : public QObject {
   void selectionFramesEveryBall() {
     for (int i = 1; i <= 132; ++i) {
       window->pcred_Click(i);
-      if (window->game().lblcur != 0) break;
+      if (window->game().lblcur() != 0) break;
     }
     const QImage image = shot();
     int framed = 0;

@@ -21,6 +21,7 @@
 #include "scores/score_file.hpp"
 #include "scores/score_line.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace zorbatrix {
@@ -100,16 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RecordWithoutEntries", stored(kHeader) + "\r\n", {}, false},
         ReadCase{"ThreeEntries",
                  stored(kHeader + "900\tAnn\t50\tBob\t7\tCy\t") + "\r\n",
-                 {{"900", "Ann"}, {"50", "Bob"}, {"7", "Cy"}},
+                 {{900, "Ann"}, {50, "Bob"}, {7, "Cy"}},
                  false},
-        ReadCase{"NoLineEnd", stored(kHeader + "900\tAnn\t"), {{"900", "Ann"}}, false},
-        ReadCase{"SecondLineIgnored", stored(kHeader + "900\tAnn\t") + "\r\n" + "garbage\r\n", {{"900", "Ann"}}, false},
+        ReadCase{"NoLineEnd", stored(kHeader + "900\tAnn\t"), {{900, "Ann"}}, false},
+        ReadCase{"SecondLineIgnored", stored(kHeader + "900\tAnn\t") + "\r\n" + "garbage\r\n", {{900, "Ann"}}, false},
         ReadCase{"ScoreOfZeroLeftOut",
                  stored(kHeader + "900\tAnn\t0\tZed\t12\tBo\t") + "\r\n",
-                 {{"900", "Ann"}, {"12", "Bo"}},
+                 {{900, "Ann"}, {12, "Bo"}},
                  false},
-        ReadCase{"LastNameWithoutItsTab", stored(kHeader + "900\tAnn\t12\tBo") + "\r\n", {{"900", "Ann"}}, false},
-        ReadCase{"Latin1Name", stored(kHeader + "900\t" + kAccented + "\t") + "\r\n", {{"900", kAccented}}, false},
+        ReadCase{"LastNameWithoutItsTab", stored(kHeader + "900\tAnn\t12\tBo") + "\r\n", {{900, "Ann"}}, false},
+        ReadCase{"Latin1Name", stored(kHeader + "900\t" + kAccented + "\t") + "\r\n", {{900, kAccented}}, false},
         ReadCase{"WrongHeader", stored("1234\t900\tAnn\t") + "\r\n", {}, true},
         ReadCase{"ScoreNotANumber", stored(kHeader + "900\tAnn\tlots\tBob\t") + "\r\n", {}, true},
         ReadCase{"ChangedTrailer", with_trailer_changed(stored(kHeader + "900\tAnn\t")) + "\r\n", {}, true},
@@ -119,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScoreFile, WritesOneLineWithALineEndThatReadsBack) {
   ScratchFolder folder;
   SharedRandom random;
-  const std::vector<ScorePair> pairs = {{"00001200", "Ann"}, {"00000300", kAccented}};
+  const std::vector<ScorePair> pairs = {{1200, "Ann"}, {300, kAccented}};
   ASSERT_TRUE(writescorefile(pairs, random));
   const std::string bytes = read_bytes(kScoreFileName);
   EXPECT_EQ(bytes.find("\r\n"), bytes.size() - 2);
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"1200", "Ann"}, {"300", kAccented}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{1200, "Ann"}, {300, kAccented}}));
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
 }
 
@@ -133,9 +134,9 @@ TEST(ScoreFile, WritesOneLineWithALineEndThatReadsBack) {
 TEST(ScoreFile, ALineThatWouldNotReadBackIsNeverWritten) {
   ScratchFolder folder;
   SharedRandom random;
-  ASSERT_TRUE(writescorefile({{"5", "x"}}, random));
+  ASSERT_TRUE(writescorefile({{5, "x"}}, random));
   const std::string earlier = read_bytes(kScoreFileName);
-  const std::vector<ScorePair> too_many(40, ScorePair{"12345678", std::string(15, 'n')});
+  const std::vector<ScorePair> too_many(40, ScorePair{12345678, std::string(15, 'n')});
   EXPECT_FALSE(writescorefile(too_many, random));
   EXPECT_EQ(read_bytes(kScoreFileName), earlier);
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
@@ -148,7 +149,7 @@ TEST(ScoreFile, ADirectoryOfThatNameReadsAsNoEntriesAndStaysADirectory) {
   EXPECT_EQ(readscorefile().pairs.size(), 0u);
   EXPECT_FALSE(readscorefile().damaged);
   SharedRandom random;
-  EXPECT_FALSE(writescorefile({{"5", "x"}}, random));
+  EXPECT_FALSE(writescorefile({{5, "x"}}, random));
   EXPECT_TRUE(fs::is_directory(kScoreFileName));
   EXPECT_EQ(read_bytes(fs::path(kScoreFileName) / "inside"), "kept");
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
@@ -164,17 +165,17 @@ struct SavingGame {
 
   SavingGame() {
     SharedRandom random;
-    writescorefile({{"500", "Old"}}, random);
+    writescorefile({{500, "Old"}}, random);
     earlier = read_bytes(kScoreFileName);
     f.game.gethiscore();
-    f.game.lblscore = 777;
+    GameSetup::lblscore(f.game) = 777;
     f.set_board({"RG"});  // no move: the game ends and the name entry opens
     f.Text1 = "New";
   }
   // OK was pressed: the entry is in the table, a new board is dealt.
   bool recorded_and_went_on() const {
-    return f.game.List1.count() == 2 && f.game.List1.line(1) == "00000777\tNew" && !f.game.Picture3_Visible &&
-           f.game.board.count() == 1 + 132;
+    return f.game.List1().count() == 2 && f.game.List1().line(1) == "00000777\tNew" && !f.game.Picture3_Visible() &&
+           f.game.board().count() == 1 + 132;
   }
 };
 
@@ -223,14 +224,14 @@ TEST(SavingFails, TheEntryStaysPendingAndGoesWithTheNextSaveThatGetsThrough) {
     if (by_retry) {
       saving.f.game.retry_save();
     } else {
-      saving.f.game.lblscore = 600;
+      GameSetup::lblscore(saving.f.game) = 600;
       saving.f.set_board({"RG"});
       saving.f.Text1 = "Next";
       saving.f.ok();
     }
     EXPECT_FALSE(saving.f.game.save_pending());
-    std::vector<ScorePair> expected = {{"777", "New"}, {"500", "Old"}};
-    if (!by_retry) expected.insert(expected.begin() + 1, {"600", "Next"});
+    std::vector<ScorePair> expected = {{777, "New"}, {500, "Old"}};
+    if (!by_retry) expected.insert(expected.begin() + 1, {600, "Next"});
     EXPECT_EQ(readscorefile().pairs, expected) << (by_retry ? "retry" : "next save");
   }
 }
@@ -282,24 +283,24 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
   write_bytes(kScoreFileName, damaged);
   GameFixture f;
   f.game.gethiscore();
-  EXPECT_EQ(f.game.List1.count(), 0);
+  EXPECT_EQ(f.game.List1().count(), 0);
   EXPECT_EQ(read_bytes(kScoreFileName), damaged);
 
   for (const char* name : {"First", "Second"}) {
-    f.game.lblscore = 40;
+    GameSetup::lblscore(f.game) = 40;
     f.set_board({"RG"});
     f.Text1 = name;
     f.ok();
   }
   EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged);
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "Second"}, {"40", "First"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{40, "Second"}, {40, "First"}}));
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedScoreFileName, kLockFileName}));
 }
 
 // A game that started with the folder's file as it then was and whose next
 // OK records `score` for `name`.
 void finish_with(GameFixture& f, long long score, const std::string& name) {
-  f.game.lblscore = score;
+  GameSetup::lblscore(f.game) = score;
   f.set_board({"RG"});
   f.Text1 = name;
 }
@@ -307,7 +308,7 @@ void finish_with(GameFixture& f, long long score, const std::string& name) {
 // The names the table shows, highest first.
 std::vector<std::string> shown_names(const Game& game) {
   std::vector<std::string> names;
-  for (const ShownEntry& entry : game.shown_entries) names.push_back(entry.name);
+  for (const ShownEntry& entry : game.shown_entries()) names.push_back(entry.name);
   return names;
 }
 
@@ -323,7 +324,7 @@ TEST(TwoGamesInOneFolder, NeitherSaveDropsTheOthersEntryInEitherOrder) {
   for (const bool ann_first : {true, false}) {
     ScratchFolder folder;
     SharedRandom random;
-    ASSERT_TRUE(writescorefile({{"500", "Old"}}, random));
+    ASSERT_TRUE(writescorefile({{500, "Old"}}, random));
     GameFixture ann, bob;
     ann.game.gethiscore();
     bob.game.gethiscore();
@@ -333,7 +334,7 @@ TEST(TwoGamesInOneFolder, NeitherSaveDropsTheOthersEntryInEitherOrder) {
     GameFixture& second = ann_first ? bob : ann;
     first.ok();
     second.ok();
-    EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"700", "Ann"}, {"600", "Bob"}, {"500", "Old"}}));
+    EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{700, "Ann"}, {600, "Bob"}, {500, "Old"}}));
     EXPECT_EQ(shown_names(second.game), (std::vector<std::string>{"Ann", "Bob", "Old"})) << "the merged table is shown";
     EXPECT_EQ(second.recorded.save_failure, "");
   }
@@ -344,7 +345,7 @@ TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
   ScratchFolder folder;
   SharedRandom random;
   std::vector<ScorePair> sixteen;
-  for (int i = 16; i >= 1; --i) sixteen.push_back({std::to_string(i * 100), "n" + std::to_string(i)});
+  for (int i = 16; i >= 1; --i) sixteen.push_back({i * 100, "n" + std::to_string(i)});
   ASSERT_TRUE(writescorefile(sixteen, random));
   GameFixture ann, bob;
   ann.game.gethiscore();
@@ -353,10 +354,10 @@ TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
   finish_with(bob, 1800, "Bob");
   ann.ok();
   bob.ok();
-  std::vector<ScorePair> expected = {{"2000", "Ann"}, {"1800", "Bob"}};
+  std::vector<ScorePair> expected = {{2000, "Ann"}, {1800, "Bob"}};
   expected.insert(expected.end(), sixteen.begin(), sixteen.begin() + 14);
   EXPECT_EQ(readscorefile().pairs, expected);
-  EXPECT_EQ(bob.game.List1.count(), 18) << "the table in memory keeps every line, each once";
+  EXPECT_EQ(bob.game.List1().count(), 18) << "the table in memory keeps every line, each once";
 }
 
 // A lock held by another game is not waited for: the save is put off, the
@@ -379,7 +380,7 @@ TEST(TwoGamesInOneFolder, ALockHeldElsewhereLeavesTheEntryPendingUntilARetry) {
   ::close(held);
   f.game.retry_save();
   EXPECT_FALSE(f.game.save_pending());
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"700", "Ann"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{700, "Ann"}}));
 }
 
 // Saves take turns on the folder as well as on the lock file, so a lock file
@@ -407,7 +408,7 @@ TEST_P(LockFileThatCannotBeTaken, TheFolderStillKeepsSavesApart) {
     const bool waited = f.game.save_waiting() && !fs::exists(kScoreFileName);
     ::close(held);
     f.game.retry_save();
-    return waited && !f.game.save_pending() && readscorefile().pairs == std::vector<ScorePair>{{"700", "Ann"}};
+    return waited && !f.game.save_pending() && readscorefile().pairs == std::vector<ScorePair>{{700, "Ann"}};
   };
   if (GetParam().as_nobody) {
     EXPECT_EXIT(
@@ -441,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
   ScratchFolder folder;
   SharedRandom random;
-  ASSERT_TRUE(writescorefile({{"500", "Old"}}, random));
+  ASSERT_TRUE(writescorefile({{500, "Old"}}, random));
   const std::string earlier = read_bytes(kScoreFileName);
   fs::permissions(kScoreFileName, fs::perms::none);
   fs::permissions(folder.path(), fs::perms::all);
@@ -454,7 +455,7 @@ TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
         f.ok();
         const bool told =
             f.recorded.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
-        std::_Exit(f.game.List1.count() == 1 && told ? 0 : 1);
+        std::_Exit(f.game.List1().count() == 1 && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(read_bytes(kScoreFileName), earlier);
@@ -477,7 +478,7 @@ TEST(DamagedFile, IsKeptAsItselfByAHardLinkWithItsMode) {
   EXPECT_EQ(kept.st_ino, inode) << "the same file, not a copy";
   EXPECT_EQ(kept.st_mode & 07777, 0600u);
   EXPECT_EQ(status_of(kScoreFileName).st_mode & 07777, 0600u);
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "New"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{40, "New"}}));
 }
 
 TEST(DamagedFile, ALaterDamagedFileIsKeptBesideTheEarlierOne) {
@@ -538,7 +539,7 @@ TEST(DamagedFile, AtTheLimitTheOldestCopyMakesRoom) {
   finish_with(f, 40, "New");
   f.ok();
   EXPECT_EQ(f.recorded.save_failure, "");
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "New"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{40, "New"}}));
   EXPECT_EQ(read_bytes(copy_name(kOldest)), "newest damaged\r\n");
   EXPECT_EQ(read_bytes(copy_name(kOldest + 1)), "copy " + std::to_string(kOldest + 1));
   EXPECT_EQ(folder_names().size(), 2u + kKeptDamagedCopies);
@@ -559,7 +560,7 @@ TEST(DamagedFile, ThroughALinkTheFileItNamesIsKeptBesideIt) {
   EXPECT_EQ(read_bytes("private/scores.bad"), "damaged\r\n");
   EXPECT_EQ(status_of("private/scores.bad").st_mode & 07777, 0600u);
   EXPECT_EQ(fs::read_symlink(kScoreFileName), "private/scores");
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"40", "New"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{40, "New"}}));
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, "private"}));
 }
 
@@ -580,7 +581,7 @@ TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
   const std::string target = (folder.path() / "sync/scores.dat").string();
   if (GetParam().target_there) {
     fs::current_path("sync");
-    ASSERT_TRUE(writescorefile({{"500", "Old"}}, random));
+    ASSERT_TRUE(writescorefile({{500, "Old"}}, random));
     fs::rename(kScoreFileName, "scores.dat");
     fs::current_path("..");
   }
@@ -594,8 +595,8 @@ TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
     EXPECT_TRUE(fs::is_symlink(link)) << link;
     EXPECT_EQ(fs::read_symlink(link), names == "ABSOLUTE" ? target : names);
   }
-  std::vector<ScorePair> expected = {{"700", "New"}};
-  if (GetParam().target_there) expected.push_back({"500", "Old"});
+  std::vector<ScorePair> expected = {{700, "New"}};
+  if (GetParam().target_there) expected.push_back({500, "Old"});
   EXPECT_EQ(readscorefile().pairs, expected);
   fs::current_path("sync");
   EXPECT_EQ(readscorefile().pairs, std::vector<ScorePair>{}) << "nothing by that name in the target's folder";
@@ -626,7 +627,7 @@ TEST(LeftoverTemporaries, OldOnesOfTheGameGoAtTheNextSaveAndTheirEntriesStay) {
   f.game.gethiscore();
   finish_with(f, 40, "New");
   f.ok();
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"900", "Lost"}, {"40", "New"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{900, "Lost"}, {40, "New"}}));
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName, ours + "k4J8m2"}));
 }
 
@@ -650,7 +651,7 @@ TEST(LeftoverTemporaries, APlayersFilesUnderNamesEarlierVersionsUsedStay) {
   finish_with(f, 40, "New");
   f.ok();
   for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(name), bytes) << name;
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"900", "Mine"}, {"40", "New"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{900, "Mine"}, {40, "New"}}));
 }
 
 // ---- The machine's locale ----
@@ -662,9 +663,9 @@ TEST(Locale, AFractionInTheFileReadsTheSameEverywhere) {
   write_bytes(kScoreFileName, stored(kHeader + "190.6\tAnn\t2.5\tBo\t") + "\r\n");
   GameFixture f;
   f.game.gethiscore();
-  ASSERT_EQ(f.game.List1.count(), 2);
-  EXPECT_EQ(f.game.List1.line(1), "00000191\tAnn");
-  EXPECT_EQ(f.game.List1.line(0), "00000002\tBo");
+  ASSERT_EQ(f.game.List1().count(), 2);
+  EXPECT_EQ(f.game.List1().line(1), "00000191\tAnn");
+  EXPECT_EQ(f.game.List1().line(0), "00000002\tBo");
 }
 
 }  // namespace

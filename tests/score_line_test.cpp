@@ -71,7 +71,7 @@ TEST(ScoreLine, RandomRecordsReadBackWhateverOffsetAndNoiseWereDrawn) {
     for (int round = 0; round < 4; ++round) {
       std::vector<ScorePair> pairs(static_cast<std::size_t>(between(0, 16)));
       for (ScorePair& pair : pairs) {
-        pair.score = std::to_string(between(1, 99'999'999));
+        pair.score = between(1, 99'999'999);
         pair.name.resize(static_cast<std::size_t>(between(0, 15)));
         for (char& c : pair.name) c = static_cast<char>(between(' ', 255));  // any byte but the tab
       }
@@ -83,7 +83,7 @@ TEST(ScoreLine, RandomRecordsReadBackWhateverOffsetAndNoiseWereDrawn) {
 }
 
 TEST(ScoreLine, TwoSavesOfOneRecordDifferAndReadBackTheSame) {
-  const std::string record = record_of({{"1200", "Ann"}, {"300", "Bob"}});
+  const std::string record = record_of({{1200, "Ann"}, {300, "Bob"}});
   SharedRandom random;
   const std::string first = scrambleline(record, random);
   const std::string second = scrambleline(record, random);
@@ -95,7 +95,7 @@ TEST(ScoreLine, TwoSavesOfOneRecordDifferAndReadBackTheSame) {
 
 TEST(ScoreLine, AChangedTrailerCharacterReadsAsError) {
   SharedRandom random;
-  const std::string line = scrambleline(record_of({{"1200", "Ann"}}), random);
+  const std::string line = scrambleline(record_of({{1200, "Ann"}}), random);
   for (std::size_t i = line.size() - kTrailerLength; i < line.size(); ++i) {
     for (int digit = 0; digit <= 9; ++digit) {
       std::string changed = line;
@@ -110,7 +110,7 @@ TEST(ScoreLine, AChangedTrailerCharacterReadsAsError) {
 // later group, swapped for another, passes and changes one character.
 TEST(ScoreLine, ADigitOfALaterGroupReplacedPassesTheCheckAndChangesTheText) {
   SharedRandom random;
-  const std::string record = record_of({{"1200", "Ann"}});
+  const std::string record = record_of({{1200, "Ann"}});
   const std::string line = scrambleline(record, random);
   std::vector<std::size_t> digit_places;
   for (std::size_t i = 0; i + kTrailerLength < line.size(); ++i) {
@@ -137,7 +137,7 @@ TEST(ScoreLine, ADigitOfALaterGroupReplacedPassesTheCheckAndChangesTheText) {
 
 TEST(ScoreLine, TheLongestRecordRoundTripsAtEveryOffset) {
   std::vector<ScorePair> pairs;
-  for (int i = 0; i < 16; ++i) pairs.push_back({std::to_string(99'999'999 - i), std::string(15, 'a' + i)});
+  for (int i = 0; i < 16; ++i) pairs.push_back({99'999'999 - i, std::string(15, 'a' + i)});
   const std::string record = record_of(pairs);
   ASSERT_EQ(record.size(), kLongestRecord);
   ASSERT_EQ(record.size(), 405u);
@@ -200,7 +200,7 @@ TEST(ScoreLine, TheWorstCaseCheckValueFitsSixteenBits) {
   EXPECT_LE(worst, 32767);
 
   std::vector<ScorePair> pairs;
-  for (int i = 0; i < 16; ++i) pairs.push_back({"12345678", std::string(15, '~')});
+  for (int i = 0; i < 16; ++i) pairs.push_back({12345678, std::string(15, '~')});
   const std::string record = record_of(pairs);
   ASSERT_EQ(record.size(), kLongestRecord);
   MostNoise random;
@@ -213,7 +213,7 @@ TEST(ScoreLine, TheWorstCaseCheckValueFitsSixteenBits) {
 
 TEST(ScoreLine, LinesThatCannotBeTakenApartReadAsError) {
   SharedRandom random;
-  const std::string good = scrambleline(record_of({{"5", "x"}}), random);
+  const std::string good = scrambleline(record_of({{5, "x"}}), random);
   struct Case {
     const char* what;
     std::string line;

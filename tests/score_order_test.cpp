@@ -8,6 +8,7 @@
 #include "scores/score_file.hpp"
 #include "scores/score_table.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace zorbatrix {
@@ -56,17 +57,17 @@ TEST(EqualScores, NamesDifferingInCaseKeepTheirOrderAcrossSavesAndRestarts) {
       GameFixture f;
       f.game.gethiscore();
       for (const std::string& name : names) {
-        f.game.lblscore = 300;
+        GameSetup::lblscore(f.game) = 300;
         f.set_board({"RG"});
         f.Text1 = name;
         f.ok();
       }
-      shown = lines(f.game.List1);
+      shown = lines(f.game.List1());
     }
     for (int restart = 1; restart <= 2; ++restart) {
       GameFixture f;
       f.game.gethiscore();
-      EXPECT_EQ(lines(f.game.List1), shown) << names[0] << ", restart " << restart;
+      EXPECT_EQ(lines(f.game.List1()), shown) << names[0] << ", restart " << restart;
       f.game.savepunten();
     }
   }
@@ -79,10 +80,10 @@ TEST(Merge, AnEntryHeldAlreadyCountsOnce) {
   table.add_entry(300, "Ann");
   table.add_entry(300, "Ann");
   table.add_entry(100, "Cy");
-  table.merge({{"300", "Ann"}, {"200", "Bob"}, {"100", "Cy"}});
+  table.merge({{300, "Ann"}, {200, "Bob"}, {100, "Cy"}});
   EXPECT_EQ(lines(table),
             (std::vector<std::string>{"00000100\tCy", "00000200\tBob", "00000300\tAnn", "00000300\tAnn"}));
-  table.merge({{"300", "Ann"}, {"300", "Ann"}, {"300", "Ann"}});
+  table.merge({{300, "Ann"}, {300, "Ann"}, {300, "Ann"}});
   EXPECT_EQ(table.count(), 5);
 }
 

@@ -29,7 +29,7 @@ constexpr int kWaitMilliseconds = 60'000;
 
 bool play_to_the_end(MainWindow& window) {
   window.Menu_Click(1);
-  for (int moves = 0; !window.game().Picture3_Visible; ++moves) {
+  for (int moves = 0; !window.game().Picture3_Visible(); ++moves) {
     const int index = zorbatrix::testing::ball_with_a_group(window.game());
     if (moves > 132 || index == 0) return false;
     auto* ball = window.findChild<BallSprite*>(QString("pcred(%1)").arg(index));

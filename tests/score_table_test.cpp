@@ -6,6 +6,7 @@
 #include "game/captions.hpp"
 #include "scores/score_file.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace zorbatrix {
@@ -25,12 +26,12 @@ std::vector<std::string> rows(const std::string& column) {
   }
   return rows;
 }
-std::vector<std::string> names(const Game& game) { return rows(name_column(game.shown_entries)); }
-std::vector<std::string> scores(const Game& game) { return rows(score_column(game.shown_entries)); }
+std::vector<std::string> names(const Game& game) { return rows(name_column(game.shown_entries())); }
+std::vector<std::string> scores(const Game& game) { return rows(score_column(game.shown_entries())); }
 
 // Ends the running game with `score`: the board holds no move.
 void finish_with(GameFixture& f, long long score) {
-  f.game.lblscore = score;
+  GameSetup::lblscore(f.game) = score;
   f.set_board({"RG"});
 }
 
@@ -40,7 +41,7 @@ TEST(Display, TheEmptyTableShowsRanksAndFillers) {
   f.game.gethiscore();
   std::vector<std::string> ranks;
   for (int r = 1; r <= 15; ++r) ranks.push_back(std::to_string(r) + ".  ");
-  EXPECT_TRUE(f.game.shown_entries.empty());
+  EXPECT_TRUE(f.game.shown_entries().empty());
   EXPECT_EQ(rows(rank_column()), ranks);
   EXPECT_EQ(names(f.game), std::vector<std::string>(15, "________________"));
   EXPECT_EQ(scores(f.game), std::vector<std::string>(15, "-"));
@@ -50,10 +51,10 @@ TEST(Display, EntriesStandHighestFirstAndEqualScoresByNameIgnoringCase) {
   GameFixture f;
   for (const auto& [score, name] : std::vector<std::pair<long long, std::string>>{
            {50, "bob"}, {900, "Ann"}, {50, "Carl"}, {50, "al"}, {50, "Bea"}}) {
-    f.game.List1.add_entry(score, name);
+    GameSetup::List1(f.game).add_entry(score, name);
   }
   f.game.putpunten();
-  EXPECT_EQ(f.game.shown_entries,
+  EXPECT_EQ(f.game.shown_entries(),
             (std::vector<ShownEntry>{{"Ann", 900}, {"Carl", 50}, {"bob", 50}, {"Bea", 50}, {"al", 50}}));
   const auto shown_names = names(f.game);
   const auto shown_scores = scores(f.game);
@@ -68,29 +69,29 @@ TEST(NameEntry, SixteenFromTheFileAndOneGameMakeSeventeenShowFifteenAndSaveSixte
   ScratchFolder folder;
   {
     std::vector<ScorePair> sixteen;
-    for (int i = 0; i < 16; ++i) sixteen.push_back({std::to_string(1000 - 10 * i), "P" + std::to_string(i)});
+    for (int i = 0; i < 16; ++i) sixteen.push_back({1000 - 10 * i, "P" + std::to_string(i)});
     SharedRandom random;
     ASSERT_TRUE(writescorefile(sixteen, random));
   }
   GameFixture f;
   f.game.gethiscore();
-  ASSERT_EQ(f.game.List1.count(), 16);
+  ASSERT_EQ(f.game.List1().count(), 16);
 
   finish_with(f, 995);
-  ASSERT_TRUE(f.game.pichiscore_Visible);
+  ASSERT_TRUE(f.game.pichiscore_Visible());
   f.Text1 = "Newcomer";
   f.ok();
 
-  EXPECT_EQ(f.game.List1.count(), 17);
-  EXPECT_EQ(f.game.List1.line(0), "00000850\tP15");  // the lowest stays in memory
+  EXPECT_EQ(f.game.List1().count(), 17);
+  EXPECT_EQ(f.game.List1().line(0), "00000850\tP15");  // the lowest stays in memory
   const auto shown = names(f.game);
   EXPECT_EQ(shown[0], "P0");
   EXPECT_EQ(shown[1], "Newcomer");
   EXPECT_EQ(shown[14], "P13");
   const auto saved = readscorefile().pairs;
   ASSERT_EQ(saved.size(), 16u);
-  EXPECT_EQ(saved[1], (ScorePair{"995", "Newcomer"}));
-  EXPECT_EQ(saved.back(), (ScorePair{"860", "P14"}));
+  EXPECT_EQ(saved[1], (ScorePair{995, "Newcomer"}));
+  EXPECT_EQ(saved.back(), (ScorePair{860, "P14"}));
 }
 
 TEST(NameEntry, OkWithTheNameEntryHiddenRecordsNothingAndDealsANewBoard) {
@@ -98,12 +99,12 @@ TEST(NameEntry, OkWithTheNameEntryHiddenRecordsNothingAndDealsANewBoard) {
   GameFixture f;
   f.game.gethiscore();
   finish_with(f, 0);  // a score of 0 never qualifies
-  ASSERT_TRUE(f.game.Picture3_Visible);
-  ASSERT_FALSE(f.game.pichiscore_Visible);
+  ASSERT_TRUE(f.game.Picture3_Visible());
+  ASSERT_FALSE(f.game.pichiscore_Visible());
   f.ok();
-  EXPECT_EQ(f.game.List1.count(), 0);
-  EXPECT_FALSE(f.game.Picture3_Visible);
-  EXPECT_EQ(f.game.board.count(), 1 + 132);
+  EXPECT_EQ(f.game.List1().count(), 0);
+  EXPECT_FALSE(f.game.Picture3_Visible());
+  EXPECT_EQ(f.game.board().count(), 1 + 132);
   EXPECT_FALSE(std::filesystem::exists(kScoreFileName));
 }
 
@@ -125,13 +126,13 @@ TEST_P(RecordedName, IsShownAndComesBackFromTheFile) {
     finish_with(f, 120);
     f.Text1 = c.typed;
     f.ok();
-    EXPECT_EQ(f.game.List1.line(0), "00000120\t" + c.recorded);
+    EXPECT_EQ(f.game.List1().line(0), "00000120\t" + c.recorded);
     EXPECT_EQ(names(f.game)[0], c.recorded);
   }
   GameFixture next_start;
   next_start.game.gethiscore();
-  ASSERT_EQ(next_start.game.List1.count(), 1);
-  EXPECT_EQ(next_start.game.List1.line(0), "00000120\t" + c.recorded);
+  ASSERT_EQ(next_start.game.List1().count(), 1);
+  EXPECT_EQ(next_start.game.List1().line(0), "00000120\t" + c.recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordedName,
@@ -164,14 +165,14 @@ TEST(NameEntry, OkRecordsTheFinishedGamesScoreAfterANewGameFromTheMenu) {
   GameFixture f;
   f.game.gethiscore();
   finish_with(f, 640);
-  ASSERT_TRUE(f.game.pichiscore_Visible);
+  ASSERT_TRUE(f.game.pichiscore_Visible());
   f.game.reset_field();
-  ASSERT_EQ(f.game.lblscore, 0);
+  ASSERT_EQ(f.game.lblscore(), 0);
   f.Text1 = "Tester";
   f.ok();
-  ASSERT_EQ(f.game.List1.count(), 1);
-  EXPECT_EQ(f.game.List1.line(0), "00000640\tTester");
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"640", "Tester"}}));
+  ASSERT_EQ(f.game.List1().count(), 1);
+  EXPECT_EQ(f.game.List1().line(0), "00000640\tTester");
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{640, "Tester"}}));
 }
 
 TEST(NameEntry, TwoQualifyingGamesInARowRecordTheSameNameTwice) {
@@ -181,10 +182,10 @@ TEST(NameEntry, TwoQualifyingGamesInARowRecordTheSameNameTwice) {
   f.Text1 = "Ann";
   for (long long score : {300, 200}) {
     finish_with(f, score);
-    ASSERT_TRUE(f.game.pichiscore_Visible);
+    ASSERT_TRUE(f.game.pichiscore_Visible());
     f.ok();
   }
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{"300", "Ann"}, {"200", "Ann"}}));
+  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{300, "Ann"}, {200, "Ann"}}));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(shown_balls(), 132);
     QCOMPARE(qobject_cast<QLabel*>(control("lblscore"))->text(), QString("0"));
     QCOMPARE(zorbatrix::readscorefile().pairs,
-             (std::vector<ScorePair>{{score.toStdString(), name.toLatin1().toStdString()}}));
+             (std::vector<ScorePair>{{score.toLongLong(), name.toLatin1().toStdString()}}));
 
     window_.reset();
     open_window();
@@ -222,7 +222,7 @@ class ScoreWidgetTest : public QObject {
     play_a_game();
     type(Text1(), "Ann");
     QCOMPARE(Text1()->selectedText(), QString());
-    const auto& balls = window_->game().board.pcred;
+    const auto& balls = window_->game().board().pcred;
     int left = 0;
     for (int i = 1; i < static_cast<int>(balls.size()) && !left; ++i) left = balls[i].Visible ? i : 0;
     QVERIFY2(left > 0, "the finished board keeps a ball");

@@ -14,6 +14,7 @@
 #include "common/lenient_number.hpp"
 #include "game/captions.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 
 namespace zorbatrix {
 namespace {
@@ -44,7 +45,7 @@ class Soak {
  public:
   explicit Soak(unsigned seed) : pick_(seed), game_random_(seed + 1) {
     outside_.during_events = [this] {
-      if (chance(0.3) && game_.Timer1.Interval > 0) game_.Timer1_Timer();
+      if (chance(0.3) && game_.Timer1().Interval > 0) game_.Timer1_Timer();
     };
   }
 
@@ -66,21 +67,21 @@ class Soak {
   int any(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
 
   // What `lblcur` shows.
-  std::string shown_pending() const { return pending_caption(game_.lblcur, game_.lblcur_bonus_message); }
+  std::string shown_pending() const { return pending_caption(game_.lblcur(), game_.lblcur_bonus_message()); }
 
   std::vector<int> visible_balls() {
     std::vector<int> balls;
-    game_.board.for_each_visible_ball([&](const Ball& ball) { balls.push_back(ball.index); });
+    game_.board().for_each_visible_ball([&](const Ball& ball) { balls.push_back(ball.index); });
     return balls;
   }
 
   // One thing a player or the clock does.
   std::string step() {
-    before_score_ = game_.lblscore;
+    before_score_ = game_.lblscore();
     before_shown_ = shown_pending();
     const int roll = any(100);
     const auto balls = visible_balls();
-    const bool dealt = game_.board.count() > 1;
+    const bool dealt = game_.board().count() > 1;
     if (!dealt || roll < 1) {
       game_.reset_field();
       ++games;
@@ -90,13 +91,13 @@ class Soak {
     if (roll < 3) {
       // A small board, so that boards get cleared and the bonus is earned.
       game_.reset_field();
-      testing::set_board(game_.board, small_board());
+      testing::set_board(GameSetup::board(game_), small_board());
       game_.realign();
       ++games;
       collapsed_ = false;
       return "new game";
     }
-    if (game_.Picture3_Visible && roll < 30) {
+    if (game_.Picture3_Visible() && roll < 30) {
       if (chance(0.5)) typed_ = std::string(static_cast<std::size_t>(any(16)), 'W');
       game_.Command2_Click(typed_);
       ++games;
@@ -104,17 +105,17 @@ class Soak {
       return "OK";
     }
     if (roll < 45) {
-      if (game_.Timer1.Interval > 0) game_.Timer1_Timer();
+      if (game_.Timer1().Interval > 0) game_.Timer1_Timer();
       return "tick";
     }
     if (balls.empty()) return "nothing to click";
-    if (roll < 50 && game_.board.bomnr > 0 && game_.board.pcred[game_.board.bomnr].Visible) {
-      return click(game_.board.bomnr, "bomb click");
+    if (roll < 50 && game_.board().bomnr > 0 && game_.board().pcred[game_.board().bomnr].Visible) {
+      return click(game_.board().bomnr, "bomb click");
     }
     // Mostly the selected group again, so games get played to their end.
     std::vector<int> framed;
     for (int i : balls)
-      if (game_.board.pcred[i].BorderStyle == 1) framed.push_back(i);
+      if (game_.board().pcred[i].BorderStyle == 1) framed.push_back(i);
     if (!framed.empty() && roll < 80) return click(framed[any(static_cast<int>(framed.size()))], "removing click");
     return click(balls[any(static_cast<int>(balls.size()))], "click");
   }
@@ -146,7 +147,7 @@ class Soak {
   }
 
   void check_balls() {
-    const Board& board = game_.board;
+    const Board& board = game_.board();
     const auto lefts = column_lefts(board);
     const auto tops = row_tops(board);
     std::vector<std::vector<bool>> taken(lefts.size(), std::vector<bool>(tops.size(), false));
@@ -177,7 +178,7 @@ class Soak {
   }
 
   void check_colour_map() {
-    const ColourMap& map = game_.Picture1;
+    const ColourMap& map = game_.Picture1();
     for (int j = 0; j < map.height(); ++j)
       for (int i = 0; i < map.width(); ++i)
         ASSERT_FALSE(map.pixel(i, j) == kMarkColour) << "mark left at pixel " << i << "," << j;
@@ -187,7 +188,7 @@ class Soak {
   // caption shows the value of a group at least as big as what is framed.
   void check_selection() {
     int framed = 0, colour = -1;
-    game_.board.for_each_ball([&](const Ball& ball) {
+    game_.board().for_each_ball([&](const Ball& ball) {
       if (ball.BorderStyle != 1) return;
       ++framed;
       ASSERT_TRUE(ball.Visible) << "hidden ball " << ball.index << " framed";
@@ -210,7 +211,7 @@ class Soak {
   // The score only grows: by the value shown before the event, by the bonus
   // once per cleared board, or by both.
   void check_score(const std::string& event) {
-    const long long score = game_.lblscore;
+    const long long score = game_.lblscore();
     if (event == "new game" || event == "OK") {
       ASSERT_EQ(score, 0);
       bonus_paid_ = false;

@@ -8,6 +8,7 @@
 #include "game/captions.hpp"
 #include "support/board_text.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 
 namespace zorbatrix {
 namespace {
@@ -42,14 +43,14 @@ TEST(Click, ALoneBallSelectsNothingAndDropsAnEarlierSelection) {
   GameFixture f;
   f.set_board({"GR", "RR", "BG"});
   f.game.pcred_Click(dealt_index(0, 1));  // the red group of three
-  ASSERT_EQ(f.game.lblcur, 6);
+  ASSERT_EQ(f.game.lblcur(), 6);
 
   const auto outcome = f.game.pcred_Click(dealt_index(1, 0));  // the lone green
   EXPECT_EQ(outcome.kind, ClickOutcome::Kind::Refused);
-  EXPECT_EQ(f.game.lblcur, 0);
-  EXPECT_EQ(pending_caption(f.game.lblcur, f.game.lblcur_bonus_message), "");
+  EXPECT_EQ(f.game.lblcur(), 0);
+  EXPECT_EQ(pending_caption(f.game.lblcur(), f.game.lblcur_bonus_message()), "");
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "wrong.wav"}));
-  for (const auto& row : board_rows(f.game.board, true)) EXPECT_EQ(row.find('#'), std::string::npos) << row;
+  for (const auto& row : board_rows(f.game.board(), true)) EXPECT_EQ(row.find('#'), std::string::npos) << row;
 }
 
 struct GroupCase {
@@ -64,16 +65,16 @@ TEST_P(GroupOfN, ShowsItsValueThenRemovesItWithItsCue) {
   const GroupCase& c = GetParam();
   GameFixture f;
   f.set_board(board_with_red_group(c.n));
-  f.game.lblscore = 1000;
-  const auto positions_before = f.game.board.pcred;
+  GameSetup::lblscore(f.game) = 1000;
+  const auto positions_before = f.game.board().pcred;
 
   const auto selected = f.game.pcred_Click(dealt_index(0, 0));
   EXPECT_EQ(selected.kind, ClickOutcome::Kind::Selected);
   EXPECT_EQ(selected.members, c.n);
-  EXPECT_EQ(f.game.lblcur, std::stoll(c.shown));
-  EXPECT_EQ(pending_caption(f.game.lblcur, f.game.lblcur_bonus_message), c.shown);
-  for (int i = 1; i < f.game.board.count(); ++i) {
-    const Ball& ball = f.game.board.pcred[i];
+  EXPECT_EQ(f.game.lblcur(), std::stoll(c.shown));
+  EXPECT_EQ(pending_caption(f.game.lblcur(), f.game.lblcur_bonus_message()), c.shown);
+  for (int i = 1; i < f.game.board().count(); ++i) {
+    const Ball& ball = f.game.board().pcred[i];
     EXPECT_EQ(ball.BorderStyle, i <= c.n ? 1 : 0) << i;
     EXPECT_EQ(ball.Left, positions_before[i].Left);  // marking moves nothing
     EXPECT_EQ(ball.Top, positions_before[i].Top);
@@ -82,10 +83,10 @@ TEST_P(GroupOfN, ShowsItsValueThenRemovesItWithItsCue) {
   // Any member removes the whole group; the last one dealt will do.
   const auto removed = f.game.pcred_Click(c.n);
   EXPECT_EQ(removed.kind, ClickOutcome::Kind::Removed);
-  EXPECT_EQ(visible_count(f.game.board), 132 - c.n);
-  EXPECT_EQ(f.game.lblscore, 1000 + std::stoll(c.shown));
-  EXPECT_EQ(score_caption(f.game.lblscore), std::to_string(1000 + std::stoll(c.shown)));
-  EXPECT_EQ(f.game.lblcur, 0);
+  EXPECT_EQ(visible_count(f.game.board()), 132 - c.n);
+  EXPECT_EQ(f.game.lblscore(), 1000 + std::stoll(c.shown));
+  EXPECT_EQ(score_caption(f.game.lblscore()), std::to_string(1000 + std::stoll(c.shown)));
+  EXPECT_EQ(f.game.lblcur(), 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", c.cue}));
   EXPECT_GE(f.outside.events_runs, 2);
 }
@@ -102,9 +103,9 @@ TEST(Click, ASecondGroupTakesOverTheSelection) {
   f.set_board({"GGB", "RRB"});
   f.game.pcred_Click(dealt_index(0, 0));
   f.game.pcred_Click(dealt_index(2, 1));
-  EXPECT_EQ(board_rows(f.game.board, true).back(), "RR#........");
-  EXPECT_EQ(board_rows(f.game.board, true)[10], "GG#........");
-  EXPECT_EQ(f.game.lblcur, 2);
+  EXPECT_EQ(board_rows(f.game.board(), true).back(), "RR#........");
+  EXPECT_EQ(board_rows(f.game.board(), true)[10], "GG#........");
+  EXPECT_EQ(f.game.lblcur(), 2);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "select.wav"}));
 }
 
@@ -113,13 +114,13 @@ TEST(Click, RemovalCreditsTheValueShownNotTheGroupAsItIsNow) {
   GameFixture f;
   f.set_board({"RRG", "BGB"});
   f.game.pcred_Click(dealt_index(0, 1));
-  ASSERT_EQ(f.game.lblcur, 2);
-  f.game.board.pcred[dealt_index(2, 1)].Tag = 0;
+  ASSERT_EQ(f.game.lblcur(), 2);
+  GameSetup::board(f.game).pcred[dealt_index(2, 1)].Tag = 0;
   f.game.realign();
 
   const auto removed = f.game.pcred_Click(dealt_index(1, 1));
   EXPECT_EQ(removed.members, 3);
-  EXPECT_EQ(f.game.lblscore, 2);
+  EXPECT_EQ(f.game.lblscore(), 2);
 }
 
 // The balls a blast takes around a bomb in the middle of a full board,
@@ -130,21 +131,21 @@ TEST(Bomb, BlastTakesItsShapeWhateverTheColours) {
   for (int r = 0; r < 12; ++r) std::rotate(rows[r].begin(), rows[r].begin() + r % 5, rows[r].end());
   f.set_board(rows);
   const int bc = 5, br = 6;  // the bomb's column and row from the bottom
-  f.game.board.bomnr = dealt_index(bc, br);
+  GameSetup::board(f.game).bomnr = dealt_index(bc, br);
   f.game.realign();
 
-  const auto outcome = f.game.pcred_Click(f.game.board.bomnr);
+  const auto outcome = f.game.pcred_Click(f.game.board().bomnr);
 
   const std::set<std::pair<int, int>> expected = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0},
                                                   {0, 1},   {0, 2},  {1, -1}, {1, 0},  {1, 1}};
   std::set<std::pair<int, int>> taken;
   for (int c = 0; c < 11; ++c)
     for (int r = 0; r < 12; ++r)
-      if (!f.game.board.pcred[dealt_index(c, r)].Visible) taken.insert({c - bc, br - r});
+      if (!f.game.board().pcred[dealt_index(c, r)].Visible) taken.insert({c - bc, br - r});
   EXPECT_EQ(taken, expected);
   EXPECT_EQ(outcome.kind, ClickOutcome::Kind::Blasted);
   EXPECT_EQ(outcome.members, 10);
-  EXPECT_EQ(f.game.lblscore, 0);
+  EXPECT_EQ(f.game.lblscore(), 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"boem.wav", "select.wav"}));
 }
 
@@ -152,7 +153,7 @@ TEST(Bomb, ABlastThatTakesOnlyTheBombIsRefused) {
   GameFixture f;
   f.set_board({"g", ".", ".", "R"});
   f.game.pcred_Click(dealt_index(0, 3));
-  EXPECT_FALSE(f.game.board.pcred[dealt_index(0, 3)].Visible);
+  EXPECT_FALSE(f.game.board().pcred[dealt_index(0, 3)].Visible);
   EXPECT_EQ(f.outside.sounds, (Sounds{"boem.wav", "wrong.wav"}));
 }
 
@@ -161,17 +162,17 @@ TEST(Bomb, ABlastCreditsAPendingValueSilentlyAndLeavesTheRestOfTheGroup) {
   // to their right, out of their reach.
   GameFixture f;
   f.set_board({"BRBRBRBRB..", "RBRBRBRBR..", "GGGGB...bR."});
-  f.game.lblscore = 5;
+  GameSetup::lblscore(f.game) = 5;
   f.game.pcred_Click(dealt_index(0, 0));
-  ASSERT_EQ(f.game.lblcur, 12);
+  ASSERT_EQ(f.game.lblcur(), 12);
 
-  f.game.pcred_Click(f.game.board.bomnr);
+  f.game.pcred_Click(f.game.board().bomnr);
 
-  EXPECT_EQ(f.game.lblscore, 17);
-  EXPECT_EQ(f.game.lblcur, 0);
+  EXPECT_EQ(f.game.lblscore(), 17);
+  EXPECT_EQ(f.game.lblcur(), 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "boem.wav"}));
   int greens_left = 0, marked = 0;
-  f.game.board.for_each_visible_ball([&](const Ball& ball) {
+  f.game.board().for_each_visible_ball([&](const Ball& ball) {
     greens_left += ball.Tag == 1;
     marked += ball.BorderStyle;
   });
@@ -183,11 +184,11 @@ TEST(Bomb, ABlastReachingIntoASelectionRemovesOnlyWhatTheDiscCovers) {
   GameFixture f;
   f.set_board({"GGGGbB"});
   f.game.pcred_Click(dealt_index(0, 0));
-  ASSERT_EQ(f.game.lblcur, 12);
-  f.game.pcred_Click(f.game.board.bomnr);
+  ASSERT_EQ(f.game.lblcur(), 12);
+  f.game.pcred_Click(f.game.board().bomnr);
   // The bomb, the green to its left and the blue to its right go; all fall to the right.
-  EXPECT_EQ(board_rows(f.game.board).back(), "........GGG");
-  EXPECT_EQ(f.game.lblscore, 12);
+  EXPECT_EQ(board_rows(f.game.board()).back(), "........GGG");
+  EXPECT_EQ(f.game.lblscore(), 12);
 }
 
 // Playing whole games by always removing the first group found: after each
@@ -198,21 +199,21 @@ TEST(Click, WholeGamesKeepTheBoardPacked) {
   for (int game = 0; game < 5; ++game) {
     f.ok();  // OK on the game-over panel deals the next board
     int moves = 0;
-    while (!f.game.Picture3_Visible) {
+    while (!f.game.Picture3_Visible()) {
       int selected = 0;
-      for (int i = 1; i < f.game.board.count() && !selected; ++i) {
-        if (f.game.board.pcred[i].Visible && f.game.pcred_Click(i).kind == ClickOutcome::Kind::Selected) selected = i;
+      for (int i = 1; i < f.game.board().count() && !selected; ++i) {
+        if (f.game.board().pcred[i].Visible && f.game.pcred_Click(i).kind == ClickOutcome::Kind::Selected) selected = i;
       }
       ASSERT_NE(selected, 0) << "no group found, yet the game goes on";
-      const long long score_before = f.game.lblscore;
-      const long long value = f.game.lblcur;
+      const long long score_before = f.game.lblscore();
+      const long long value = f.game.lblcur();
       f.game.pcred_Click(selected);
       ++moves;
-      if (f.game.lblcur == 0 && !f.game.lblcur_bonus_message) {
-        EXPECT_EQ(f.game.lblscore, score_before + value);
+      if (f.game.lblcur() == 0 && !f.game.lblcur_bonus_message()) {
+        EXPECT_EQ(f.game.lblscore(), score_before + value);
       }
 
-      const auto rows = board_rows(f.game.board);
+      const auto rows = board_rows(f.game.board());
       bool seen_occupied = false;
       for (int c = 0; c < 11; ++c) {
         std::string column;
@@ -225,12 +226,12 @@ TEST(Click, WholeGamesKeepTheBoardPacked) {
           EXPECT_EQ(column.find('.', first_ball), std::string::npos) << "a gap in column " << c;
         }
       }
-      if (visible_count(f.game.board) > 0) {
+      if (visible_count(f.game.board()) > 0) {
         EXPECT_NE(rows.back()[10], '.');
       }
     }
     EXPECT_GT(moves, 5);
-    EXPECT_EQ(f.game.Timer1.Interval, 0);
+    EXPECT_EQ(f.game.Timer1().Interval, 0);
   }
 }
 

@@ -40,25 +40,26 @@ class NoTicks : public QObject {
 
 class Links : public LinkOpener {
  public:
-  void open(const std::string&) override {}
+  // The screenshots open no browser, and show no box saying one failed.
+  bool open(const std::string&) override { return true; }
 };
 
 // The ball whose group is the largest, or 0 when no group is left.
 int largest_group(const Game& game) {
   int best = 0, best_size = 1;
-  for (int i = 1; i < game.board.count(); ++i) {
-    if (!game.board.pcred[i].Visible) continue;
+  for (int i = 1; i < game.board().count(); ++i) {
+    if (!game.board().pcred[i].Visible) continue;
     Game probe = game;
     probe.pcred_Click(i);
     int size = 0;
-    for (const Ball& ball : probe.board.pcred) size += ball.BorderStyle == 1;
+    for (const Ball& ball : probe.board().pcred) size += ball.BorderStyle == 1;
     if (size > best_size) best = i, best_size = size;
   }
   return best;
 }
 
 void play_until_game_over(MainWindow& window) {
-  while (!window.game().Picture3_Visible) {
+  while (!window.game().Picture3_Visible()) {
     const int index = largest_group(window.game());
     if (index == 0) break;
     window.pcred_Click(index);
@@ -69,7 +70,7 @@ void play_until_game_over(MainWindow& window) {
 // Walks the keyboard cursor by arrow keys onto the lowest, then rightmost
 // ball of that kind, where the field's shading is darkest.
 bool cursor_on(MainWindow& window, Sprite kind) {
-  const Board& board = window.game().board;
+  const Board& board = window.game().board();
   int target = 0;
   FieldPlace best{0, 0};
   for (int i = 1; i < board.count(); ++i) {

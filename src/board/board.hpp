@@ -40,6 +40,10 @@ class Board {
     for (int i = 1; i < count(); ++i) f(pcred[i]);
   }
   template <class F>
+  void for_each_ball(F&& f) const {
+    for (int i = 1; i < count(); ++i) f(pcred[i]);
+  }
+  template <class F>
   void for_each_visible_ball(F&& f) {
     for (int i = 1; i < count(); ++i)
       if (pcred[i].Visible) f(pcred[i]);

@@ -6,11 +6,11 @@ namespace {
 constexpr int kSavedEntries = 16;
 }  // namespace
 
-Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) { Picture1.clear(kMapBackground); }
+Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) { Picture1_.clear(kMapBackground); }
 
 void Game::gethiscore() {
-  List1.clear();
-  List1.merge(readscorefile().pairs);
+  List1_.clear();
+  List1_.merge(readscorefile().pairs);
   putpunten();
 }
 
@@ -19,9 +19,9 @@ SaveOutcome Game::savepunten(std::chrono::milliseconds wait) {
   // file: its entries join the table before the best are stored.
   SaveOutcome saved = save_scores(
       [this](const StoredTables& found) {
-        for (const std::vector<ScorePair>& stored : found) List1.merge(stored);
+        for (const std::vector<ScorePair>& stored : found) List1_.merge(stored);
         putpunten();
-        return List1.best(kSavedEntries);
+        return List1_.best(kSavedEntries);
       },
       random_, wait);
   save_.tried(saved);
@@ -34,25 +34,25 @@ SaveOutcome Game::retry_save(std::chrono::milliseconds wait) {
 }
 
 void Game::putpunten() {
-  shown_entries.clear();
-  for (int r = 1; r <= kShownRanks && r <= List1.count(); ++r) {
-    const ScoreEntry& entry = List1.entry(List1.count() - r);
-    shown_entries.push_back({entry.name, entry.score});
+  shown_entries_.clear();
+  for (int r = 1; r <= kShownRanks && r <= List1_.count(); ++r) {
+    const ScoreEntry& entry = List1_.entry(List1_.count() - r);
+    shown_entries_.push_back({entry.name, entry.score});
   }
 }
 
 int Game::rank_of(const ScoreEntry& entry) const {
   // A new entry stands above every line equal to it, so the first match
   // from the top is the one just added.
-  for (int i = List1.count() - 1; i >= 0; --i)
-    if (List1.entry(i) == entry) return List1.count() - i;
+  for (int i = List1_.count() - 1; i >= 0; --i)
+    if (List1_.entry(i) == entry) return List1_.count() - i;
   return 0;
 }
 
 RecordOutcome Game::Command2_Click(const std::string& Text1) {
   RecordOutcome outcome;
-  if (pichiscore_Visible) {
-    outcome.entry = List1.add_entry(finished_score_, Text1, NameFrom::Player);
+  if (pichiscore_Visible_) {
+    outcome.entry = List1_.add_entry(finished_score_, Text1, NameFrom::Player);
     outcome.recorded = true;
     putpunten();
     // A lock held by another game is no failure to tell: the save waits
@@ -60,8 +60,8 @@ RecordOutcome Game::Command2_Click(const std::string& Text1) {
     if (const SaveOutcome saved = savepunten(); !saved.busy) outcome.save_failure = saved.why;
     outcome.rank = rank_of(outcome.entry);
   }
-  Picture3_Visible = false;
-  pichiscore_Visible = false;
+  Picture3_Visible_ = false;
+  pichiscore_Visible_ = false;
   outcome.deal = reset_field();
   return outcome;
 }

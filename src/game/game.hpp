@@ -43,30 +43,24 @@ class Game {
  public:
   Game(Outside& outside, Random& random);
 
-  // ---- state ----
-  Board board;
-  ColourMap Picture1{kColourMapWidth, kColourMapHeight};
-
-  long long lblscore = 0;  // the score
-  long long lblcur = 0;    // value of the selection, 0 when none is pending
+  // ---- what the window shows ----
+  const Board& board() const { return board_; }
+  const ColourMap& Picture1() const { return Picture1_; }
+  long long lblscore() const { return lblscore_; }  // the score
+  // The value of the selection, 0 when none is pending.
+  long long lblcur() const { return lblcur_; }
   // The cleanup bonus was just paid: `lblcur` shows its message until the
   // next click writes it.
-  bool lblcur_bonus_message = false;
-  TimerState Timer1;
-  ScoreTable List1;
+  bool lblcur_bonus_message() const { return lblcur_bonus_message_; }
+  const TimerState& Timer1() const { return Timer1_; }
+  const ScoreTable& List1() const { return List1_; }
   // The best fifteen entries, highest first, as putpunten laid them out for
   // the rank, name and score columns (`Label3`, `Label1`, `Label2`); rows
   // beyond them show fillers.
-  std::vector<ShownEntry> shown_entries;
-
-  bool start_screen_Visible = true;  // title, "Please visit :" and the banner
-  bool Picture3_Visible = false;     // game-over panel
-  bool pichiscore_Visible = false;   // name entry inside it
-
-  // Set once the cleanup bonus is paid; a fresh deal clears it. A tick that
-  // runs while a removal lets events run may find the emptied board first,
-  // and the removal's own look at the board must not pay it again.
-  bool cleanup_bonus_paid = false;
+  const std::vector<ShownEntry>& shown_entries() const { return shown_entries_; }
+  bool start_screen_Visible() const { return start_screen_Visible_; }  // title, "Please visit :" and the banner
+  bool Picture3_Visible() const { return Picture3_Visible_; }          // game-over panel
+  bool pichiscore_Visible() const { return pichiscore_Visible_; }      // name entry inside it
 
   // ---- a game on the board ----
   // reset_field.cpp: a new game, deals a fresh board and checks it.
@@ -117,6 +111,26 @@ class Game {
   TickOutcome place_bomb();
   TickOutcome end_bomb();
   void restore_colour_picture(Ball& ball);
+
+  // Only the routines above change the state; tests arrange theirs
+  // through GameSetup (tests/support/game_setup.hpp).
+  friend class GameSetup;
+
+  Board board_;
+  ColourMap Picture1_{kColourMapWidth, kColourMapHeight};
+  long long lblscore_ = 0;
+  long long lblcur_ = 0;
+  bool lblcur_bonus_message_ = false;
+  TimerState Timer1_;
+  ScoreTable List1_;
+  std::vector<ShownEntry> shown_entries_;
+  bool start_screen_Visible_ = true;
+  bool Picture3_Visible_ = false;
+  bool pichiscore_Visible_ = false;
+  // Set once the cleanup bonus is paid; a fresh deal clears it. A tick that
+  // runs while a removal lets events run may find the emptied board first,
+  // and the removal's own look at the board must not pay it again.
+  bool cleanup_bonus_paid_ = false;
 
   Outside& outside_;
   Random& random_;

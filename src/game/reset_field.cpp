@@ -6,24 +6,24 @@
 namespace zorbatrix {
 
 DealOutcome Game::reset_field() {
-  Timer1.Interval = 500;
-  start_screen_Visible = false;
-  lblscore = 0;
-  lblcur = 0;
-  lblcur_bonus_message = false;
+  Timer1_.Interval = 500;
+  start_screen_Visible_ = false;
+  lblscore_ = 0;
+  lblcur_ = 0;
+  lblcur_bonus_message_ = false;
 
-  board.destroy_balls();
+  board_.destroy_balls();
   // A bomb of the old game must not haunt the ball that takes its index.
-  board.bomnr = 0;
-  Timer1.Tag = 0;
-  cleanup_bonus_paid = false;
+  board_.bomnr = 0;
+  Timer1_.Tag = 0;
+  cleanup_bonus_paid_ = false;
 
-  const auto lefts = column_lefts(board);
-  const auto tops = row_tops(board);
+  const auto lefts = column_lefts(board_);
+  const auto tops = row_tops(board_);
   for (int x : lefts) {
     for (int y : tops) {
       const int code = static_cast<int>(std::floor(kColourCount * random_.next()));
-      Ball& ball = board.add_ball();
+      Ball& ball = board_.add_ball();
       ball.Tag = code;
       if (const auto picture = colour_sprite(code)) ball.Picture = *picture;  // always: code is below kColourCount
       ball.Left = x;
@@ -31,7 +31,7 @@ DealOutcome Game::reset_field() {
       ball.Visible = true;
     }
   }
-  return {.balls = board.count() - 1, .field = realign()};
+  return {.balls = board_.count() - 1, .field = realign()};
 }
 
 }  // namespace zorbatrix

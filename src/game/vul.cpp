@@ -21,42 +21,42 @@ const char* removal_cue(long long value) {
 }  // namespace
 
 ClickOutcome Game::pcred_Click(int Index) {
-  if (Index < 1 || Index >= board.count()) {
+  if (Index < 1 || Index >= board_.count()) {
     ClickOutcome ignored;
     ignored.kind = ClickOutcome::Kind::Ignored;
     return ignored;
   }
-  const Ball& ball = board.pcred[Index];
-  const bool bomb = Index == board.bomnr;
+  const Ball& ball = board_.pcred[Index];
+  const bool bomb = Index == board_.bomnr;
   // The click point is the ball's left edge at half height: there the ball
   // owns the overlap with its left neighbour's disc.
   return vul(ball.Left, ball.Top + ball.Height / 2.0, bomb || ball.BorderStyle == 1, bomb ? 1 : 0);
 }
 
 void Game::show_pending(long long value) {
-  lblcur = value;
-  lblcur_bonus_message = false;
+  lblcur_ = value;
+  lblcur_bonus_message_ = false;
 }
 
 void Game::clear_selection() {
-  board.for_each_ball([](Ball& ball) {
+  board_.for_each_ball([](Ball& ball) {
     if (ball.BorderStyle == 1) ball.BorderStyle = 0;
   });
 }
 
 ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
   if (soort == 1) {
-    Picture1.fill_circle(X, Y, kBlastRadius, kMarkColour);
+    Picture1_.fill_circle(X, Y, kBlastRadius, kMarkColour);
     outside_.playsound(cue::boem);
   } else {
-    Picture1.flood_fill_surface(X, Y, kMarkColour);
+    Picture1_.flood_fill_surface(X, Y, kMarkColour);
   }
 
   clear_selection();
 
   int n = 0;
-  board.for_each_visible_ball([&](Ball& ball) {
-    if (Picture1.point(ball.Left + kProbeOffset, ball.Top + kProbeOffset) != kMarkColour) return;
+  board_.for_each_visible_ball([&](Ball& ball) {
+    if (Picture1_.point(ball.Left + kProbeOffset, ball.Top + kProbeOffset) != kMarkColour) return;
     ++n;
     if (exec) {
       ball.Visible = false;
@@ -73,15 +73,15 @@ ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
       clear_selection();
     }
   } else {
-    collapse(board);
+    collapse(board_);
   }
 
   // The score takes the value shown when the group was selected.
-  const long long pending = lblcur;
+  const long long pending = lblcur_;
   const bool credited = exec && pending > 0;
   if (credited) {
     if (soort != 1) outside_.playsound(removal_cue(pending));
-    lblscore += pending;
+    lblscore_ += pending;
     show_pending(0);
   } else {
     outside_.playsound(n > 1 ? cue::select : cue::wrong);
@@ -94,9 +94,9 @@ ClickOutcome Game::vul(double X, double Y, bool exec, int soort) {
   const Kind kind = soort == 1 ? Kind::Blasted : exec ? Kind::Removed : n > 1 ? Kind::Selected : Kind::Refused;
   return {.kind = kind,
           .members = n,
-          .pending = lblcur,
+          .pending = lblcur_,
           .gained = credited ? pending : 0,
-          .score = lblscore,
+          .score = lblscore_,
           .field = field};
 }
 

@@ -71,7 +71,7 @@ std::optional<std::vector<ScorePair>> pairs_of(std::string_view record) {
   for (std::size_t i = 1; i + 2 <= fields.size() - 1; i += 2) {
     if (!is_number(fields[i])) return std::nullopt;
     if (val(fields[i]) <= 0) continue;
-    pairs.push_back({std::string(fields[i]), std::string(fields[i + 1])});
+    pairs.push_back({score_value(fields[i]), std::string(fields[i + 1])});
   }
   return pairs;
 }
@@ -403,7 +403,7 @@ ScoreFileContents score_file_contents(std::string_view head) {
 std::string score_record(const std::vector<ScorePair>& pairs) {
   std::string record = plain_decimal(score_line::kHeaderNumber) + kTab;
   for (const ScorePair& pair : pairs) {
-    record += plain_decimal(score_value(pair.score)) + kTab + pair.name + kTab;
+    record += plain_decimal(std::clamp(pair.score, 0LL, kHighestScore)) + kTab + pair.name + kTab;
   }
   return record;
 }

@@ -9,9 +9,10 @@
 
 namespace zorbatrix {
 
-// One entry as the file carries it: the score text and the name text.
+// One entry on its way to or from the file: the whole score, formatted only
+// where the record is written, and the name text.
 struct ScorePair {
-  std::string score;
+  long long score = 0;
   std::string name;
   bool operator==(const ScorePair&) const = default;
 };

@@ -47,7 +47,7 @@ void ScoreTable::merge(const std::vector<ScorePair>& highest_first) {
   std::vector<bool> matched(entries_.size(), false);
   std::vector<ScoreEntry> added;
   for (const ScorePair& pair : highest_first) {
-    ScoreEntry entry{score_value(pair.score), clean_name(pair.name, NameFrom::File)};
+    ScoreEntry entry{pair.score, clean_name(pair.name, NameFrom::File)};
     std::size_t i = 0;
     while (i < entries_.size() && (matched[i] || entries_[i] != entry)) ++i;
     if (i < entries_.size()) {
@@ -65,7 +65,7 @@ void ScoreTable::merge(const std::vector<ScorePair>& highest_first) {
 std::vector<ScorePair> ScoreTable::best(int count) const {
   std::vector<ScorePair> pairs;
   for (auto entry = entries_.rbegin(); entry != entries_.rend() && static_cast<int>(pairs.size()) < count; ++entry) {
-    pairs.push_back({zero_padded(entry->score, kScoreDigits), entry->name});
+    pairs.push_back({entry->score, entry->name});
   }
   return pairs;
 }

@@ -67,10 +67,10 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
     return true;
   }
   const Game& game = window_.game();
-  if (game.Picture3_Visible) {
+  if (game.Picture3_Visible()) {
     // Without the name entry OK is the only thing to press; with it, the
     // name field has the keys and Enter presses OK there.
-    if (!game.pichiscore_Visible && is_activate(k) && mods == Qt::NoModifier) {
+    if (!game.pichiscore_Visible() && is_activate(k) && mods == Qt::NoModifier) {
       window_.Command2_Click(0);
       return true;
     }
@@ -81,12 +81,12 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
 
 bool Keyboard::field_in_play() const {
   const Game& game = window_.game();
-  return !game.start_screen_Visible && !game.Picture3_Visible;
+  return !game.start_screen_Visible() && !game.Picture3_Visible();
 }
 
 bool Keyboard::field_key(QKeyEvent* key) {
   if (!field_in_play() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
-  const Board& board = window_.game().board;
+  const Board& board = window_.game().board();
   const int k = key->key();
   CursorMove move;
   switch (k) {
@@ -126,7 +126,7 @@ bool Keyboard::field_key(QKeyEvent* key) {
 void Keyboard::show_cursor(int ball) {
   shown_ = true;
   ball_ = ball;
-  if (ball_) place_ = place_of(window_.game().board, window_.game().board.pcred[ball_]);
+  if (ball_) place_ = place_of(window_.game().board(), window_.game().board().pcred[ball_]);
   place_ring();
   focus_cursor();
 }
@@ -152,10 +152,10 @@ void Keyboard::focus_cursor() {
 
 void Keyboard::board_changed() {
   const Game& game = window_.game();
-  if (game.start_screen_Visible) return;
+  if (game.start_screen_Visible()) return;
   // The cursor keeps its place; a ball that fell or slid there takes it over.
   if (shown_) {
-    ball_ = cursor_settle(game.board, place_);
+    ball_ = cursor_settle(game.board(), place_);
     place_ring();
     focus_cursor();
   }

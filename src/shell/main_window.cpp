@@ -260,7 +260,7 @@ void MainWindow::Timer1_Timer() {
   const TickOutcome tick = game_.Timer1_Timer();
   if (tick.kind == TickOutcome::Kind::Nothing) return;  // the bomb only aged
   show_state();
-  const Board& board = game_.board;
+  const Board& board = game_.board();
   const FieldPlace place = tick.seen ? place_of(board, board.pcred[tick.ball]) : FieldPlace{};
   const std::vector<std::string> said = news_of(tick, place);
   if (in_click_) {
@@ -343,40 +343,40 @@ void MainWindow::lblreclame_Click(int) { picReclame_Click(); }
 // ---- bringing the widgets in line with the game ----
 
 void MainWindow::show_state() {
-  lblscore->set_caption(score_caption(game_.lblscore));
-  lblcur->set_caption(pending_caption(game_.lblcur, game_.lblcur_bonus_message));
+  lblscore->set_caption(score_caption(game_.lblscore()));
+  lblcur->set_caption(pending_caption(game_.lblcur(), game_.lblcur_bonus_message()));
   Label3->set_caption(rank_column());
-  Label1->set_caption(name_column(game_.shown_entries));
-  Label2->set_caption(score_column(game_.shown_entries));
+  Label1->set_caption(name_column(game_.shown_entries()));
+  Label2->set_caption(score_column(game_.shown_entries()));
   for (QWidget* start_screen :
        {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label6), static_cast<QWidget*>(picReclame)}) {
-    start_screen->setVisible(game_.start_screen_Visible);
+    start_screen->setVisible(game_.start_screen_Visible());
   }
   show_table();
   show_balls();
-  pichiscore->setVisible(game_.pichiscore_Visible);
-  if (game_.Picture3_Visible && Picture3->isHidden()) {
+  pichiscore->setVisible(game_.pichiscore_Visible());
+  if (game_.Picture3_Visible() && Picture3->isHidden()) {
     Picture3->show();
     Picture3->raise();
-  } else if (!game_.Picture3_Visible) {
+  } else if (!game_.Picture3_Visible()) {
     Picture3->hide();
   }
   show_timer();
   if (keys_) keys_->board_changed();
   // A dealt board means cues are near: the first click's cue should not wait
   // for the sound libraries and the device.
-  if (sound_ && !game_.start_screen_Visible) sound_->warm_up();
+  if (sound_ && !game_.start_screen_Visible()) sound_->warm_up();
 }
 
 void MainWindow::show_table() {
   // The table only ever grows while the program runs.
-  if (List1->count() == game_.List1.count()) return;
+  if (List1->count() == game_.List1().count()) return;
   List1->clear();
-  for (int i = 0; i < game_.List1.count(); ++i) List1->addItem(latin1(game_.List1.line(i)));
+  for (int i = 0; i < game_.List1().count(); ++i) List1->addItem(latin1(game_.List1().line(i)));
 }
 
 void MainWindow::show_balls() {
-  const auto& pcred = game_.board.pcred;
+  const auto& pcred = game_.board().pcred;
   const std::size_t balls = pcred.size() - 1;
   while (balls_.size() > balls) {
     delete balls_.back();
@@ -395,14 +395,14 @@ void MainWindow::show_balls() {
     const QRect place(px(ball.Left), px(ball.Top), px(ball.Width), px(ball.Height));
     if (sprite->geometry() != place) sprite->setGeometry(place);
     sprite->set_sprite(ball.Picture);
-    if (ball.Visible) sprite->set_place(place_of(game_.board, ball));
+    if (ball.Visible) sprite->set_place(place_of(game_.board(), ball));
     sprite->set_framed(ball.BorderStyle == 1);
     if (sprite->isHidden() == ball.Visible) sprite->setVisible(ball.Visible);
   }
 }
 
 void MainWindow::show_timer() {
-  const int interval = game_.Timer1.Interval;
+  const int interval = game_.Timer1().Interval;
   if (interval <= 0) {
     Timer1->stop();
   } else if (!Timer1->isActive() || Timer1->interval() != interval) {

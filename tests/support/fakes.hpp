@@ -10,6 +10,7 @@
 #include "game/game.hpp"
 #include "game/outside.hpp"
 #include "support/board_text.hpp"
+#include "support/game_setup.hpp"
 
 namespace zorbatrix::testing {
 
@@ -60,7 +61,7 @@ struct GameFixture {
 
   // Lays out a board written as rows of letters and paints its colour map.
   void set_board(const std::vector<std::string>& rows) {
-    testing::set_board(game.board, rows);
+    testing::set_board(GameSetup::board(game), rows);
     game.realign();
   }
 };

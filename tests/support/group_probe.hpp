@@ -7,6 +7,7 @@
 #include "common/random.hpp"
 #include "game/game.hpp"
 #include "support/fakes.hpp"
+#include "support/game_setup.hpp"
 
 namespace zorbatrix::testing {
 
@@ -17,10 +18,10 @@ inline int ball_with_a_group(const Game& game) {
   RecordingOutside quiet;
   SharedRandom random;
   Game probe(quiet, random);
-  probe.board = game.board;
-  probe.Picture1 = game.Picture1;
-  for (int i = 1; i < probe.board.count(); ++i) {
-    if (probe.board.pcred[i].Visible && probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
+  GameSetup::board(probe) = game.board();
+  GameSetup::Picture1(probe) = game.Picture1();
+  for (int i = 1; i < probe.board().count(); ++i) {
+    if (probe.board().pcred[i].Visible && probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
   }
   return 0;
 }
