@@ -211,8 +211,7 @@ const Case kCases[] = {
        s.finish_with(70);
        return s.ok("Ann");
      },
-     {"Recorded Ann, rank 1, 70 points.",
-      "Your score could not be saved yet: it is kept, and saved with the next one or when the game ends.",
+     {"Recorded Ann, rank 1, 70 points.", "Your score could not be saved yet: it is kept and saved later.",
       "New game. Score 0."}},
 };
 

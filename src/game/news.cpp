@@ -84,7 +84,7 @@ std::vector<std::string> news_of(const RecordOutcome& record) {
     said.push_back("Recorded " + record.entry.name + ", rank " + number(record.rank) + ", " +
                    number(record.entry.score) + " points.");
     if (!record.save_failure.empty())
-      said.emplace_back("Your score could not be saved yet: it is kept, and saved with the next one or when the game ends.");
+      said.emplace_back("Your score could not be saved yet: it is kept and saved later.");
   }
   for (std::string& s : news_of(record.deal)) said.push_back(std::move(s));
   return said;
