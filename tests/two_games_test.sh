@@ -66,6 +66,11 @@ both_kept "held lock"
 # Every entry must reach the file.
 rounds=${ZORBATRIX_RACE_ROUNDS:-20}
 chmod 755 "$top"
+# A copy of the player that nobody can reach wherever the clone lives (/root
+# is closed to others).
+racer="$top/score_player"
+cp "$player" "$racer"
+chmod 755 "$racer"
 as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent "$@"; }
 race() {  # kind: link or mode000
   local kind=$1 lost=0 round name
@@ -83,12 +88,12 @@ race() {  # kind: link or mode000
     fi
     local pids=()
     for name in Ann Bob Cy; do
-      "${run[@]}" "$player" "$name" >"$name.out" 2>"$name.err" & pids+=($!)
+      "${run[@]}" "$racer" "$name" >"$name.out" 2>"$name.err" & pids+=($!)
     done
     for name in Ann Bob Cy; do wait_for "$name.ready"; done
     touch go
     for pid in "${pids[@]}"; do wait "$pid" || fail "$kind round $round: a game ended badly"; done
-    "${run[@]}" "$player" >fresh.out 2>fresh.err
+    "${run[@]}" "$racer" >fresh.out 2>fresh.err
     for name in Ann Bob Cy; do shows fresh.out "$name" || lost=$((lost + 1)); done
   done
   echo "three games at once, lock file $kind: $lost entries lost in $rounds rounds"
