@@ -223,7 +223,7 @@ class FieldControl : public QAccessibleWidget,
     if (field()->alignment() & Qt::AlignRight) left = area.right() - width;
     const QRect letter(left + metrics.horizontalAdvance(shown.left(offset)), area.center().y() - metrics.height() / 2,
                        metrics.horizontalAdvance(shown.at(offset)), metrics.height());
-    return QRect(field()->mapToGlobal(letter.topLeft()), letter.size());
+    return {field()->mapToGlobal(letter.topLeft()), letter.size()};
   }
   int offsetAtPoint(const QPoint& point) const override {
     return field()->cursorPositionAt(field()->mapFromGlobal(point));
