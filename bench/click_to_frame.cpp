@@ -74,8 +74,8 @@ int main(int argc, char* argv[]) {
   // By default cues are handed to no sound at all: the sound works on
   // threads of its own and never on the click's path.
   const bool with_sound = argc > 2 && std::string(argv[2]) == "sound";
-  MainWindow window(
-      with_sound ? MainWindow::CuePlayer{} : [](const std::string&) {}, &links);
+  const MainWindow::CuePlayer cues = with_sound ? MainWindow::CuePlayer{} : [](const std::string&) {};
+  MainWindow window(cues, &links);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   window.Menu_Click(1);  // New game

@@ -510,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(SoundPlayer, Oversized,
 // that a hang is seen as one and ends.
 TEST(SoundPlayer, APipeSwappedInForACueNeverHoldsItUp) {
   ScopedWorkDir dir;
-  { std::ofstream("plain") << "not a wave"; }  // read again at every play: never kept
+  std::ofstream("plain") << "not a wave";  // read again at every play: never kept
   ASSERT_EQ(mkfifo("pipe", 0600), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
