@@ -32,28 +32,8 @@ if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
   exit $status
 fi
 
-work="$(mktemp -d)"
-pids=()
-# Every process started here, and whatever each started in turn (the speech
-# server's synthesisers, the accessibility bus's daemon), ends with the test.
-stop_tree() {
-  local child
-  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
-  kill "$1" 2>/dev/null || true
-}
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_tree "${pids[i]}"; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display no other X server here uses: neither its lock file nor its
-# abstract socket, which chroots on this machine share.
-while :; do
-  display=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X$display-lock" ] || grep -q "/tmp/.X11-unix/X$display\$" /proc/net/unix || break
-done
+. "$here/scripts/test_processes.sh"
+display=$(free_display)
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -ardelay 30000 >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=":$display"

@@ -17,28 +17,8 @@ if [ "${ACCESSIBLE_IDS_INSIDE:-}" != 1 ]; then
   exec timeout --kill-after=10 120 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-work="$(mktemp -d)"
-pids=()
-# Every process started here, and whatever each started in turn (the
-# accessibility bus's own daemon and registry), ends with the test.
-stop_tree() {
-  local child
-  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
-  kill "$1" 2>/dev/null || true
-}
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_tree "${pids[i]}"; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display no other X server here uses: neither its lock file nor its
-# abstract socket, which chroots on this machine share.
-while :; do
-  display=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X$display-lock" ] || grep -q "/tmp/.X11-unix/X$display\$" /proc/net/unix || break
-done
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/test_processes.sh"
+display=$(free_display)
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=":$display"

@@ -1,0 +1,30 @@
+# Sourced by the tests that start a virtual display and the services around
+# it: every process they start, and whatever each started in turn, ends with
+# the test; and a display number no other X server here uses.
+#   work, pids     a scratch folder and the processes to stop, made here
+#   free_display   prints a display number that is free
+
+work="$(mktemp -d)"
+pids=()
+stop_tree() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_tree "${pids[i]}"; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Neither its lock file nor its abstract socket in use: chroots on this
+# machine share the abstract sockets.
+free_display() {
+  local display
+  while :; do
+    display=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$display-lock" ] || grep -q "/tmp/.X11-unix/X$display\$" /proc/net/unix || break
+  done
+  echo "$display"
+}
