@@ -55,15 +55,6 @@ inside() {
     ZORBATRIX_WERROR=ON DEBIAN_FRONTEND=noninteractive chroot "$root" bash -c "$*" </dev/null
 }
 
-make_base() {
-  # A release newer than this debootstrap (testing) is made as unstable is.
-  local script=()
-  [ -e "/usr/share/debootstrap/scripts/$release" ] || script=(/usr/share/debootstrap/scripts/sid)
-  debootstrap --variant=minbase "$release" "$base.part" "$mirror" "${script[@]}" >"$cache/$release-debootstrap.log" 2>&1 ||
-    { tail -n 20 "$cache/$release-debootstrap.log"; return 1; }
-  mv "$base.part" "$base"
-}
-
 make_ready() {
   rm -rf "$ready.part"
   made+=("$ready.part")
@@ -88,7 +79,7 @@ exec 8>"$cache/$release.lock"
 flock 8
 if [ ! -x "$base/usr/bin/apt-get" ]; then
   begin "debootstrap $release (minbase)"
-  make_base
+  chroot_make_base "$release" "$base" "$mirror" "$cache/$release-debootstrap.log"
   end
 fi
 if ! cmp -s <(sha256sum <"$here/scripts/setup.sh") "$ready/etc/zorbatrix-setup.sha256"; then

@@ -15,15 +15,14 @@ release="${ZORBATRIX_RELEASE:-bookworm}"
 cache="${ZORBATRIX_CACHE:-/var/cache/zorbatrix}"
 base="$cache/$release-base"
 mirror="${ZORBATRIX_MIRROR:-http://deb.debian.org/debian}"
+. "$(dirname "${BASH_SOURCE[0]}")/chroot_mounts.sh"
 
 mkdir -p "$cache"
 exec 8>"$cache/$release.lock"
 flock 8
 if [ ! -x "$base/usr/bin/apt-get" ]; then
   echo "Making the bare $release chroot in $base (once)"
-  rm -rf "$base.part"
-  debootstrap --variant=minbase "$release" "$base.part" "$mirror" >/dev/null
-  mv "$base.part" "$base"
+  chroot_make_base "$release" "$base" "$mirror" "$cache/$release-debootstrap.log"
 fi
 exec 8>&-
 

@@ -1,7 +1,29 @@
-# Sourced by the scripts that run programs in a chroot: the kernel's and the
-# devices' file systems a build, a test or a sound server needs inside.
+# Sourced by the scripts that make chroots and run programs in them: the bare
+# chroot of a release, and the kernel's and the devices' file systems a build,
+# a test or a sound server needs inside.
+#   chroot_make_base <release> <folder> <mirror> <log>
+#                           makes the bare chroot (debootstrap --variant=minbase)
 #   chroot_mount <root>     mounts them (call chroot_unmount from an EXIT trap)
 #   chroot_unmount <root>   unmounts whatever of them is mounted, innermost first
+
+# debootstrap is installed first where the machine lacks it. A release newer
+# than this debootstrap knows (testing) is made as unstable is. Made in
+# <folder>.part and moved into place whole, so a stopped run leaves no half
+# chroot behind under the name.
+chroot_make_base() {
+  local release="$1" base="$2" mirror="$3" log="$4" script=()
+  if ! command -v debootstrap >/dev/null; then
+    echo "Installing debootstrap"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq debootstrap >/dev/null
+  fi
+  [ -e "/usr/share/debootstrap/scripts/$release" ] || script=(/usr/share/debootstrap/scripts/sid)
+  rm -rf "$base.part"
+  debootstrap --variant=minbase "$release" "$base.part" "$mirror" "${script[@]}" >"$log" 2>&1 ||
+    { tail -n 20 "$log"; return 1; }
+  mv "$base.part" "$base"
+}
 
 chroot_mount() {
   local root="$1"
