@@ -66,11 +66,28 @@ install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/zorbatrix DESTINATION ${zorbatr
 
 install(DIRECTORY ${PROJECT_BINARY_DIR}/sounds/ DESTINATION ${zorbatrix_sounds_dir}
         FILES_MATCHING PATTERN "*.wav")
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The release it describes is the project's VERSION.
+# The menu entry and the AppStream metadata get their texts in every language
+# from the translations (packaging/desktop_texts.cpp). The release the
+# metadata describes is the project's VERSION.
+add_executable(desktop_texts packaging/desktop_texts.cpp)
+target_link_libraries(desktop_texts PRIVATE Qt6::Core)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in
-               ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml @ONLY)
+               ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in @ONLY)
+set(zorbatrix_desktop_files)
+foreach(template ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.desktop.in
+                 ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in)
+  cmake_path(GET template FILENAME file)
+  string(REGEX REPLACE "\\.in$" "" file "${file}")
+  set(output ${PROJECT_BINARY_DIR}/packaging/${file})
+  add_custom_command(OUTPUT ${output}
+    COMMAND desktop_texts ${template} ${output} ${zorbatrix_qm_by_language}
+    DEPENDS desktop_texts ${template} ${zorbatrix_qm_files} zorbatrix_translations
+    VERBATIM)
+  list(APPEND zorbatrix_desktop_files ${output})
+endforeach()
+add_custom_target(zorbatrix_desktop_files ALL DEPENDS ${zorbatrix_desktop_files})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/pictures/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
