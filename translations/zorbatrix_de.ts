@@ -1,0 +1,209 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>captions</name>
+    <message>
+        <location filename="../src/game/captions.cpp" line="+27"/>
+        <source>TOTAL CLEANUP BONUS +%1</source>
+        <translation>AUFRÄUMBONUS +%1</translation>
+    </message>
+</context>
+<context>
+    <name>news</name>
+    <message>
+        <location filename="../src/game/news.cpp" line="+19"/>
+        <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
+        <translation>Feld geräumt: Aufräumbonus, %1 Punkte. Punktestand %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game over! Score %1.</source>
+        <translation>Spiel vorbei! Punktestand %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A high score: please enter your name and press Enter.</source>
+        <translation>Ein Platz in der Bestenliste: Bitte geben Sie Ihren Namen ein und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter for a new game.</source>
+        <translation>Drücken Sie die Eingabetaste für ein neues Spiel.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>red ball, column %1, row %2</source>
+        <translation>rote Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>green ball, column %1, row %2</source>
+        <translation>grüne Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blue ball, column %1, row %2</source>
+        <translation>blaue Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>yellow ball, column %1, row %2</source>
+        <translation>gelbe Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>purple ball, column %1, row %2</source>
+        <translation>violette Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bomb, column %1, row %2</source>
+        <translation>Bombe, Spalte %1, Zeile %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n balls selected, worth %1.</source>
+        <translation>
+            <numerusform>%n Kugel ausgewählt, Wert %1.</numerusform>
+            <numerusform>%n Kugeln ausgewählt, Wert %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A lone ball, nothing selected.</source>
+        <translation>Eine einzelne Kugel, nichts ausgewählt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Removed %n balls for %1 points. Score %2.</source>
+        <translation>
+            <numerusform>%n Kugel für %1 Punkte entfernt. Punktestand %2.</numerusform>
+            <numerusform>%n Kugeln für %1 Punkte entfernt. Punktestand %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Bomb blast removed %n balls, %1 points. Score %2.</source>
+        <translation>
+            <numerusform>Die Bombe hat %n Kugel gesprengt, %1 Punkte. Punktestand %2.</numerusform>
+            <numerusform>Die Bombe hat %n Kugeln gesprengt, %1 Punkte. Punktestand %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Bomb blast removed %n balls. Score %1.</source>
+        <translation>
+            <numerusform>Die Bombe hat %n Kugel gesprengt. Punktestand %1.</numerusform>
+            <numerusform>Die Bombe hat %n Kugeln gesprengt. Punktestand %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New game. Score 0.</source>
+        <translation>Neues Spiel. Punktestand 0.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recorded %1, rank %2, %3 points.</source>
+        <translation>Eingetragen: %1, Platz %2, %3 Punkte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your score could not be saved yet: it is kept and saved later.</source>
+        <translation>Ihr Punktestand konnte noch nicht gespeichert werden: Er bleibt erhalten und wird später gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Bomb at column %1, row %2.</source>
+        <translation>Bombe in Spalte %1, Zeile %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bomb at column %1, row %2 went out.</source>
+        <translation>Die Bombe in Spalte %1, Zeile %2 ist erloschen.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::AboutWindow</name>
+    <message>
+        <location filename="../src/shell/about_window.cpp" line="+26"/>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dedicated to:</source>
+        <translation>Gewidmet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sponsored by :</source>
+        <translation>Sponsor :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FREEWARE</source>
+        <translation>FREEWARE</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
+        <translation>F2 startet ein neues Spiel, die Pfeiltasten wandern über die Kugeln, die Leertaste klickt eine an, F10 öffnet das Menü.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please visit :</source>
+        <translation>Besuchen Sie :</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Game over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> Please enter your name:</source>
+        <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
+        <translation> Bitte geben Sie Ihren Namen ein:</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Your score could not be saved.</source>
+        <translation>Ihr Punktestand konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/popup_menu.cpp" line="+41"/>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info....</source>
+        <translation>Info....</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check for updates...</source>
+        <translation>Nach Updates suchen...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,209 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>captions</name>
+    <message>
+        <location filename="../src/game/captions.cpp" line="+27"/>
+        <source>TOTAL CLEANUP BONUS +%1</source>
+        <translation>BONUS DE NETTOYAGE +%1</translation>
+    </message>
+</context>
+<context>
+    <name>news</name>
+    <message>
+        <location filename="../src/game/news.cpp" line="+19"/>
+        <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
+        <translation>Terrain vidé : bonus de nettoyage, %1 points. Score %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game over! Score %1.</source>
+        <translation>Fin de partie ! Score %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A high score: please enter your name and press Enter.</source>
+        <translation>Une place au palmarès : saisissez votre nom et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter for a new game.</source>
+        <translation>Appuyez sur Entrée pour une nouvelle partie.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>red ball, column %1, row %2</source>
+        <translation>boule rouge, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>green ball, column %1, row %2</source>
+        <translation>boule verte, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blue ball, column %1, row %2</source>
+        <translation>boule bleue, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>yellow ball, column %1, row %2</source>
+        <translation>boule jaune, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>purple ball, column %1, row %2</source>
+        <translation>boule violette, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bomb, column %1, row %2</source>
+        <translation>bombe, colonne %1, ligne %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n balls selected, worth %1.</source>
+        <translation>
+            <numerusform>%n boule sélectionnée, valeur %1.</numerusform>
+            <numerusform>%n boules sélectionnées, valeur %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A lone ball, nothing selected.</source>
+        <translation>Une boule seule, rien n&apos;est sélectionné.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Removed %n balls for %1 points. Score %2.</source>
+        <translation>
+            <numerusform>%n boule retirée pour %1 points. Score %2.</numerusform>
+            <numerusform>%n boules retirées pour %1 points. Score %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Bomb blast removed %n balls, %1 points. Score %2.</source>
+        <translation>
+            <numerusform>La bombe a fait sauter %n boule, %1 points. Score %2.</numerusform>
+            <numerusform>La bombe a fait sauter %n boules, %1 points. Score %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Bomb blast removed %n balls. Score %1.</source>
+        <translation>
+            <numerusform>La bombe a fait sauter %n boule. Score %1.</numerusform>
+            <numerusform>La bombe a fait sauter %n boules. Score %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New game. Score 0.</source>
+        <translation>Nouvelle partie. Score 0.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recorded %1, rank %2, %3 points.</source>
+        <translation>Inscrit : %1, rang %2, %3 points.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your score could not be saved yet: it is kept and saved later.</source>
+        <translation>Votre score n&apos;a pas encore pu être enregistré : il est conservé et sera enregistré plus tard.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Bomb at column %1, row %2.</source>
+        <translation>Bombe en colonne %1, ligne %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bomb at column %1, row %2 went out.</source>
+        <translation>La bombe en colonne %1, ligne %2 s&apos;est éteinte.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::AboutWindow</name>
+    <message>
+        <location filename="../src/shell/about_window.cpp" line="+26"/>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dedicated to:</source>
+        <translation>Dédié à :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sponsored by :</source>
+        <translation>Sponsorisé par :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FREEWARE</source>
+        <translation>GRATUICIEL</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
+        <translation>F2 lance une nouvelle partie, les flèches parcourent les boules, Espace clique sur l&apos;une d&apos;elles, F10 ouvre le menu.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please visit :</source>
+        <translation>Visitez :</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Game over!</source>
+        <translation>Fin de partie !</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> Please enter your name:</source>
+        <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
+        <translation> Veuillez saisir votre nom :</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Your score could not be saved.</source>
+        <translation>Votre score n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/popup_menu.cpp" line="+41"/>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info....</source>
+        <translation>À propos....</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check for updates...</source>
+        <translation>Mises à jour...</translation>
+    </message>
+</context>
+</TS>
