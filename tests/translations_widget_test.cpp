@@ -13,6 +13,7 @@
 #include "game/game.hpp"
 #include "shell/announcer.hpp"
 #include "shell/main_window.hpp"
+#include "shell/pictures.hpp"
 #include "shell/translations.hpp"
 #include "support/game_setup.hpp"
 
@@ -84,6 +85,16 @@ QString filled(QString text) { return text.replace(QLatin1String("%1"), QLatin1S
 
 QImage grab(MainWindow& window) { return window.grab().toImage(); }
 
+// The backdrop as the picture generator drew it whole, at the scale the test
+// runs at: in English, or in the language named.
+QImage drawn_backdrop(const QString& language) {
+  const QString name = language.isEmpty() ? QStringLiteral("backdrop") : QStringLiteral("backdrop_") + language;
+  const QString scale = qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+  const QImage image(QStringLiteral(ZORBATRIX_PICTURES_FOLDER "/%1%2.png").arg(name, scale));
+  if (image.isNull()) qFatal("no %s%s.png", qPrintable(name), qPrintable(scale));
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 class TranslationsWidgetTest : public QObject {
@@ -117,6 +128,22 @@ class TranslationsWidgetTest : public QObject {
     window->Menu_Click(1);
     QCOMPARE(window->announcer().last(), from_ts(language, "news", "New game. Score 0."));
     QVERIFY(grab(*window_showing_everything()) != untranslated_);
+  }
+
+  // The window paints the English backdrop with the language's words laid
+  // over it: the same pixels as the whole backdrop drawn in that language.
+  void backdrop_words_in_place_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : QStringLiteral(ZORBATRIX_LANGUAGES).split(u','))
+      QTest::newRow(qPrintable(language)) << language;
+  }
+  void backdrop_words_in_place() {
+    QFETCH(QString, language);
+    translations::use({language.isEmpty() ? QStringLiteral("en") : language}, {ZORBATRIX_QM_FOLDER});
+    const QImage shown = zorbatrix::pictures::backdrop().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, drawn_backdrop(language));
+    if (!language.isEmpty()) QVERIFY(shown != drawn_backdrop({}));
   }
 
   void english_loads_nothing_data() {

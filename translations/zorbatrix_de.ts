@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Backdrop</name>
+    <message>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <source>clear the board!</source>
+        <translation>räumen Sie das Feld!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SCORE</source>
+        <translation>PUNKTESTAND</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGHSCORES</source>
+        <translation>BESTENLISTE</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <source>Zorbatrix</source>
+        <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
+        <translation>Zorbatrix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzle Game</source>
+        <extracomment>What kind of program this is, in a desktop&apos;s menu</extracomment>
+        <translation>Denkspiel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
+        <translation>Räumen Sie das Feld voller farbiger Kugeln, indem Sie Gruppen gleicher Farbe entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>puzzle;balls;colours;groups;bomb;</source>
+        <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
+        <translation>Puzzle;Denkspiel;Kugeln;Farben;Gruppen;Bombe;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls, group by group</source>
+        <extracomment>One line in a software centre, no full stop</extracomment>
+        <translation>Räumen Sie das Feld voller farbiger Kugeln, Gruppe für Gruppe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix ist ein Denkspiel, das mit der Maus gespielt wird. Das Feld hat elf Spalten und zwölf Zeilen mit Kugeln in fünf Farben. Ein Klick auf eine Kugel wählt ihre Gruppe aus, die Kugeln gleicher Farbe, die links, rechts, oben und unten an ihr hängen, und zeigt, was das Entfernen der Gruppe wert ist: n × (n − 1) Punkte für n Kugeln. Ein zweiter Klick entfernt die Gruppe; die Kugeln darüber fallen nach unten, und geleerte Spalten rücken nach links.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>Ab und zu wird eine Kugel für einen Moment zur Bombe: Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen. Wer das ganze Feld räumt, erhält einen Bonus. Das Spiel ist vorbei, wenn sich keine zwei Kugeln gleicher Farbe mehr berühren, und ein guter Punktestand bringt einen Platz in der Bestenliste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A group of balls selected, with the value of removing it</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
+        <translation>Eine ausgewählte Gruppe von Kugeln und was ihr Entfernen wert ist</translation>
+    </message>
+</context>
+<context>
     <name>captions</name>
     <message>
         <location filename="../src/game/captions.cpp" line="+27"/>

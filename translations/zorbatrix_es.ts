@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Backdrop</name>
+    <message>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <source>clear the board!</source>
+        <translation>¡despeje el campo!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SCORE</source>
+        <translation>PUNTUACIÓN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGHSCORES</source>
+        <translation>CLASIFICACIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <source>Zorbatrix</source>
+        <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
+        <translation>Zorbatrix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzle Game</source>
+        <extracomment>What kind of program this is, in a desktop&apos;s menu</extracomment>
+        <translation>Juego de lógica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
+        <translation>Despeje el campo de bolas de colores quitando grupos del mismo color</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>puzzle;balls;colours;groups;bomb;</source>
+        <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
+        <translation>puzle;lógica;bolas;colores;grupos;bomba;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls, group by group</source>
+        <extracomment>One line in a software centre, no full stop</extracomment>
+        <translation>Despeje el campo de bolas de colores, grupo a grupo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix es un juego de lógica que se juega con el ratón. El campo tiene once columnas y doce filas de bolas de cinco colores. Un clic en una bola selecciona su grupo, las bolas del mismo color unidas a ella por la izquierda, la derecha, arriba y abajo, y muestra cuánto vale quitar el grupo: n × (n − 1) puntos por n bolas. Un segundo clic quita el grupo; las bolas de encima caen y las columnas vaciadas se juntan a la izquierda.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>De vez en cuando una bola se convierte en bomba por un momento: haga clic en ella para hacer estallar las bolas que la rodean. Despejar todo el campo da un bono. La partida termina cuando ya no se tocan dos bolas del mismo color, y una buena puntuación gana un puesto en la clasificación.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A group of balls selected, with the value of removing it</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
+        <translation>Un grupo de bolas seleccionado, con lo que vale quitarlo</translation>
+    </message>
+</context>
+<context>
     <name>captions</name>
     <message>
         <location filename="../src/game/captions.cpp" line="+27"/>

@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Backdrop</name>
+    <message>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <source>clear the board!</source>
+        <translation>videz le terrain !</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGHSCORES</source>
+        <translation>PALMARÈS</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <source>Zorbatrix</source>
+        <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
+        <translation>Zorbatrix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzle Game</source>
+        <extracomment>What kind of program this is, in a desktop&apos;s menu</extracomment>
+        <translation>Jeu de réflexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
+        <translation>Videz le terrain de ses boules colorées en retirant des groupes de même couleur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>puzzle;balls;colours;groups;bomb;</source>
+        <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
+        <translation>puzzle;réflexion;boules;couleurs;groupes;bombe;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls, group by group</source>
+        <extracomment>One line in a software centre, no full stop</extracomment>
+        <translation>Videz le terrain de ses boules colorées, groupe par groupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix est un jeu de réflexion qui se joue à la souris. Le terrain compte onze colonnes et douze lignes de boules de cinq couleurs. Un clic sur une boule sélectionne son groupe, les boules de même couleur qui la touchent à gauche, à droite, au-dessus et au-dessous, et affiche ce que vaut le retrait du groupe : n × (n − 1) points pour n boules. Un second clic retire le groupe ; les boules du dessus tombent et les colonnes vidées se regroupent à gauche.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>De temps en temps, une boule se change en bombe pendant un instant : cliquez dessus pour faire sauter les boules qui l’entourent. Vider tout le terrain rapporte un bonus. La partie est terminée quand deux boules de même couleur ne se touchent plus nulle part, et un bon score vous vaut une place au palmarès.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A group of balls selected, with the value of removing it</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
+        <translation>Un groupe de boules sélectionné, avec ce que vaut son retrait</translation>
+    </message>
+</context>
+<context>
     <name>captions</name>
     <message>
         <location filename="../src/game/captions.cpp" line="+27"/>

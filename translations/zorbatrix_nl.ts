@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Backdrop</name>
+    <message>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <source>clear the board!</source>
+        <translation>maak het veld leeg!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGHSCORES</source>
+        <translation>RANGLIJST</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <source>Zorbatrix</source>
+        <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
+        <translation>Zorbatrix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzle Game</source>
+        <extracomment>What kind of program this is, in a desktop&apos;s menu</extracomment>
+        <translation>Puzzelspel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
+        <translation>Maak het veld met gekleurde ballen leeg door groepen van dezelfde kleur weg te halen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>puzzle;balls;colours;groups;bomb;</source>
+        <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
+        <translation>puzzel;ballen;kleuren;groepen;bom;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls, group by group</source>
+        <extracomment>One line in a software centre, no full stop</extracomment>
+        <translation>Maak het veld met gekleurde ballen leeg, groep voor groep</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix is een puzzelspel dat met de muis wordt gespeeld. Het veld heeft elf kolommen en twaalf rijen ballen in vijf kleuren. Een klik op een bal selecteert zijn groep, de ballen van dezelfde kleur die links, rechts, boven en onder aan hem grenzen, en toont wat het weghalen van de groep waard is: n × (n − 1) punten voor n ballen. Een tweede klik haalt de groep weg; de ballen erboven vallen naar beneden en lege kolommen schuiven naar links.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>Af en toe verandert een bal even in een bom: klik erop om de ballen eromheen weg te blazen. Wie het hele veld leegmaakt, krijgt een bonus. Het spel is afgelopen als geen twee ballen van dezelfde kleur elkaar nog raken, en een goede score levert een plek in de ranglijst op.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A group of balls selected, with the value of removing it</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
+        <translation>Een geselecteerde groep ballen, met wat het weghalen waard is</translation>
+    </message>
+</context>
+<context>
     <name>captions</name>
     <message>
         <location filename="../src/game/captions.cpp" line="+27"/>

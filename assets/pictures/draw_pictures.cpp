@@ -4,7 +4,8 @@
 // scales the painter, so the high-density files are real renders, not upscales.
 // The desktop's icon theme gets its own tree, hicolor/<size>/apps/zorbatrix.*
 // For each translation given, the backdrop is drawn again in that language
-// and its words are cut out into backdrop_words_<language> (common/backdrop_words.hpp).
+// and its words are cut out into backdrop_words_<language> (common/backdrop_words.hpp);
+// backdrop_<language>.png shows the whole of it.
 //
 // Usage: draw_pictures <output folder> [<language>=<file.qm> ...]
 //        (run with QT_QPA_PLATFORM=offscreen)
@@ -141,7 +142,9 @@ bool saveBackdropWords(const art::Picture& backdrop, const QString& language, co
                          qPrintable(language));
             return false;
         }
-        if (!savePicture(stacked, scaledName(out, QStringLiteral("backdrop_words_") + language, scale)))
+        // The whole backdrop in the language, for looking at and for the tests.
+        if (!savePicture(stacked, scaledName(out, QStringLiteral("backdrop_words_") + language, scale)) ||
+            !save(translated, scaledName(out, QStringLiteral("backdrop_") + language, scale) + QStringLiteral(".png")))
             return false;
     }
     return true;
