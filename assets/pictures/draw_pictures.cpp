@@ -143,8 +143,9 @@ bool saveBackdropWords(const art::Picture& backdrop, const QString& language, co
             return false;
         }
         // The whole backdrop in the language, for looking at and for the tests.
-        if (!savePicture(stacked, scaledName(out, QStringLiteral("backdrop_words_") + language, scale)) ||
-            !save(translated, scaledName(out, QStringLiteral("backdrop_") + language, scale) + QStringLiteral(".png")))
+        if (!savePicture(stacked, scaledName(out, QStringLiteral("backdrop_words_") + language, scale))
+            || !save(translated,
+                     scaledName(out, QStringLiteral("backdrop_") + language, scale) + QStringLiteral(".png")))
             return false;
     }
     return true;
@@ -172,8 +173,8 @@ int main(int argc, char** argv)
         const qsizetype equals = args.at(i).indexOf(u'=');
         const auto backdrop = std::find_if(pictures.begin(), pictures.end(),
                                            [](const art::Picture& p) { return p.name == QLatin1String("backdrop"); });
-        if (equals <= 0 || backdrop == pictures.end() ||
-            !saveBackdropWords(*backdrop, args.at(i).left(equals), args.at(i).mid(equals + 1), out))
+        if (equals <= 0 || backdrop == pictures.end()
+            || !saveBackdropWords(*backdrop, args.at(i).left(equals), args.at(i).mid(equals + 1), out))
             return 1;
     }
     for (int size : kThemeIconSizes) {
