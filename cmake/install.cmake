@@ -18,6 +18,7 @@ else()
 endif()
 set(zorbatrix_program_dir ${CMAKE_INSTALL_LIBEXECDIR}/zorbatrix)
 set(zorbatrix_sounds_dir ${CMAKE_INSTALL_DATADIR}/games/zorbatrix/sounds)
+set(zorbatrix_translations_dir ${CMAKE_INSTALL_DATADIR}/games/zorbatrix/translations)
 set(zorbatrix_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/zorbatrix)
 get_directory_property(zorbatrix_theme_icon_sizes DIRECTORY assets/pictures DEFINITION zorbatrix_theme_icon_sizes)
 set(zorbatrix_icon_dirs hicolor/scalable/apps)
@@ -27,6 +28,7 @@ endforeach()
 list(TRANSFORM zorbatrix_icon_dirs PREPEND ${CMAKE_INSTALL_DATADIR}/icons/)
 # Every folder a file goes to: the uninstall removes those the install made.
 set(zorbatrix_install_dirs ${zorbatrix_launcher_dir} ${zorbatrix_program_dir} ${zorbatrix_sounds_dir}
+    ${zorbatrix_translations_dir}
     ${zorbatrix_doc_dir} ${CMAKE_INSTALL_MANDIR}/man6 ${CMAKE_INSTALL_DATADIR}/applications
     ${CMAKE_INSTALL_DATADIR}/metainfo ${zorbatrix_icon_dirs})
 
@@ -52,7 +54,7 @@ endforeach()
 # The launcher carries its own copy of the game-folder functions run.sh uses.
 file(READ ${PROJECT_SOURCE_DIR}/scripts/game_folder.sh ZORBATRIX_GAME_FOLDER_FUNCTIONS)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/game_folder.sh)
-foreach(dir launcher program sounds)
+foreach(dir launcher program sounds translations)
   cmake_path(ABSOLUTE_PATH zorbatrix_${dir}_dir BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
              OUTPUT_VARIABLE zorbatrix_full_${dir}_dir)
 endforeach()
@@ -61,16 +63,39 @@ cmake_path(RELATIVE_PATH zorbatrix_full_program_dir BASE_DIRECTORY ${zorbatrix_f
 cmake_path(RELATIVE_PATH zorbatrix_full_sounds_dir BASE_DIRECTORY ${zorbatrix_full_launcher_dir}
            OUTPUT_VARIABLE ZORBATRIX_SOUNDS_FROM_BINDIR)
 set(ZORBATRIX_PROGRAM_FROM_BINDIR ${zorbatrix_program_from_launcher}/zorbatrix)
+# The program finds the translations relative to itself, wherever the prefix.
+cmake_path(RELATIVE_PATH zorbatrix_full_translations_dir BASE_DIRECTORY ${zorbatrix_full_program_dir}
+           OUTPUT_VARIABLE zorbatrix_translations_from_program)
+target_compile_definitions(zorbatrix_shell PRIVATE
+                           ZORBATRIX_TRANSLATIONS_FROM_PROGRAM="${zorbatrix_translations_from_program}")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/zorbatrix.in ${PROJECT_BINARY_DIR}/packaging/zorbatrix @ONLY)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/zorbatrix DESTINATION ${zorbatrix_launcher_dir})
 
 install(DIRECTORY ${PROJECT_BINARY_DIR}/sounds/ DESTINATION ${zorbatrix_sounds_dir}
         FILES_MATCHING PATTERN "*.wav")
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The release it describes is the project's VERSION.
+install(FILES ${zorbatrix_qm_files} DESTINATION ${zorbatrix_translations_dir})
+# The menu entry and the AppStream metadata get their texts in every language
+# from the translations (packaging/desktop_texts.cpp). The release the
+# metadata describes is the project's VERSION.
+add_executable(desktop_texts packaging/desktop_texts.cpp)
+target_link_libraries(desktop_texts PRIVATE Qt6::Core)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in
-               ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml @ONLY)
+               ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in @ONLY)
+set(zorbatrix_desktop_files)
+foreach(template ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.desktop.in
+                 ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in)
+  cmake_path(GET template FILENAME file)
+  string(REGEX REPLACE "\\.in$" "" file "${file}")
+  set(output ${PROJECT_BINARY_DIR}/packaging/${file})
+  add_custom_command(OUTPUT ${output}
+    COMMAND desktop_texts ${template} ${output} ${zorbatrix_qm_by_language}
+    DEPENDS desktop_texts ${template} ${zorbatrix_qm_files} zorbatrix_translations
+    VERBATIM)
+  list(APPEND zorbatrix_desktop_files ${output})
+endforeach()
+add_custom_target(zorbatrix_desktop_files ALL DEPENDS ${zorbatrix_desktop_files})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/pictures/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

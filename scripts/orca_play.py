@@ -6,9 +6,11 @@ Reads the field the way UI automation does, through the accessibility bus
 some 130 balls takes seconds, so between reads the script keeps its own copy
 of the field, moved the way the game moves it, and checks that copy against
 what Orca says (the ball the cursor lands on, the size of each selection).
-Any disagreement sends it back to the bus for a fresh read.
-Usage: orca_play.py ORCA_DEBUG_LOG NAME
+Any disagreement sends it back to the bus for a fresh read. What the game
+says is matched in the language it speaks (spoken_texts.py).
+Usage: orca_play.py ORCA_DEBUG_LOG NAME [LANGUAGE]
 """
+import os
 import re
 import subprocess
 import sys
@@ -17,9 +19,35 @@ from collections import deque
 
 import pyatspi
 
+from spoken_texts import Spoken
+
 LOG, NAME = sys.argv[1], sys.argv[2]
-BALL = re.compile(r"^(red ball|green ball|blue ball|yellow ball|purple ball|bomb), column (\d+), row (\d+)$")
+SAID = Spoken(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations"),
+              sys.argv[3] if len(sys.argv) > 3 else "en")
+# Each kind of ball by the English of its name.
+BALLS = {kind: f"{kind}, column %1, row %2"
+         for kind in ("red ball", "green ball", "blue ball", "yellow ball", "purple ball", "bomb")}
+ANY_BALL = "|".join(SAID.pattern(name) for name in BALLS.values())
+BOMB_AT = "Bomb at column %1, row %2."
+BLASTS = ("Bomb blast removed %n balls, %1 points. Score %2.", "Bomb blast removed %n balls. Score %1.")
+SELECTED = "%n balls selected, worth %1."
+LONE = "A lone ball, nothing selected."
+REMOVED = "Removed %n balls for %1 points. Score %2."
+GAME_OVER = "Game over! Score %1."
 MOVES = ("Left", "Right", "Up", "Down", "Home", "End")
+
+
+def any_of(*sentences):
+    return "|".join(SAID.pattern(s) for s in sentences)
+
+
+def ball_named(name):
+    """(kind, column, row) of a ball's name, or None."""
+    for kind, english in BALLS.items():
+        place = SAID.values(english, name)
+        if place and re.fullmatch(SAID.pattern(english), name):
+            return kind, place["1"], place["2"]
+    return None
 
 
 def spoken():
@@ -68,7 +96,7 @@ def read_field(app, with_ids=False):
             if child is None:
                 continue
             name = child.name or ""
-            match = BALL.match(name)
+            match = ball_named(name)
             if not match:
                 if child.childCount and not name:
                     pending.append(child)
@@ -76,11 +104,11 @@ def read_field(app, with_ids=False):
             state = child.getState()
             if not state.contains(pyatspi.STATE_SHOWING):
                 continue
-            place = (int(match.group(2)), int(match.group(3)))
+            place = (match[1], match[2])
             if with_ids:
                 ident = control_name(child)
                 assert ident.startswith("pcred("), f"the ball at {place} has no control name as id: {ident!r}"
-            balls[place] = match.group(1)
+            balls[place] = match[0]
             if state.contains(pyatspi.STATE_FOCUSED):
                 focused = place
     return balls, focused
@@ -185,14 +213,15 @@ class Bomb:
 
     @staticmethod
     def blast(timeout):
-        line = wait_for(r"Bomb at column", 0, timeout)
+        line = wait_for(SAID.pattern(BOMB_AT), 0, timeout)
         if not line:
             return False
-        column, row = map(int, re.search(r"Bomb at column (\d+), row (\d+)", line).groups())
+        place = SAID.values(BOMB_AT, line)
+        column, row = place["1"], place["2"]
         # From anywhere: down to the bottom row, which has no gaps on an
         # untouched board, to its start, along it, then up the bomb's column.
         keys(*(["Down"] * 11 + ["Home"] + ["Right"] * (column - 1) + ["Up"] * (12 - row) + ["space"]), delay=8)
-        return wait_for(r"Bomb blast", 0, 10) is not None
+        return wait_for(any_of(*BLASTS), 0, 10) is not None
 
 
 def ready_field(app):
@@ -200,13 +229,13 @@ def ready_field(app):
     if cursor is None and balls:
         mark = len(spoken())
         keys("Down")
-        wait_for(r"ball, column", mark, 5)
+        wait_for(ANY_BALL, mark, 5)
         balls, cursor = read_field(app)
     return Field(balls, cursor)
 
 
 def over():
-    return any("Game over!" in line for line in spoken())
+    return any(re.search(SAID.pattern(GAME_OVER), line) for line in spoken())
 
 
 def main():
@@ -221,7 +250,7 @@ def main():
     while not over() and moves < 150:
         goal = field.target() if field.cursor else None
         if goal is None:
-            if wait_for(r"Game over!", 0, 5):
+            if wait_for(SAID.pattern(GAME_OVER), 0, 5):
                 break
             field, reads = ready_field(app), reads + 1
             continue
@@ -231,37 +260,37 @@ def main():
         if steps:
             keys(*steps)
             # Orca names the ball the cursor lands on: it must be the one meant.
-            if not wait_for(rf"\b{colour}, column {goal[0]}, row {goal[1]}\b", mark, 10):
+            if not wait_for(SAID.pattern(BALLS[colour], {"1": str(goal[0]), "2": str(goal[1])}) + r"(?!\d)", mark, 10):
                 field, reads = ready_field(app), reads + 1
                 continue
         field.cursor = goal
         members = field.group(goal)
         mark = len(spoken())
         keys("space")
-        line = wait_for(r"selected, worth|lone ball", mark, 10)
-        if not line or f" {len(members)} balls selected" not in f" {line}":
+        line = wait_for(any_of(SELECTED, LONE), mark, 10)
+        if not line or (SAID.values(SELECTED, line) or {}).get("n") != len(members):
             field, reads = ready_field(app), reads + 1
             continue
         mark = len(spoken())
         keys("space")
-        line = wait_for(r"Removed|lone ball|Bomb blast", mark, 10)
+        line = wait_for(any_of(REMOVED, LONE, *BLASTS), mark, 10)
         moves += 1
-        if not line or f"Removed {len(members)} balls" not in line:
+        if not line or (SAID.values(REMOVED, line) or {}).get("n") != len(members):
             field, reads = ready_field(app), reads + 1
             continue
         field.remove(members)
-        if any("Bomb at column" in s for s in spoken()[mark:]):
+        if any(re.search(SAID.pattern(BOMB_AT), s) for s in spoken()[mark:]):
             # A later bomb stands in for a ball for a moment: read afresh once it is gone.
             time.sleep(3)
             field, reads = ready_field(app), reads + 1
     print(f"orca_play: {moves} removals, the field read {reads} times after the deal", file=sys.stderr)
-    if not wait_for(r"Game over!", 0, 30):
+    if not wait_for(SAID.pattern(GAME_OVER), 0, 30):
         raise SystemExit("orca_play: no game over")
     mark = len(spoken())
     time.sleep(0.5)
     subprocess.run(["xdotool", "type", "--delay", "40", NAME], check=True)
     keys("Return")
-    if not wait_for(r"Recorded " + NAME, mark, 15):
+    if not wait_for(SAID.pattern("Recorded %1, rank %2, %3 points.", {"1": NAME}), mark, 15):
         raise SystemExit("orca_play: the name was not recorded")
 
 

@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Plays a short game by keys with the Orca screen reader listening, on a
 # virtual display with its own D-Bus session and accessibility bus, and
-# checks what Orca said. Usage: scripts/orca_test.sh [game binary]
-# Keeps Orca's log in build/orca-speech.log.
+# checks what Orca said.
+#   scripts/orca_test.sh [language] [game binary]
+# The language (en, the default, or one of translations/) is the desktop's:
+# the game and Orca speak it, and the sentences checked are the game's in it,
+# read from its .ts file. Keeps Orca's log in build/orca-speech.log (for
+# another language build/orca-speech-<language>.log).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-game="${1:-$here/build/src/shell/zorbatrix}"
-log="$here/build/orca-speech.log"
+language="${1:-en}"
+game="${2:-$here/build/src/shell/zorbatrix}"
+suffix=""
+if [ "$language" != en ]; then
+  suffix="-$language"
+  [ -f "$here/translations/zorbatrix_$language.ts" ] || { echo "orca_test: the game has no language $language"; exit 1; }
+  # A German desktop: de_DE.UTF-8 (scripts/setup.sh makes the locale).
+  export LANG="${language}_${language^^}.UTF-8" LANGUAGE="$language"
+  unset LC_ALL LC_MESSAGES
+fi
+log="$here/build/orca-speech$suffix.log"
 
 if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
   for tool in Xvfb dbus-run-session orca xdotool pulseaudio; do
@@ -19,7 +32,7 @@ if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
   status=0
   # timeout runs it all in a process group of its own: whatever is left of
   # it afterwards (a service the session bus started) ends with it.
-  timeout --kill-after=10 "$limit" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$game" &
+  timeout --kill-after=10 "$limit" dbus-run-session -- bash "${BASH_SOURCE[0]}" "$language" "$game" &
   group=$!
   wait $group || status=$?
   kill -- -$group 2>/dev/null || true
@@ -105,7 +118,7 @@ done
 orca_speaks || { echo "orca_test: Orca never spoke"; exit 1; }
 
 mkdir -p "$work/game"
-(cd "$work/game" && exec "$game") >"$here/build/orca-game.log" 2>&1 &
+(cd "$work/game" && exec "$game") >"$here/build/orca-game$suffix.log" 2>&1 &
 pids+=($!)
 window=""
 for _ in $(seq 100); do
@@ -119,30 +132,43 @@ sleep 2
 
 said() { grep -a "SPEECH OUTPUT" "$log" 2>/dev/null || true; }
 keys() { xdotool key --delay 15 "$@"; }
-wait_for() {  # pattern, seconds
-  for _ in $(seq $(($2 * 10))); do said | grep -qE "$1" && return 0; sleep 0.1; done
-  return 1
+# Whether Orca said one of the game's English sentences, in the language;
+# %1, %2, ... are numbers, or the values given after the sentence.
+says() {  # sentence [value...]
+  said > "$work/said"
+  /usr/bin/python3 "$here/scripts/spoken_texts.py" "$here/translations" "$language" "$work/said" "$@" >/dev/null
 }
 
 keys F2
-wait_for "New game" 10 || true
-timeout 240 /usr/bin/python3 "$here/scripts/orca_play.py" "$log" Orca || echo "orca_test: the scripted game did not finish"
+for _ in $(seq 20); do says "New game. Score 0." && break; sleep 0.5; done
+timeout 240 /usr/bin/python3 "$here/scripts/orca_play.py" "$log" Orca "$language" ||
+  echo "orca_test: the scripted game did not finish"
 sleep 1
 
 status=0
-check() {  # what, pattern
-  if said | grep -qE "$2"; then echo "ok: $1"; else echo "MISSING: $1 ($2)"; status=1; fi
+check() {  # what, then one or more sentences, each with its values after a "--"
+  local what="$1" found=0
+  shift
+  while [ $# -gt 0 ]; do
+    local sentence=("$1")
+    shift
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do sentence+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    says "${sentence[@]}" && found=1
+  done
+  if [ $found = 1 ]; then echo "ok: $what"; else echo "MISSING: $what"; status=1; fi
 }
-check "a ball with its colour and place" "(red|green|blue|yellow|purple) ball, column [0-9]+, row [0-9]+"
-check "the selection's worth" "[0-9]+ balls selected, worth [0-9]+"
-check "the score after a removal" "Removed [0-9]+ balls for [0-9]+ points. Score [0-9]+"
-check "the bomb" "Bomb at column [0-9]+, row [0-9]+"
-check "the blast" "Bomb blast removed [0-9]+ balls?"
-check "game over" "Game over! Score [0-9]+"
-check "the name prompt" "please enter your name"
-check "the recorded score" "Recorded Orca, rank 1"
+check "a ball with its colour and place" "red ball, column %1, row %2" -- "green ball, column %1, row %2" -- \
+  "blue ball, column %1, row %2" -- "yellow ball, column %1, row %2" -- "purple ball, column %1, row %2"
+check "the selection's worth" "%n balls selected, worth %1."
+check "the score after a removal" "Removed %n balls for %1 points. Score %2."
+check "the bomb" "Bomb at column %1, row %2."
+check "the blast" "Bomb blast removed %n balls, %1 points. Score %2." -- "Bomb blast removed %n balls. Score %1."
+check "game over" "Game over! Score %1."
+check "the name prompt" "A high score: please enter your name and press Enter."
+check "the recorded score" "Recorded %1, rank %2, %3 points." Orca 1
 # What Orca said, less its echo of each key.
 said | sed "s/^.*SPEECH OUTPUT: '//; s/'{.*//; s/' {.*//" \
-  | grep -avE '^(space|Down|Up|Left|Right|Home|End|Return|F2|[A-Za-z0-9]) ?$' > "$here/build/orca-speech.txt" || true
-echo "orca_test: $(wc -l < "$here/build/orca-speech.txt") lines spoken, in build/orca-speech.txt"
+  | grep -avE '^(space|Down|Up|Left|Right|Home|End|Return|F2|[A-Za-z0-9]) ?$' > "$here/build/orca-speech$suffix.txt" || true
+echo "orca_test: $(wc -l < "$here/build/orca-speech$suffix.txt") lines spoken, in build/orca-speech$suffix.txt"
 exit $status

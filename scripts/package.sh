@@ -45,6 +45,12 @@ deb="$(ls -1 "$build"/zorbatrix_*.deb)"
 contents="$(dpkg-deb -c "$deb")"
 grep -q ' ./usr/libexec/zorbatrix/zorbatrix-sound\.so$' <<<"$contents" ||
   { echo "package.sh: $deb lacks the sound module beside the program" >&2; exit 1; }
+# Every language the sources carry is in the package.
+for ts in "$here"/translations/zorbatrix_*.ts; do
+  qm="$(basename "$ts" .ts).qm"
+  grep -q " ./usr/share/games/zorbatrix/translations/$qm\$" <<<"$contents" ||
+    { echo "package.sh: $deb lacks the translation $qm" >&2; exit 1; }
+done
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2\.0-0' ||
   { echo "package.sh: $deb does not depend on the sound libraries" >&2; exit 1; }
 echo "$deb"

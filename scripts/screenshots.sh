@@ -2,10 +2,12 @@
 # Takes the README's screenshots on a virtual X display and writes them to
 # docs/screenshots/ (or the folder given). Run it again whenever the look of
 # the game changes. QT_SCALE_FACTOR=2 scripts/screenshots.sh /tmp/shots takes
-# them as a high-density screen shows the game.
+# them as a high-density screen shows the game. A language as the second
+# argument takes them in it: scripts/screenshots.sh /tmp/shots-de de.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "${1:-$here/docs/screenshots}")"
+if [ -n "${2:-}" ]; then export LANGUAGE="$2"; fi
 
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh"

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-private-dev libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n  # lupdate and lrelease; Qt's own texts in the player's language
   libsdl2-dev
   fonts-liberation2 fonts-lato
   dpkg-dev file  # scripts/package.sh
@@ -44,8 +45,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The score tests run under tr_TR.UTF-8 as well as C.
-if [ "${1:-}" != "--game-only" ] && ! locale -a 2>/dev/null | grep -qx 'tr_TR.utf8'; then
-  echo "Generating the tr_TR.UTF-8 locale"
-  $sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
+# The score tests run under tr_TR.UTF-8 as well as C; the Orca test once
+# under a German desktop, and bench/startup.sh under it and an English one.
+if [ "${1:-}" != "--game-only" ]; then
+  for locale_name in tr_TR de_DE en_US; do
+    if ! locale -a 2>/dev/null | grep -qx "$locale_name.utf8"; then
+      echo "Generating the $locale_name.UTF-8 locale"
+      $sudo localedef -i "$locale_name" -f UTF-8 "$locale_name.UTF-8"
+    fi
+  done
 fi

@@ -6,14 +6,18 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QStyle>
 #include <QTest>
 
 #include "common/choices.hpp"
+#include "game/captions.hpp"
 #include "shell/about_window.hpp"
 #include "shell/controls.hpp"
+#include "shell/fonts.hpp"
 #include "shell/main_window.hpp"
+#include "shell/translations.hpp"
 
 using zorbatrix::Label;
 using zorbatrix::MainWindow;
@@ -77,27 +81,54 @@ QString misfit(const Label* label, const QString& text) {
       .arg(seen.bottom());
 }
 
+// How far the label narrows its font to fit the text: 100 not at all, down
+// to 50 percent.
+int squeeze(const Label* label, const QString& text) {
+  int percent = 100;
+  for (const QString& line : text.split('\n')) {
+    const int stretch = zorbatrix::fitted(label->font(), line, label->text_area().width()).stretch();
+    if (stretch > 0) percent = std::min(percent, stretch);
+  }
+  return percent;
+}
+
+// Every label's caption in both windows, by window and control name.
+QMap<QString, QString> captions_of(MainWindow& window) {
+  QMap<QString, QString> captions;
+  for (const Label* label : window.findChildren<Label*>()) captions["Form1 " + label->objectName()] = label->text();
+  for (const Label* label : window.about_window()->findChildren<Label*>())
+    captions["Form2 " + label->objectName()] = label->text();
+  return captions;
+}
+
 }  // namespace
 
 class CaptionFitTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() {
-    window_ = std::make_unique<MainWindow>([](const std::string&) {});
-    window_->Menu_Click(2);      // the About window's labels are measured too
-    window_->Menu_MouseMove(0);  // and the commands in the open menu
+    // ZORBATRIX_TEST_LANGUAGE names the language measured; English without it.
+    const QString language = qEnvironmentVariable("ZORBATRIX_TEST_LANGUAGE");
+    open_window();
+    english_ = captions_of(*window_);
+    QCOMPARE(zorbatrix::translations::use({language}, {ZORBATRIX_QM_FOLDER}), language);
+    open_window();
   }
   void cleanupTestCase() { window_.reset(); }
 
   void every_text_fits_its_label_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");  // empty: the label's own caption
-    auto row = [](const char* window, const char* label, const QString& text = {}, const char* what = "") {
-      QTest::addRow("%s %s%s%s", window, label, *what ? ": " : "", what) << window << label << text;
+    QTest::addColumn<QString>("text");     // empty: the label's own caption
+    QTest::addColumn<QString>("english");  // the text in English; empty: the label's own English caption
+    auto row = [](const char* window, const char* label, const QString& text = {}, const char* what = "",
+                  const QString& english = {}) {
+      QTest::addRow("%s %s%s%s", window, label, *what ? ": " : "", what)
+          << window << label << text << (english.isEmpty() ? text : english);
     };
     // Group values reach 132 x 131; a game's score at most that and the bonus.
-    row("Form1", "lblcur", "TOTAL CLEANUP BONUS +100", "bonus");
+    const zorbatrix::Phrase bonus = zorbatrix::pending_phrase(0, true);
+    row("Form1", "lblcur", zorbatrix::translations::text(bonus), "bonus", QString::fromStdString(english(bonus)));
     row("Form1", "lblcur", "17292", "whole board");
     row("Form1", "lblscore", "17392", "highest score");
     // The table's columns: names of 15 letters, the empty rows, and the
@@ -121,6 +152,7 @@ class CaptionFitTest : public QObject {
     QFETCH(QString, window);
     QFETCH(QString, label);
     QFETCH(QString, text);
+    QFETCH(QString, english);
     QWidget* home = window == "Form1" ? static_cast<QWidget*>(window_.get()) : window_->about_window();
     QVERIFY(home);
     auto* item = home->findChild<Label*>(label);
@@ -129,6 +161,15 @@ class CaptionFitTest : public QObject {
     QVERIFY(!text.isEmpty());
     const QString fault = misfit(item, text);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // A label narrows its letters where a text is long; a translation must
+    // not read more squeezed than the game's English.
+    if (english.isEmpty()) english = english_.value(window + ' ' + label);
+    QVERIFY2(squeeze(item, text) >= squeeze(item, english),
+             qPrintable(QString("\"%1\" is narrowed to %2%, the English \"%3\" to %4%")
+                            .arg(text)
+                            .arg(squeeze(item, text))
+                            .arg(english)
+                            .arg(squeeze(item, english))));
   }
 
   // The name field scrolls rather than clips, but a whole name should show.
@@ -141,7 +182,14 @@ class CaptionFitTest : public QObject {
   }
 
  private:
+  void open_window() {
+    window_ = std::make_unique<MainWindow>([](const std::string&) {});
+    window_->Menu_Click(2);      // the About window's labels are measured too
+    window_->Menu_MouseMove(0);  // and the commands in the open menu
+  }
+
   std::unique_ptr<MainWindow> window_;
+  QMap<QString, QString> english_;
 };
 
 QTEST_MAIN(CaptionFitTest)

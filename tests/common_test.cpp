@@ -10,6 +10,7 @@
 
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
+#include "common/phrase.hpp"
 #include "common/pixel_file.hpp"
 #include "common/posix_read.hpp"
 #include "common/random.hpp"
@@ -57,6 +58,21 @@ TEST(NumberFormat, RoundsHalfToEven) {
   const std::array<std::pair<double, long long>, 8> cases{
       {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {521.83, 522}, {44.9, 45}, {3.49, 3}, {-1.5, -2}}};
   for (auto [x, rounded] : cases) EXPECT_EQ(round_half_even(x), rounded) << x;
+}
+
+TEST(Phrase, FillsInEachValueOnceAndTheCountWithItsEnglishForOne) {
+  struct Case {
+    Phrase phrase;
+    const char* english;
+  };
+  const Case cases[] = {
+      {{MARKED_TEXT("t", "Recorded %1, rank %2."), {"%2 100%", "3"}}, "Recorded %2 100%, rank 3."},
+      {{MARKED_TEXT("t", "%2 before %1"), {"a", "b"}}, "b before a"},
+      {{MARKED_TEXT("t", "%3 is not given, nor %n"), {"a"}}, "%3 is not given, nor %n"},
+      {{MARKED_COUNT("t", "%n balls, %1 points."), {"7"}, 4, "%n ball, %1 points."}, "4 balls, 7 points."},
+      {{MARKED_COUNT("t", "%n balls, %1 points."), {"7"}, 1, "%n ball, %1 points."}, "1 ball, 7 points."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(english(c.phrase), c.english) << c.phrase.marked.text;
 }
 
 TEST(SharedRandom, EveryStartGivesTheSameSequenceInTheUnitInterval) {

@@ -73,9 +73,16 @@ class CursorRingTest : public QObject {
     return window.field()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 
+  // "red ball, column 3, row 5"
   static std::string cell_name(MainWindow& window, int index) {
     const zorbatrix::Board& board = window.game().board();
-    return zorbatrix::place_name(zorbatrix::place_of(board, board.pcred[index]));
+    return zorbatrix::english(
+        zorbatrix::ball_at(board.pcred[index].Picture, zorbatrix::place_of(board, board.pcred[index])));
+  }
+  // "red ball"
+  static std::string kind_name(MainWindow& window, int index) {
+    const std::string cell = cell_name(window, index);
+    return cell.substr(0, cell.find(','));
   }
 
  private slots:
@@ -102,7 +109,7 @@ class CursorRingTest : public QObject {
     for (int index = 1; index <= balls; ++index) {
       QVERIFY(walk_to(window, index));
       const int count = changed_at_contrast(untouched, field_image(window), window.ball_sprite(index)->geometry());
-      note(zorbatrix::ball_name(window.game().board().pcred[index].Picture), count, index);
+      note(kind_name(window, index), count, index);
     }
 
     // The bomb on every place, the cursor coming from a neighbour.

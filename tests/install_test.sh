@@ -54,6 +54,25 @@ status=$?
 cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "the game folder holds $cues cues, not 9"
 
+# The translations are installed, and the installed game finds them there:
+# under a German desktop it has the German one open (mapped) a moment after
+# it starts.
+for ts in "$(dirname "$0")"/../translations/zorbatrix_*.ts; do
+  qm="$share/games/zorbatrix/translations/$(basename "$ts" .ts).qm"
+  [ -s "$qm" ] || fail "no translation $qm"
+done
+env -i PATH="$PATH" HOME="$home" LANGUAGE=de QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbatrix" >/dev/null 2>&1 &
+game=$!
+mapped=""
+for _ in $(seq 50); do
+  mapped="$(grep -o 'share/games/zorbatrix/translations/zorbatrix_de\.qm' "/proc/$game/maps" 2>/dev/null | head -n 1)"
+  [ -n "$mapped" ] && break
+  sleep 0.1
+done
+kill "$game" 2>/dev/null
+wait "$game" 2>/dev/null
+[ -n "$mapped" ] || fail "the installed game under LANGUAGE=de did not load its German translation"
+
 # The installed sounds are not the player's: deleting the game folder to
 # start afresh loses none of them, the next start brings them back.
 installed="$(find "$share/games/zorbatrix/sounds" -name '*.wav' | wc -l)"

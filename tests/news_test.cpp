@@ -15,6 +15,13 @@ namespace {
 using testing::dealt_index;
 using Said = std::vector<std::string>;
 
+// The sentences as the game says them in English.
+Said english(const std::vector<Phrase>& phrases) {
+  Said said;
+  for (const Phrase& p : phrases) said.push_back(zorbatrix::english(p));
+  return said;
+}
+
 constexpr double kPlace = 0.0;   // a tick's draw that places a bomb
 constexpr double kQuiet = 0.5;   // a tick's draw that does not
 constexpr double kBall65 = 0.5;  // the bomb's draw: ball 65, column 6, row 8 of a full field
@@ -52,11 +59,11 @@ struct Scene {
     testing::set_board(GameSetup::board(game), rows);
     game.realign();
   }
-  Said click(int c, int r) { return news_of(game.pcred_Click(dealt_index(c, r))); }
+  Said click(int c, int r) { return english(news_of(game.pcred_Click(dealt_index(c, r)))); }
   Said tick() {
     const TickOutcome tick = game.Timer1_Timer();
     const FieldPlace place = tick.seen ? place_of(game.board(), game.board().pcred[tick.ball]) : FieldPlace{};
-    return news_of(tick, place);
+    return english(news_of(tick, place));
   }
   void table(const std::vector<std::pair<long long, std::string>>& entries) {
     for (const auto& [score, name] : entries) GameSetup::List1(game).add_entry(score, name);
@@ -66,7 +73,7 @@ struct Scene {
     GameSetup::lblscore(game) = score;
     board({"RG"});
   }
-  Said ok(const std::string& name) { return news_of(game.Command2_Click(name)); }
+  Said ok(const std::string& name) { return english(news_of(game.Command2_Click(name))); }
 };
 
 const std::vector<std::string> kFullField(12, "RGBYPRGBYPR");
@@ -163,7 +170,7 @@ const Case kCases[] = {
        return s.tick();
      },
      {}},
-    {"a deal", [](Scene& s) { return news_of(s.game.reset_field()); }, {"New game. Score 0."}},
+    {"a deal", [](Scene& s) { return english(news_of(s.game.reset_field())); }, {"New game. Score 0."}},
     {"OK without the name entry only deals",
      [](Scene& s) {
        s.game.reset_field();

@@ -6,10 +6,12 @@
 // when the game's look does.
 //
 // Usage: zorbatrix-screenshots <output folder>   (in an empty working folder)
+// in the desktop's language, as the game takes it (LANGUAGE=de for German).
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "shell/controls.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
+#include "shell/translations.hpp"
 
 using namespace zorbatrix;
 
@@ -118,6 +121,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
+  translations::use(QLocale::system().uiLanguages(), {ZORBATRIX_QM_FOLDER});
   Links links;
   MainWindow window([](const std::string&) {}, &links);
   window.findChild<QTimer*>("Timer1")->installEventFilter(new NoTicks(&window));

@@ -3,6 +3,7 @@
 
 #include "paint_kit.hpp"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QRandomGenerator>
@@ -83,7 +84,11 @@ void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QStrin
     p.fillPath(stripShape, gloss);
     p.restore();
 
-    const QFont font = makeFont("Lato", headingPixelSize, QFont::Black, false, 1.5);
+    // A heading longer in another language than in English is set smaller
+    // rather than let run over the strip's ends.
+    QFont font = makeFont("Lato", headingPixelSize, QFont::Black, false, 1.5);
+    while (headingPixelSize > 8 && centredText(heading, font, 0, 0).boundingRect().width() > strip.width() - 8)
+        font = makeFont("Lato", --headingPixelSize, QFont::Black, false, 1.5);
     const qreal baseline = strip.center().y() + headingPixelSize * 0.36;
     const QPainterPath text = centredText(heading, font, strip.center().x(), baseline);
     p.fillPath(text.translated(0, 1), QColor(90, 20, 0, 200));
@@ -223,7 +228,7 @@ void drawEmblem(QPainter& p, const QRectF& area)
     p.drawPath(name);
 
     const QFont tagFont = makeFont("Lato", 11, QFont::Bold, true, 1.0);
-    p.fillPath(centredText(QStringLiteral("clear the board!"), tagFont, cx, nb.bottom() + 17),
+    p.fillPath(centredText(QCoreApplication::translate("Backdrop", "clear the board!"), tagFont, cx, nb.bottom() + 17),
                QColor(200, 215, 255, 220));
 }
 
@@ -236,8 +241,8 @@ void drawBackdrop(QPainter& p)
     drawBevelFrame(p, kFieldArea, kFieldFrameWidth);
     p.fillRect(kFieldArea, QColor(232, 238, 248)); // covered by the field itself
 
-    drawPanel(p, kScoreBox, kScoreHeadingBottom, QStringLiteral("SCORE"), 12);
-    drawPanel(p, kHighScoreBox, kHighScoreHeadingBottom, QStringLiteral("HIGHSCORES"), 14);
+    drawPanel(p, kScoreBox, kScoreHeadingBottom, QCoreApplication::translate("Backdrop", "SCORE"), 12);
+    drawPanel(p, kHighScoreBox, kHighScoreHeadingBottom, QCoreApplication::translate("Backdrop", "HIGHSCORES"), 14);
     drawEmblem(p, kEmblemArea);
 }
 

@@ -3,18 +3,25 @@
 // Every picture is painted in logical (1x) coordinates; the 2x pass only
 // scales the painter, so the high-density files are real renders, not upscales.
 // The desktop's icon theme gets its own tree, hicolor/<size>/apps/zorbatrix.*
+// For each translation given, the backdrop is drawn again in that language
+// and its words are cut out into backdrop_words_<language> (common/backdrop_words.hpp);
+// backdrop_<language>.png shows the whole of it.
 //
-// Usage: draw_pictures <output folder>   (run with QT_QPA_PLATFORM=offscreen)
+// Usage: draw_pictures <output folder> [<language>=<file.qm> ...]
+//        (run with QT_QPA_PLATFORM=offscreen)
 
 #include "paint_kit.hpp"
 
+#include "common/backdrop_words.hpp"
 #include "common/pixel_file.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -81,29 +88,94 @@ bool savePixels(const QImage& image, const QString& file)
     return out.write(bytes) == bytes.size();
 }
 
+bool savePicture(const QImage& image, const QString& base)
+{
+    if (!save(image, base + QStringLiteral(".png")))
+        return false;
+    if (!savePixels(image, base + QStringLiteral(".pixels"))) {
+        std::fprintf(stderr, "draw_pictures: cannot write %s.pixels\n", qPrintable(base));
+        return false;
+    }
+    return true;
+}
+
+QString scaledName(const QDir& out, const QString& name, int scale)
+{
+    return out.filePath(name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)));
+}
+
+// The backdrop drawn in a language, its words stacked into one picture. A
+// word that reaches outside its place would leave a piece of it on the
+// English backdrop underneath, so the two must differ nowhere else.
+bool saveBackdropWords(const art::Picture& backdrop, const QString& language, const QString& translation,
+                       const QDir& out)
+{
+    namespace words = zorbatrix::backdrop_words;
+    QTranslator translator;
+    if (!translator.load(translation)) {
+        std::fprintf(stderr, "draw_pictures: cannot load the translation %s\n", qPrintable(translation));
+        return false;
+    }
+    for (int scale : {1, 2}) {
+        const QImage english = render(backdrop, scale);
+        QCoreApplication::installTranslator(&translator);
+        const QImage translated = render(backdrop, scale);
+        QCoreApplication::removeTranslator(&translator);
+
+        QImage outside = translated.copy();
+        QImage englishOutside = english.copy();
+        QImage stacked(QSize(words::kStackedWidth, words::kStackedHeight) * scale, translated.format());
+        stacked.fill(Qt::black);
+        QPainter p(&stacked);
+        for (std::size_t i = 0; i < words::kAreas.size(); ++i) {
+            const words::Area& a = words::kAreas[i];
+            const QRect area(a.x * scale, a.y * scale, a.width * scale, a.height * scale);
+            p.drawImage(QPoint(0, words::stacked_top(i) * scale), translated, area);
+            for (QImage* image : {&outside, &englishOutside}) {
+                QPainter blank(image);
+                blank.fillRect(area, Qt::black);
+            }
+        }
+        p.end();
+        if (outside != englishOutside) {
+            std::fprintf(stderr, "draw_pictures: the %s backdrop's words reach outside their places\n",
+                         qPrintable(language));
+            return false;
+        }
+        // The whole backdrop in the language, for looking at and for the tests.
+        if (!savePicture(stacked, scaledName(out, QStringLiteral("backdrop_words_") + language, scale))
+            || !save(translated,
+                     scaledName(out, QStringLiteral("backdrop_") + language, scale) + QStringLiteral(".png")))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: draw_pictures <output folder>\n");
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: draw_pictures <output folder> [<language>=<file.qm> ...]\n");
         return 2;
     }
     const QDir out(args.at(1));
-    for (const art::Picture& picture : allPictures()) {
+    const std::vector<art::Picture> pictures = allPictures();
+    for (const art::Picture& picture : pictures) {
         for (int scale : {1, 2}) {
-            const QString base =
-                out.filePath(picture.name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)));
-            const QImage image = render(picture, scale);
-            if (!save(image, base + QStringLiteral(".png")))
+            if (!savePicture(render(picture, scale), scaledName(out, picture.name, scale)))
                 return 1;
-            if (!savePixels(image, base + QStringLiteral(".pixels"))) {
-                std::fprintf(stderr, "draw_pictures: cannot write %s.pixels\n", qPrintable(base));
-                return 1;
-            }
         }
+    }
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        const qsizetype equals = args.at(i).indexOf(u'=');
+        const auto backdrop = std::find_if(pictures.begin(), pictures.end(),
+                                           [](const art::Picture& p) { return p.name == QLatin1String("backdrop"); });
+        if (equals <= 0 || backdrop == pictures.end()
+            || !saveBackdropWords(*backdrop, args.at(i).left(equals), args.at(i).mid(equals + 1), out))
+            return 1;
     }
     for (int size : kThemeIconSizes) {
         const QString file = out.filePath(QStringLiteral("hicolor/%1x%1/apps/zorbatrix.png").arg(size));

@@ -23,9 +23,14 @@ std::string column(const std::vector<ShownEntry>& entries, const char* filler, C
 
 std::string score_caption(long long score) { return plain_decimal(score); }
 
+Phrase pending_phrase(long long value, bool bonus_message) {
+  if (bonus_message) return {MARKED_TEXT("captions", "TOTAL CLEANUP BONUS +%1"), {plain_decimal(kCleanupBonus)}};
+  // A bare number is the same in every language.
+  return {{"", "%1"}, {value > 0 ? plain_decimal(value) : std::string()}};
+}
+
 std::string pending_caption(long long value, bool bonus_message) {
-  if (bonus_message) return "TOTAL CLEANUP BONUS +" + plain_decimal(kCleanupBonus);
-  return value > 0 ? plain_decimal(value) : std::string();
+  return english(pending_phrase(value, bonus_message));
 }
 
 std::string rank_column() {

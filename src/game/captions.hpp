@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/phrase.hpp"
 #include "game/game.hpp"
 
 namespace zorbatrix {
@@ -13,7 +14,9 @@ namespace zorbatrix {
 
 // `lblscore`: the score.
 std::string score_caption(long long score);
-// `lblcur`: the cleanup bonus message, the selection's value, or nothing.
+// `lblcur`: the cleanup bonus message, the selection's value, or nothing;
+// as a phrase for the window, which shows it in the player's language.
+Phrase pending_phrase(long long value, bool bonus_message);
 std::string pending_caption(long long value, bool bonus_message);
 
 // The high-score columns, kShownRanks rows each: `Label3` the ranks

@@ -8,62 +8,80 @@ namespace {
 
 std::string number(long long n) { return std::to_string(n); }
 
-std::string balls(int n) { return number(n) + (n == 1 ? " ball" : " balls"); }
+// The score before a bonus paid by the same move, which is told after it.
+long long before_bonus(long long score, const FieldOutcome& field) {
+  return score - (field.bonus_paid ? kCleanupBonus : 0);
+}
 
 // What realign found, in the order it happens: the bonus, then the end.
-void add_field_news(std::vector<std::string>& said, const FieldOutcome& field, long long score) {
+void add_field_news(std::vector<Phrase>& said, const FieldOutcome& field, long long score) {
   if (field.bonus_paid)
-    said.push_back("Field cleared: cleanup bonus, " + number(kCleanupBonus) + " points. Score " + number(score) + ".");
+    said.push_back({MARKED_TEXT("news", "Field cleared: cleanup bonus, %1 points. Score %2."),
+                    {number(kCleanupBonus), number(score)}});
   if (field.game_over) {
-    said.push_back("Game over! Score " + number(score) + ".");
+    said.push_back({MARKED_TEXT("news", "Game over! Score %1."), {number(score)}});
     if (field.name_entry_opened)
-      said.emplace_back("A high score: please enter your name and press Enter.");
+      said.push_back({MARKED_TEXT("news", "A high score: please enter your name and press Enter.")});
     else
-      said.emplace_back("Press Enter for a new game.");
+      said.push_back({MARKED_TEXT("news", "Press Enter for a new game.")});
   }
 }
 
 }  // namespace
 
-std::string ball_name(Sprite sprite) {
+Phrase ball_at(Sprite sprite, FieldPlace place) {
+  Phrase phrase{{"", ""}, {number(place.column), number(place.row)}};
   switch (sprite) {
     case Sprite::Red:
-      return "red ball";
+      phrase.marked = MARKED_TEXT("news", "red ball, column %1, row %2");
+      break;
     case Sprite::Green:
-      return "green ball";
+      phrase.marked = MARKED_TEXT("news", "green ball, column %1, row %2");
+      break;
     case Sprite::Blue:
-      return "blue ball";
+      phrase.marked = MARKED_TEXT("news", "blue ball, column %1, row %2");
+      break;
     case Sprite::Yellow:
-      return "yellow ball";
+      phrase.marked = MARKED_TEXT("news", "yellow ball, column %1, row %2");
+      break;
     case Sprite::Purple:
-      return "purple ball";
+      phrase.marked = MARKED_TEXT("news", "purple ball, column %1, row %2");
+      break;
     case Sprite::Bomb:
-      return "bomb";
+      phrase.marked = MARKED_TEXT("news", "bomb, column %1, row %2");
+      break;
   }
-  return {};
+  return phrase;
 }
 
-std::string place_name(FieldPlace place) { return "column " + number(place.column) + ", row " + number(place.row); }
-
-std::vector<std::string> news_of(const ClickOutcome& click) {
-  std::vector<std::string> said;
+std::vector<Phrase> news_of(const ClickOutcome& click) {
+  std::vector<Phrase> said;
   using Kind = ClickOutcome::Kind;
   const int n = click.members;
+  const std::string score = number(before_bonus(click.score, click.field));
   switch (click.kind) {
     case Kind::Selected:
-      said.push_back(number(n) + " balls selected, worth " + number(click.pending) + ".");
+      said.push_back({MARKED_COUNT("news", "%n balls selected, worth %1."), {number(click.pending)}, n});
       break;
     case Kind::Refused:
-      said.emplace_back("A lone ball, nothing selected.");
+      said.push_back({MARKED_TEXT("news", "A lone ball, nothing selected.")});
       break;
     case Kind::Removed:
-      said.push_back("Removed " + number(n) + " balls for " + number(click.gained) + " points. Score " +
-                     number(click.score - (click.field.bonus_paid ? kCleanupBonus : 0)) + ".");
+      said.push_back(
+          {MARKED_COUNT("news", "Removed %n balls for %1 points. Score %2."), {number(click.gained), score}, n});
       break;
     case Kind::Blasted:
-      said.push_back("Bomb blast removed " + balls(n) +
-                     (click.gained > 0 ? ", " + number(click.gained) + " points" : std::string()) + ". Score " +
-                     number(click.score - (click.field.bonus_paid ? kCleanupBonus : 0)) + ".");
+      if (click.gained > 0) {
+        said.push_back({MARKED_COUNT("news", "Bomb blast removed %n balls, %1 points. Score %2."),
+                        {number(click.gained), score},
+                        n,
+                        "Bomb blast removed %n ball, %1 points. Score %2."});
+      } else {
+        said.push_back({MARKED_COUNT("news", "Bomb blast removed %n balls. Score %1."),
+                        {score},
+                        n,
+                        "Bomb blast removed %n ball. Score %1."});
+      }
       break;
     case Kind::Ignored:
       return said;
@@ -72,30 +90,32 @@ std::vector<std::string> news_of(const ClickOutcome& click) {
   return said;
 }
 
-std::vector<std::string> news_of(const DealOutcome& deal) {
-  std::vector<std::string> said{"New game. Score 0."};
+std::vector<Phrase> news_of(const DealOutcome& deal) {
+  std::vector<Phrase> said{{MARKED_TEXT("news", "New game. Score 0.")}};
   add_field_news(said, deal.field, 0);
   return said;
 }
 
-std::vector<std::string> news_of(const RecordOutcome& record) {
-  std::vector<std::string> said;
+std::vector<Phrase> news_of(const RecordOutcome& record) {
+  std::vector<Phrase> said;
   if (record.recorded) {
-    said.push_back("Recorded " + record.entry.name + ", rank " + number(record.rank) + ", " +
-                   number(record.entry.score) + " points.");
+    said.push_back({MARKED_TEXT("news", "Recorded %1, rank %2, %3 points."),
+                    {record.entry.name, number(record.rank), number(record.entry.score)}});
     if (!record.save_failure.empty())
-      said.emplace_back("Your score could not be saved yet: it is kept and saved later.");
+      said.push_back({MARKED_TEXT("news", "Your score could not be saved yet: it is kept and saved later.")});
   }
-  for (std::string& s : news_of(record.deal)) said.push_back(std::move(s));
+  for (Phrase& s : news_of(record.deal)) said.push_back(std::move(s));
   return said;
 }
 
-std::vector<std::string> news_of(const TickOutcome& tick, FieldPlace bomb_place) {
-  std::vector<std::string> said;
+std::vector<Phrase> news_of(const TickOutcome& tick, FieldPlace bomb_place) {
+  std::vector<Phrase> said;
+  const std::vector<std::string> place{number(bomb_place.column), number(bomb_place.row)};
   // A bomb on a removed ball is never seen, so it is not told either.
-  if (tick.seen && tick.kind == TickOutcome::Kind::Placed) said.push_back("Bomb at " + place_name(bomb_place) + ".");
+  if (tick.seen && tick.kind == TickOutcome::Kind::Placed)
+    said.push_back({MARKED_TEXT("news", "Bomb at column %1, row %2."), place});
   if (tick.seen && tick.kind == TickOutcome::Kind::WentOut)
-    said.push_back("The bomb at " + place_name(bomb_place) + " went out.");
+    said.push_back({MARKED_TEXT("news", "The bomb at column %1, row %2 went out."), place});
   add_field_news(said, tick.field, tick.score);
   return said;
 }

@@ -23,7 +23,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
     : QWidget(nullptr, Qt::Window), main_window_(main_window), links_(links) {
   setObjectName("Form2");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("About...");
+  setWindowTitle(tr("About..."));
   setWindowIcon(pictures::icon());
   fix_frame(*this, QSize(px(kClientWidth), px(kClientHeight)));
   setFont(default_font());
@@ -32,14 +32,14 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
   const QFont heading = classic_font("MS Sans Serif", 9.75, true);
   Label1 = new Label(this, "Label1", twips_rect(-60, 480, 7335, 1215), "Zorbatrix",
                      classic_font("Arial Black", 48, true), Qt::AlignHCenter);
-  Label3 = new Label(this, "Label3", twips_rect(60, 3720, 1455, 435), "Dedicated to:", heading, Qt::AlignRight);
-  Label4 = new Label(this, "Label4", twips_rect(60, 7200, 1575, 255), "Sponsored by :", heading);
+  Label3 = new Label(this, "Label3", twips_rect(60, 3720, 1455, 435), tr("Dedicated to:"), heading, Qt::AlignRight);
+  Label4 = new Label(this, "Label4", twips_rect(60, 7200, 1575, 255), tr("Sponsored by :"), heading);
   const QFont dedication = classic_font("Arial", 36, true, true);
   Label2[0] = new Label(this, "Label2(0)", twips_rect(1320, 6180, 5535, 735), choices::dedication, dedication,
                         Qt::AlignRight, Qt::black);
   Label2[1] = new Label(this, "Label2(1)", twips_rect(1260, 6120, 5535, 735), choices::dedication, dedication,
                         Qt::AlignRight, Qt::white);
-  Label6 = new Label(this, "Label6", twips_rect(480, 1560, 1935, 255), "FREEWARE", heading);
+  Label6 = new Label(this, "Label6", twips_rect(480, 1560, 1935, 255), tr("FREEWARE"), heading);
   Label7 = new Label(this, "Label7", twips_rect(5160, 1500, 1635, 375), "",
                      classic_font("MS Sans Serif", 13.5, false, true), Qt::AlignRight);
 

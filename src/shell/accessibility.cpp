@@ -14,6 +14,7 @@
 #include "game/news.hpp"
 #include "shell/control_ids.hpp"
 #include "shell/controls.hpp"
+#include "shell/translations.hpp"
 
 namespace zorbatrix::accessibility {
 
@@ -24,9 +25,7 @@ constexpr const char* kAlertProperty = "zorbatrix_alert";
 
 // "red ball, column 3, row 5": the colour first, then the place a player
 // counts from the top left.
-QString ball_name(const BallSprite* ball) {
-  return QString::fromStdString(zorbatrix::ball_name(ball->sprite()) + ", " + place_name(ball->place()));
-}
+QString ball_name(const BallSprite* ball) { return translations::text(ball_at(ball->sprite(), ball->place())); }
 
 // From Qt 6.8 the bridge sends what an interface answers for
 // QAccessible::Identifier as the object's AccessibleId: the control name.

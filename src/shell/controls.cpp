@@ -148,9 +148,10 @@ Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text,
   keep_movement(this);
 }
 
-void Label::set_caption(const std::string& caption) {
-  const QString text = latin1(caption);
-  if (text != this->text()) show_text(text);
+void Label::set_caption(const std::string& caption) { set_caption(latin1(caption)); }
+
+void Label::set_caption(const QString& caption) {
+  if (caption != text()) show_text(caption);
 }
 
 void Label::show_text(const QString& text) {

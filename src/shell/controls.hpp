@@ -76,6 +76,7 @@ class Label : public QLabel {
 
   // A caption in the game's single-byte text; "\n" breaks its lines.
   void set_caption(const std::string& caption);
+  void set_caption(const QString& caption);
   void set_text_colour(const QColor& colour);
   // An invalid colour makes the label transparent.
   void set_opaque_background(const QColor& colour);

@@ -29,6 +29,7 @@
 #include "shell/game_text.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/pictures.hpp"
+#include "shell/translations.hpp"
 #include "shell/twips.hpp"
 #include "sound/sound_loader.hpp"
 
@@ -75,7 +76,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   accessibility::announce_when_shown(Picture3, Label4);
   announcer_ = new Announcer(this);
   setAccessibleDescription(
-      "F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.");
+      tr("F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu."));
   keys_ = new Keyboard(*this);
   save_retry_ = new QTimer(this);
   connect(save_retry_, &QTimer::timeout, this, [this] { retry_save(); });
@@ -117,7 +118,7 @@ void MainWindow::build_window_items() {
   lblscore = new Label(this, "lblscore", twips_rect(8280, 1140, 2175, 735), "0", classic_font("Arial", 33, true),
                        Qt::AlignRight);
   Label1 = new Label(this, "Label1", twips_rect(8520, 5520, 1455, 3195), "", default_font(), Qt::AlignLeft);
-  Menu[0] = new Label(this, "Menu(0)", twips_rect(120, 45, 615, 195), "Game", default_font());
+  Menu[0] = new Label(this, "Menu(0)", twips_rect(120, 45, 615, 195), tr("Game"), default_font());
   Label2 = new Label(this, "Label2", twips_rect(9900, 5520, 615, 3195), "", default_font(), Qt::AlignRight);
   Label3 = new Label(this, "Label3", twips_rect(8220, 5520, 315, 3195), "", default_font(), Qt::AlignRight);
   lblreclame[0] = new Label(this, "lblreclame(0)", twips_rect(8160, 0, 2655, 375), choices::sponsor_address,
@@ -134,8 +135,8 @@ void MainWindow::build_field() {
   Label7 = new Label(picfield, "Label7", twips_rect(0, 0, 7335, 1215), "Zorbatrix",
                      classic_font("Arial Black", 48, true), Qt::AlignHCenter);
   Label7->on_mouse_move = [this] { Label7_MouseMove(); };
-  Label6 = new Label(picfield, "Label6", twips_rect(240, 6720, 1515, 255),
-                     "Please visit :", classic_font("MS Sans Serif", 9.75, true));
+  Label6 = new Label(picfield, "Label6", twips_rect(240, 6720, 1515, 255), tr("Please visit :"),
+                     classic_font("MS Sans Serif", 9.75, true));
   picReclame = new Panel(picfield, "picReclame", twips_rect(240, 6960, 7020, 900));
   picReclame->set_picture(pictures::banner());
   picReclame->setCursor(pictures::link_cursor());
@@ -164,9 +165,9 @@ void MainWindow::build_game_over_panel() {
   Picture3->set_background(kPanelLilac);
   Picture3->on_mouse_move = [this] { Picture3_MouseMove(); };
   Picture3->hide();
-  Label4 = new Label(Picture3, "Label4", Picture3->in_client(twips_rect(0, -180, 7395, 1455)), "Game over!",
+  Label4 = new Label(Picture3, "Label4", Picture3->in_client(twips_rect(0, -180, 7395, 1455)), tr("Game over!"),
                      classic_font("Arial Black", 54.75, true), Qt::AlignHCenter);
-  Command2_0 = new QPushButton("OK", Picture3);
+  Command2_0 = new QPushButton(tr("OK"), Picture3);
   Command2_0->setObjectName("Command2(0)");
   Command2_0->setGeometry(Picture3->in_client(twips_rect(3000, 2460, 1815, 495)));
   Command2_0->setDefault(true);
@@ -176,8 +177,9 @@ void MainWindow::build_game_over_panel() {
   pichiscore = new Panel(Picture3, "pichiscore", Picture3->in_client(twips_rect(960, 1320, 6015, 1035)));
   pichiscore->set_background(kPanelLilac);
   pichiscore->hide();
-  Label5_0 = new Label(pichiscore, "Label5(0)", twips_rect(780, 120, 4395, 255),
-                       " Please enter your name:", classic_font("Arial", 9.75, true), Qt::AlignLeft, Qt::white);
+  //: Shown white on blue; the blank before it keeps the words off the box's edge.
+  Label5_0 = new Label(pichiscore, "Label5(0)", twips_rect(780, 120, 4395, 255), tr(" Please enter your name:"),
+                       classic_font("Arial", 9.75, true), Qt::AlignLeft, Qt::white);
   Label5_0->set_opaque_background(QColor(0x00, 0x00, 0xC0));
   Text1 = new QLineEdit(pichiscore);
   Text1->setObjectName("Text1");
@@ -250,7 +252,7 @@ void MainWindow::pcred_Click(int Index) {
   if (outcome.kind == ClickOutcome::Kind::Ignored) return;
   show_state();
   if (outcome.field.name_entry_opened) focus_name_field();
-  std::vector<std::string> said = news_of(outcome);
+  std::vector<Phrase> said = news_of(outcome);
   said.insert(said.end(), held_news_.begin(), held_news_.end());
   held_news_.clear();
   tell(said);
@@ -262,7 +264,7 @@ void MainWindow::Timer1_Timer() {
   show_state();
   const Board& board = game_.board();
   const FieldPlace place = tick.seen ? place_of(board, board.pcred[tick.ball]) : FieldPlace{};
-  const std::vector<std::string> said = news_of(tick, place);
+  const std::vector<Phrase> said = news_of(tick, place);
   if (in_click_) {
     held_news_.insert(held_news_.end(), said.begin(), said.end());
   } else {
@@ -278,9 +280,9 @@ void MainWindow::Command2_Click(int) {
   after_save();
 }
 
-void MainWindow::tell(const std::vector<std::string>& said, int later_ms) {
+void MainWindow::tell(const std::vector<Phrase>& said, int later_ms) {
   QString sentence;
-  for (const std::string& s : said) sentence += (sentence.isEmpty() ? "" : " ") + QString::fromStdString(s);
+  for (const Phrase& s : said) sentence += (sentence.isEmpty() ? "" : " ") + translations::text(s);
   if (!sentence.isEmpty()) announcer_->say(sentence, later_ms);
 }
 
@@ -325,7 +327,7 @@ void MainWindow::save_at_the_end() {
 // or at the end; the player must know it is not in the file yet.
 void MainWindow::tell_save_failure(const std::string& why) {
   console::warn("the score could not be saved: " + why);
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), "Your score could not be saved.",
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), tr("Your score could not be saved."),
                               QMessageBox::Retry | QMessageBox::Ok, this);
   box->setObjectName("SaveFailure");
   box->setInformativeText(QString::fromLocal8Bit(why));
@@ -344,7 +346,7 @@ void MainWindow::lblreclame_Click(int) { picReclame_Click(); }
 
 void MainWindow::show_state() {
   lblscore->set_caption(score_caption(game_.lblscore()));
-  lblcur->set_caption(pending_caption(game_.lblcur(), game_.lblcur_bonus_message()));
+  lblcur->set_caption(translations::text(pending_phrase(game_.lblcur(), game_.lblcur_bonus_message())));
   Label3->set_caption(rank_column());
   Label1->set_caption(name_column(game_.shown_entries()));
   Label2->set_caption(score_column(game_.shown_entries()));

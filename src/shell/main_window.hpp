@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/phrase.hpp"
 #include "common/random.hpp"
 #include "game/game.hpp"
 #include "game/outside.hpp"
@@ -113,7 +114,7 @@ class MainWindow : public QWidget, private Outside {
   void tell_save_failure(const std::string& why);
   // Tells a screen reader the sentences of one outcome; the ticks amid a
   // click are told after the click's own.
-  void tell(const std::vector<std::string>& said, int later_ms = 0);
+  void tell(const std::vector<Phrase>& said, int later_ms = 0);
   static constexpr int kAfterTheDeal = 2000;  // ms: Orca takes its time over the deal's events
   // A save that found another game holding the lock is tried again from a
   // timer, so the window never waits on it; the player is told once when
@@ -169,7 +170,7 @@ class MainWindow : public QWidget, private Outside {
   Keyboard* keys_ = nullptr;
   Announcer* announcer_ = nullptr;
   bool in_click_ = false;
-  std::vector<std::string> held_news_;  // told by ticks amid the click under way
+  std::vector<Phrase> held_news_;  // told by ticks amid the click under way
 };
 
 }  // namespace zorbatrix

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QResource>
 #include <QString>
 #include <array>
@@ -11,7 +12,9 @@
 #include <cstdint>
 #include <span>
 
+#include "common/backdrop_words.hpp"
 #include "common/pixel_file.hpp"
+#include "shell/translations.hpp"
 
 namespace zorbatrix::pictures {
 
@@ -44,22 +47,43 @@ QImage read_pixels(const QString& file) {
 // high-density screens; only the one the screen needs is read, when first
 // asked for. Loaded once, so every ball of a colour shares one pixmap and the
 // window can tell by its key whether a ball's picture really changed.
-QPixmap load(const char* name) {
+QPixmap load(const QString& name) {
   static QHash<QString, QPixmap> loaded;
-  const QString key(name);
-  if (const auto found = loaded.constFind(key); found != loaded.constEnd()) return *found;
+  if (const auto found = loaded.constFind(name); found != loaded.constEnd()) return *found;
   const bool high_density = qApp && qApp->devicePixelRatio() > 1;
   // Moved in, so the pixmap takes over a copied image's bytes instead of copying them again.
   QPixmap picture =
       QPixmap::fromImage(read_pixels(QString(":/pictures/%1%2.pixels").arg(name, high_density ? "@2x" : "")));
   if (high_density) picture.setDevicePixelRatio(2.0);
-  loaded.insert(key, picture);
+  loaded.insert(name, picture);
   return picture;
 }
 
+QPixmap load(const char* name) { return load(QString::fromLatin1(name)); }
+
 }  // namespace
 
-QPixmap backdrop() { return load("backdrop"); }
+QPixmap backdrop() {
+  const QString language = translations::language();
+  if (language.isEmpty()) return load("backdrop");
+  // Another language's words are painted over the English ones once, when
+  // the window first shows.
+  static QHash<QString, QPixmap> translated;
+  if (const auto found = translated.constFind(language); found != translated.constEnd()) return *found;
+  QPixmap picture = load("backdrop");
+  const QPixmap words = load(QStringLiteral("backdrop_words_") + language);
+  if (!words.isNull()) {
+    const qreal scale = words.devicePixelRatio();
+    QPainter painter(&picture);
+    for (std::size_t i = 0; i < backdrop_words::kAreas.size(); ++i) {
+      const backdrop_words::Area& area = backdrop_words::kAreas[i];
+      painter.drawPixmap(QRectF(area.x, area.y, area.width, area.height), words,
+                         QRectF(0, backdrop_words::stacked_top(i) * scale, area.width * scale, area.height * scale));
+    }
+  }
+  translated.insert(language, picture);
+  return picture;
+}
 QPixmap field() { return load("field"); }
 QPixmap menu_panel() { return load("menu"); }
 QPixmap banner() { return load("banner"); }

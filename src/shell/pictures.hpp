@@ -10,7 +10,7 @@ namespace zorbatrix::pictures {
 
 // The artwork compiled into the program; Qt picks the @2x drawing on
 // high-density screens.
-QPixmap backdrop();    // the main window
+QPixmap backdrop();    // the main window, with its words in the language in use
 QPixmap field();       // the playing field
 QPixmap menu_panel();  // the pop-up menu
 QPixmap banner();      // the sponsor's banner

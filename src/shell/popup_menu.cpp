@@ -37,15 +37,16 @@ void MainWindow::build_popup_menu() {
     const char* text;
   };
   // Back to front within the panel, as laid out.
-  const Item items[] = {{1, 60, "New game"}, {2, 360, "Info...."}, {3, 1020, "Exit"}};
+  const Item items[] = {
+      {1, 60, QT_TR_NOOP("New game")}, {2, 360, QT_TR_NOOP("Info....")}, {3, 1020, QT_TR_NOOP("Exit")}};
   for (const Item& item : items) {
     Menu[item.index] = new Label(popmenu, qPrintable(QString("Menu(%1)").arg(item.index)),
-                                 popmenu->in_client(twips_rect(60, item.top, 2115, 195)), item.text, command_font);
+                                 popmenu->in_client(twips_rect(60, item.top, 2115, 195)), tr(item.text), command_font);
   }
   Line1 = new LineItem(popmenu, "Line1", popmenu->in_client(QPoint(px(60), px(960))),
                        popmenu->in_client(QPoint(px(2160), px(960))), palette().color(QPalette::WindowText));
-  Menu[4] = new Label(popmenu, "Menu(4)", popmenu->in_client(twips_rect(60, 660, 2115, 195)), "Check for updates...",
-                      command_font);
+  Menu[4] = new Label(popmenu, "Menu(4)", popmenu->in_client(twips_rect(60, 660, 2115, 195)),
+                      tr("Check for updates..."), command_font);
   for (int i = 0; i < static_cast<int>(Menu.size()); ++i) {
     Menu[i]->on_mouse_move = [this, i] { Menu_MouseMove(i); };
     Menu[i]->on_click = [this, i] { Menu_Click(i); };

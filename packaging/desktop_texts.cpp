@@ -1,0 +1,146 @@
+// Fills the desktop entry and the AppStream metadata with their texts, in
+// English and in every language the game is translated into, so that a
+// translator's .ts file is the one place a language's words live.
+//
+// A template line holding one {{key}} is written once in English, then once
+// per language whose translation of that text is finished: a desktop entry's
+// "Key=" becomes "Key[de]=", an XML element "<p>" becomes "<p xml:lang="de">".
+//
+// Usage: desktop_texts <template> <output> [<language>=<file.qm> ...]
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The context every text is filed under in the .ts files.
+constexpr const char* kContext = "Desktop";
+
+struct Text {
+  const char* key;
+  const char* english;
+};
+
+// The texts the desktop shows before the game starts: the menu entry, then a
+// software centre's page.
+constexpr Text kTexts[] = {
+    //: The game's name; most languages keep it as it is
+    {"name", QT_TRANSLATE_NOOP("Desktop", "Zorbatrix")},
+    //: What kind of program this is, in a desktop's menu
+    {"generic_name", QT_TRANSLATE_NOOP("Desktop", "Puzzle Game")},
+    //: The tooltip in a desktop's menu
+    {"comment",
+     QT_TRANSLATE_NOOP("Desktop", "Clear the field of coloured balls by removing groups of the same colour")},
+    //: Words a desktop's search matches, each ended by a semicolon, no spaces around them
+    {"keywords", QT_TRANSLATE_NOOP("Desktop", "puzzle;balls;colours;groups;bomb;")},
+    //: One line in a software centre, no full stop
+    {"summary", QT_TRANSLATE_NOOP("Desktop", "Clear the field of coloured balls, group by group")},
+    //: First paragraph of a software centre's description
+    {"description_1",
+     QT_TRANSLATE_NOOP("Desktop",
+                       "Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve "
+                       "rows of balls in five colours. A click on a ball selects its group, the balls of the same "
+                       "colour joined to it left, right, above and below, and shows what removing the group is "
+                       "worth: n × (n − 1) points for n balls. A second click removes the group; the balls above "
+                       "fall down and emptied columns gather at the left.")},
+    //: Second paragraph of a software centre's description
+    {"description_2",
+     QT_TRANSLATE_NOOP("Desktop",
+                       "Now and then a ball turns into a bomb for a moment: click it to blast away the balls around "
+                       "it. Clearing the whole field earns a bonus. The game is over when no two balls of the same "
+                       "colour touch, and a good score earns a place in the high-score table.")},
+    //: The caption of the game's screenshot in a software centre
+    {"caption", QT_TRANSLATE_NOOP("Desktop", "A group of balls selected, with the value of removing it")},
+};
+
+struct Language {
+  QString code;
+  std::unique_ptr<QTranslator> translator;
+};
+
+QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// The same line for another language, or nothing when it cannot carry one.
+QString localised(const QString& prefix, const QString& code) {
+  if (prefix.endsWith(u'=')) return prefix.chopped(1) + u'[' + code + QStringLiteral("]=");
+  if (prefix.endsWith(u'>')) return prefix.chopped(1) + QStringLiteral(" xml:lang=\"") + code + QStringLiteral("\">");
+  return {};
+}
+
+bool fill(const QString& templateFile, const QString& outputFile, const std::vector<Language>& languages) {
+  QFile in(templateFile);
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::fprintf(stderr, "desktop_texts: cannot read %s\n", qPrintable(templateFile));
+    return false;
+  }
+  const bool xml = templateFile.contains(QStringLiteral(".xml"));
+  std::map<QString, const Text*> byKey;
+  for (const Text& text : kTexts) byKey.emplace(QString::fromLatin1(text.key), &text);
+
+  QString out;
+  const QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines.at(i);
+    const qsizetype open = line.indexOf(QStringLiteral("{{"));
+    const qsizetype close = line.indexOf(QStringLiteral("}}"), open);
+    if (open < 0 || close < 0) {
+      out += line;
+      if (i + 1 < lines.size()) out += u'\n';
+      continue;
+    }
+    const QString key = line.mid(open + 2, close - open - 2);
+    const auto found = byKey.find(key);
+    if (found == byKey.end()) {
+      std::fprintf(stderr, "desktop_texts: %s names no text {{%s}}\n", qPrintable(templateFile), qPrintable(key));
+      return false;
+    }
+    const Text& text = *found->second;
+    const QString prefix = line.left(open);
+    const QString suffix = line.mid(close + 2);
+    const auto written = [xml](const QString& words) { return xml ? xmlEscaped(words) : words; };
+    const QString english = QString::fromUtf8(text.english);
+    out += prefix + written(english) + suffix + u'\n';
+    for (const Language& language : languages) {
+      const QString words = language.translator->translate(kContext, text.english);
+      const QString other = localised(prefix, language.code);
+      if (words.isEmpty() || other.isEmpty()) continue;
+      out += other + written(words) + suffix + u'\n';
+    }
+  }
+
+  QFile file(outputFile);
+  const QByteArray bytes = out.toUtf8();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "desktop_texts: cannot write %s\n", qPrintable(outputFile));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 3) {
+    std::fprintf(stderr, "usage: desktop_texts <template> <output> [<language>=<file.qm> ...]\n");
+    return 2;
+  }
+  std::vector<Language> languages;
+  for (qsizetype i = 3; i < args.size(); ++i) {
+    const qsizetype equals = args.at(i).indexOf(u'=');
+    auto translator = std::make_unique<QTranslator>();
+    if (equals <= 0 || !translator->load(args.at(i).mid(equals + 1))) {
+      std::fprintf(stderr, "desktop_texts: cannot load the translation %s\n", qPrintable(args.at(i)));
+      return 1;
+    }
+    languages.push_back({args.at(i).left(equals), std::move(translator)});
+  }
+  return fill(args.at(1), args.at(2), languages) ? 0 : 1;
+}

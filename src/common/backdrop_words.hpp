@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// The places on the window's backdrop that hold words: the headings of the
+// two score sheets and the line under the game's name. A game in another
+// language paints its own words over them, cut from a backdrop drawn in that
+// language and stacked top to bottom in one picture, backdrop_words_<language>.
+// The picture generator refuses a translation whose words reach outside them.
+namespace zorbatrix::backdrop_words {
+
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+inline constexpr std::array kAreas = {
+    Area{541, 35, 164, 15},   // "SCORE"
+    Area{538, 319, 170, 20},  // "clear the board!"
+    Area{541, 346, 164, 20},  // "HIGHSCORES"
+};
+
+// Where an area starts in the stacked picture.
+constexpr int stacked_top(std::size_t index) {
+  int top = 0;
+  for (std::size_t i = 0; i < index; ++i) top += kAreas[i].height;
+  return top;
+}
+
+inline constexpr int kStackedWidth = 170;
+inline constexpr int kStackedHeight = stacked_top(kAreas.size());
+
+}  // namespace zorbatrix::backdrop_words

@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Backdrop</name>
+    <message>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <source>clear the board!</source>
+        <translation>räumen Sie das Feld!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SCORE</source>
+        <translation>PUNKTESTAND</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGHSCORES</source>
+        <translation>BESTENLISTE</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <source>Zorbatrix</source>
+        <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
+        <translation>Zorbatrix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzle Game</source>
+        <extracomment>What kind of program this is, in a desktop&apos;s menu</extracomment>
+        <translation>Denkspiel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
+        <translation>Räumen Sie das Feld voller farbiger Kugeln, indem Sie Gruppen gleicher Farbe entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>puzzle;balls;colours;groups;bomb;</source>
+        <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
+        <translation>Puzzle;Denkspiel;Kugeln;Farben;Gruppen;Bombe;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls, group by group</source>
+        <extracomment>One line in a software centre, no full stop</extracomment>
+        <translation>Räumen Sie das Feld voller farbiger Kugeln, Gruppe für Gruppe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix ist ein Denkspiel, das mit der Maus gespielt wird. Das Feld hat elf Spalten und zwölf Zeilen mit Kugeln in fünf Farben. Ein Klick auf eine Kugel wählt ihre Gruppe aus, die Kugeln gleicher Farbe, die links, rechts, oben und unten an ihr hängen, und zeigt, was das Entfernen der Gruppe wert ist: n × (n − 1) Punkte für n Kugeln. Ein zweiter Klick entfernt die Gruppe; die Kugeln darüber fallen nach unten, und geleerte Spalten rücken nach links.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>Ab und zu wird eine Kugel für einen Moment zur Bombe: Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen. Wer das ganze Feld räumt, erhält einen Bonus. Das Spiel ist vorbei, wenn sich keine zwei Kugeln gleicher Farbe mehr berühren, und ein guter Punktestand bringt einen Platz in der Bestenliste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A group of balls selected, with the value of removing it</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
+        <translation>Eine ausgewählte Gruppe von Kugeln und was ihr Entfernen wert ist</translation>
+    </message>
+</context>
+<context>
+    <name>captions</name>
+    <message>
+        <location filename="../src/game/captions.cpp" line="+27"/>
+        <source>TOTAL CLEANUP BONUS +%1</source>
+        <translation>AUFRÄUMBONUS +%1</translation>
+    </message>
+</context>
+<context>
+    <name>news</name>
+    <message>
+        <location filename="../src/game/news.cpp" line="+19"/>
+        <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
+        <translation>Feld geräumt: Aufräumbonus, %1 Punkte. Punktestand %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game over! Score %1.</source>
+        <translation>Spiel vorbei! Punktestand %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A high score: please enter your name and press Enter.</source>
+        <translation>Ein Platz in der Bestenliste: Bitte geben Sie Ihren Namen ein und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter for a new game.</source>
+        <translation>Drücken Sie die Eingabetaste für ein neues Spiel.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>red ball, column %1, row %2</source>
+        <translation>rote Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>green ball, column %1, row %2</source>
+        <translation>grüne Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blue ball, column %1, row %2</source>
+        <translation>blaue Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>yellow ball, column %1, row %2</source>
+        <translation>gelbe Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>purple ball, column %1, row %2</source>
+        <translation>violette Kugel, Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bomb, column %1, row %2</source>
+        <translation>Bombe, Spalte %1, Zeile %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n balls selected, worth %1.</source>
+        <translation>
+            <numerusform>%n Kugel ausgewählt, Wert %1.</numerusform>
+            <numerusform>%n Kugeln ausgewählt, Wert %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A lone ball, nothing selected.</source>
+        <translation>Eine einzelne Kugel, nichts ausgewählt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Removed %n balls for %1 points. Score %2.</source>
+        <translation>
+            <numerusform>%n Kugel für %1 Punkte entfernt. Punktestand %2.</numerusform>
+            <numerusform>%n Kugeln für %1 Punkte entfernt. Punktestand %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Bomb blast removed %n balls, %1 points. Score %2.</source>
+        <translation>
+            <numerusform>Die Bombe hat %n Kugel gesprengt, %1 Punkte. Punktestand %2.</numerusform>
+            <numerusform>Die Bombe hat %n Kugeln gesprengt, %1 Punkte. Punktestand %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Bomb blast removed %n balls. Score %1.</source>
+        <translation>
+            <numerusform>Die Bombe hat %n Kugel gesprengt. Punktestand %1.</numerusform>
+            <numerusform>Die Bombe hat %n Kugeln gesprengt. Punktestand %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New game. Score 0.</source>
+        <translation>Neues Spiel. Punktestand 0.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recorded %1, rank %2, %3 points.</source>
+        <translation>Eingetragen: %1, Platz %2, %3 Punkte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your score could not be saved yet: it is kept and saved later.</source>
+        <translation>Ihr Punktestand konnte noch nicht gespeichert werden: Er bleibt erhalten und wird später gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Bomb at column %1, row %2.</source>
+        <translation>Bombe in Spalte %1, Zeile %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bomb at column %1, row %2 went out.</source>
+        <translation>Die Bombe in Spalte %1, Zeile %2 ist erloschen.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::AboutWindow</name>
+    <message>
+        <location filename="../src/shell/about_window.cpp" line="+26"/>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dedicated to:</source>
+        <translation>Gewidmet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sponsored by :</source>
+        <translation>Sponsor :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FREEWARE</source>
+        <translation>FREEWARE</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
+        <translation>F2 startet ein neues Spiel, die Pfeiltasten wandern über die Kugeln, die Leertaste klickt eine an, F10 öffnet das Menü.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please visit :</source>
+        <translation>Besuchen Sie :</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Game over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> Please enter your name:</source>
+        <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
+        <translation> Bitte geben Sie Ihren Namen ein:</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Your score could not be saved.</source>
+        <translation>Ihr Punktestand konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/popup_menu.cpp" line="+41"/>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info....</source>
+        <translation>Info....</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check for updates...</source>
+        <translation>Nach Updates suchen...</translation>
+    </message>
+</context>
+</TS>

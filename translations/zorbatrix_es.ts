@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Backdrop</name>
+    <message>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <source>clear the board!</source>
+        <translation>¡despeje el campo!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SCORE</source>
+        <translation>PUNTUACIÓN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGHSCORES</source>
+        <translation>CLASIFICACIÓN</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <source>Zorbatrix</source>
+        <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
+        <translation>Zorbatrix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzle Game</source>
+        <extracomment>What kind of program this is, in a desktop&apos;s menu</extracomment>
+        <translation>Juego de lógica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
+        <translation>Despeje el campo de bolas de colores quitando grupos del mismo color</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>puzzle;balls;colours;groups;bomb;</source>
+        <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
+        <translation>puzle;lógica;bolas;colores;grupos;bomba;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls, group by group</source>
+        <extracomment>One line in a software centre, no full stop</extracomment>
+        <translation>Despeje el campo de bolas de colores, grupo a grupo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix es un juego de lógica que se juega con el ratón. El campo tiene once columnas y doce filas de bolas de cinco colores. Un clic en una bola selecciona su grupo, las bolas del mismo color unidas a ella por la izquierda, la derecha, arriba y abajo, y muestra cuánto vale quitar el grupo: n × (n − 1) puntos por n bolas. Un segundo clic quita el grupo; las bolas de encima caen y las columnas vaciadas se juntan a la izquierda.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>De vez en cuando una bola se convierte en bomba por un momento: haga clic en ella para hacer estallar las bolas que la rodean. Despejar todo el campo da un bono. La partida termina cuando ya no se tocan dos bolas del mismo color, y una buena puntuación gana un puesto en la clasificación.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A group of balls selected, with the value of removing it</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
+        <translation>Un grupo de bolas seleccionado, con lo que vale quitarlo</translation>
+    </message>
+</context>
+<context>
+    <name>captions</name>
+    <message>
+        <location filename="../src/game/captions.cpp" line="+27"/>
+        <source>TOTAL CLEANUP BONUS +%1</source>
+        <translation>BONO DE LIMPIEZA +%1</translation>
+    </message>
+</context>
+<context>
+    <name>news</name>
+    <message>
+        <location filename="../src/game/news.cpp" line="+19"/>
+        <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
+        <translation>Campo despejado: bono de limpieza, %1 puntos. Puntuación %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game over! Score %1.</source>
+        <translation>¡Fin del juego! Puntuación %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A high score: please enter your name and press Enter.</source>
+        <translation>Un puesto en la clasificación: escriba su nombre y pulse Intro.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter for a new game.</source>
+        <translation>Pulse Intro para una nueva partida.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>red ball, column %1, row %2</source>
+        <translation>bola roja, columna %1, fila %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>green ball, column %1, row %2</source>
+        <translation>bola verde, columna %1, fila %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blue ball, column %1, row %2</source>
+        <translation>bola azul, columna %1, fila %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>yellow ball, column %1, row %2</source>
+        <translation>bola amarilla, columna %1, fila %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>purple ball, column %1, row %2</source>
+        <translation>bola morada, columna %1, fila %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bomb, column %1, row %2</source>
+        <translation>bomba, columna %1, fila %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n balls selected, worth %1.</source>
+        <translation>
+            <numerusform>%n bola seleccionada, valor %1.</numerusform>
+            <numerusform>%n bolas seleccionadas, valor %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A lone ball, nothing selected.</source>
+        <translation>Una bola sola, nada seleccionado.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Removed %n balls for %1 points. Score %2.</source>
+        <translation>
+            <numerusform>%n bola eliminada por %1 puntos. Puntuación %2.</numerusform>
+            <numerusform>%n bolas eliminadas por %1 puntos. Puntuación %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Bomb blast removed %n balls, %1 points. Score %2.</source>
+        <translation>
+            <numerusform>La bomba ha hecho estallar %n bola, %1 puntos. Puntuación %2.</numerusform>
+            <numerusform>La bomba ha hecho estallar %n bolas, %1 puntos. Puntuación %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Bomb blast removed %n balls. Score %1.</source>
+        <translation>
+            <numerusform>La bomba ha hecho estallar %n bola. Puntuación %1.</numerusform>
+            <numerusform>La bomba ha hecho estallar %n bolas. Puntuación %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New game. Score 0.</source>
+        <translation>Nueva partida. Puntuación 0.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recorded %1, rank %2, %3 points.</source>
+        <translation>Registrado: %1, puesto %2, %3 puntos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your score could not be saved yet: it is kept and saved later.</source>
+        <translation>Su puntuación aún no se ha podido guardar: se conserva y se guardará más tarde.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Bomb at column %1, row %2.</source>
+        <translation>Bomba en la columna %1, fila %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bomb at column %1, row %2 went out.</source>
+        <translation>La bomba de la columna %1, fila %2 se ha apagado.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::AboutWindow</name>
+    <message>
+        <location filename="../src/shell/about_window.cpp" line="+26"/>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dedicated to:</source>
+        <translation>Dedicado a:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sponsored by :</source>
+        <translation>Patrocinado por:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FREEWARE</source>
+        <translation>GRATUITO</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
+        <translation>F2 reparte una nueva partida, las flechas recorren las bolas, Espacio pulsa una de ellas, F10 abre el menú.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please visit :</source>
+        <translation>Visite:</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Game over!</source>
+        <translation>¡Fin del juego!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> Please enter your name:</source>
+        <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
+        <translation> Escriba su nombre:</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Your score could not be saved.</source>
+        <translation>No se ha podido guardar su puntuación.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/popup_menu.cpp" line="+41"/>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info....</source>
+        <translation>Información....</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check for updates...</source>
+        <translation>Buscar actualizaciones...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Backdrop</name>
+    <message>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <source>clear the board!</source>
+        <translation>videz le terrain !</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGHSCORES</source>
+        <translation>PALMARÈS</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <source>Zorbatrix</source>
+        <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
+        <translation>Zorbatrix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzle Game</source>
+        <extracomment>What kind of program this is, in a desktop&apos;s menu</extracomment>
+        <translation>Jeu de réflexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
+        <translation>Videz le terrain de ses boules colorées en retirant des groupes de même couleur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>puzzle;balls;colours;groups;bomb;</source>
+        <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
+        <translation>puzzle;réflexion;boules;couleurs;groupes;bombe;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the field of coloured balls, group by group</source>
+        <extracomment>One line in a software centre, no full stop</extracomment>
+        <translation>Videz le terrain de ses boules colorées, groupe par groupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix est un jeu de réflexion qui se joue à la souris. Le terrain compte onze colonnes et douze lignes de boules de cinq couleurs. Un clic sur une boule sélectionne son groupe, les boules de même couleur qui la touchent à gauche, à droite, au-dessus et au-dessous, et affiche ce que vaut le retrait du groupe : n × (n − 1) points pour n boules. Un second clic retire le groupe ; les boules du dessus tombent et les colonnes vidées se regroupent à gauche.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>De temps en temps, une boule se change en bombe pendant un instant : cliquez dessus pour faire sauter les boules qui l’entourent. Vider tout le terrain rapporte un bonus. La partie est terminée quand deux boules de même couleur ne se touchent plus nulle part, et un bon score vous vaut une place au palmarès.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A group of balls selected, with the value of removing it</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
+        <translation>Un groupe de boules sélectionné, avec ce que vaut son retrait</translation>
+    </message>
+</context>
+<context>
+    <name>captions</name>
+    <message>
+        <location filename="../src/game/captions.cpp" line="+27"/>
+        <source>TOTAL CLEANUP BONUS +%1</source>
+        <translation>BONUS DE NETTOYAGE +%1</translation>
+    </message>
+</context>
+<context>
+    <name>news</name>
+    <message>
+        <location filename="../src/game/news.cpp" line="+19"/>
+        <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
+        <translation>Terrain vidé : bonus de nettoyage, %1 points. Score %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game over! Score %1.</source>
+        <translation>Fin de partie ! Score %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A high score: please enter your name and press Enter.</source>
+        <translation>Une place au palmarès : saisissez votre nom et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Enter for a new game.</source>
+        <translation>Appuyez sur Entrée pour une nouvelle partie.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>red ball, column %1, row %2</source>
+        <translation>boule rouge, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>green ball, column %1, row %2</source>
+        <translation>boule verte, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blue ball, column %1, row %2</source>
+        <translation>boule bleue, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>yellow ball, column %1, row %2</source>
+        <translation>boule jaune, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>purple ball, column %1, row %2</source>
+        <translation>boule violette, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>bomb, column %1, row %2</source>
+        <translation>bombe, colonne %1, ligne %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n balls selected, worth %1.</source>
+        <translation>
+            <numerusform>%n boule sélectionnée, valeur %1.</numerusform>
+            <numerusform>%n boules sélectionnées, valeur %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A lone ball, nothing selected.</source>
+        <translation>Une boule seule, rien n&apos;est sélectionné.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Removed %n balls for %1 points. Score %2.</source>
+        <translation>
+            <numerusform>%n boule retirée pour %1 points. Score %2.</numerusform>
+            <numerusform>%n boules retirées pour %1 points. Score %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Bomb blast removed %n balls, %1 points. Score %2.</source>
+        <translation>
+            <numerusform>La bombe a fait sauter %n boule, %1 points. Score %2.</numerusform>
+            <numerusform>La bombe a fait sauter %n boules, %1 points. Score %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Bomb blast removed %n balls. Score %1.</source>
+        <translation>
+            <numerusform>La bombe a fait sauter %n boule. Score %1.</numerusform>
+            <numerusform>La bombe a fait sauter %n boules. Score %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>New game. Score 0.</source>
+        <translation>Nouvelle partie. Score 0.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recorded %1, rank %2, %3 points.</source>
+        <translation>Inscrit : %1, rang %2, %3 points.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your score could not be saved yet: it is kept and saved later.</source>
+        <translation>Votre score n&apos;a pas encore pu être enregistré : il est conservé et sera enregistré plus tard.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Bomb at column %1, row %2.</source>
+        <translation>Bombe en colonne %1, ligne %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bomb at column %1, row %2 went out.</source>
+        <translation>La bombe en colonne %1, ligne %2 s&apos;est éteinte.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::AboutWindow</name>
+    <message>
+        <location filename="../src/shell/about_window.cpp" line="+26"/>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dedicated to:</source>
+        <translation>Dédié à :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sponsored by :</source>
+        <translation>Sponsorisé par :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FREEWARE</source>
+        <translation>GRATUICIEL</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::MainWindow</name>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
+        <translation>F2 lance une nouvelle partie, les flèches parcourent les boules, Espace clique sur l&apos;une d&apos;elles, F10 ouvre le menu.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please visit :</source>
+        <translation>Visitez :</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Game over!</source>
+        <translation>Fin de partie !</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> Please enter your name:</source>
+        <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
+        <translation> Veuillez saisir votre nom :</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Your score could not be saved.</source>
+        <translation>Votre score n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/popup_menu.cpp" line="+41"/>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info....</source>
+        <translation>À propos....</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check for updates...</source>
+        <translation>Mises à jour...</translation>
+    </message>
+</context>
+</TS>
