@@ -9,11 +9,14 @@
 // FIRST_FRAME_OUT  file that receives "first_frame_ms <ms> vmhwm_kib <KiB>"
 // FIRST_FRAME_GRAB optional PNG file that receives the window as painted,
 //                  for comparing builds
+#include <locale.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,9 +31,20 @@ double now_seconds() {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// The program measured runs in the player's locale (a German one writes
+// "0,5"); the figures handed to and from the script are always written "0.5".
+locale_t c_numbers() {
+  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+  return c;
+}
+
 double launch_seconds() {
   const char* t0 = std::getenv("FIRST_FRAME_T0");
-  return t0 != nullptr ? std::atof(t0) : now_seconds();
+  if (t0 == nullptr) return now_seconds();
+  const locale_t before = uselocale(c_numbers());
+  const double seconds = std::strtod(t0, nullptr);
+  uselocale(before);
+  return seconds;
 }
 
 long peak_resident_kib() {
@@ -46,6 +60,7 @@ void report_and_exit(double first_frame_ms) {
   const char* out = std::getenv("FIRST_FRAME_OUT");
   std::FILE* file = out != nullptr ? std::fopen(out, "a") : stderr;
   if (file != nullptr) {
+    uselocale(c_numbers());
     std::fprintf(file, "first_frame_ms %.3f vmhwm_kib %ld\n", first_frame_ms, hwm);
     if (file != stderr) std::fclose(file);
   }

@@ -43,7 +43,8 @@ launch() {
   (
     cd "$work/game"
     export LD_PRELOAD="$probe" FIRST_FRAME_OUT="$out"
-    export FIRST_FRAME_T0="$EPOCHREALTIME"
+    # A German shell writes the time with a decimal comma.
+    export FIRST_FRAME_T0="${EPOCHREALTIME/,/.}"
     exec "$program"
   ) >/dev/null 2>&1
 }
@@ -55,6 +56,8 @@ for _ in $(seq "$runs"); do
   launch "$game" "$work/game.txt"
 done
 
+# The figures are written "0.5" whatever the locale the game runs in.
+export LC_ALL=C
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column() { awk -v f="$2" '{ print $f }' "$1" | median; }
 

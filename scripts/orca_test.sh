@@ -169,6 +169,6 @@ check "the name prompt" "A high score: please enter your name and press Enter."
 check "the recorded score" "Recorded %1, rank %2, %3 points." Orca 1
 # What Orca said, less its echo of each key.
 said | sed "s/^.*SPEECH OUTPUT: '//; s/'{.*//; s/' {.*//" \
-  | grep -avE '^(space|Down|Up|Left|Right|Home|End|Return|F2|[A-Za-z0-9]) ?$' > "$here/build/orca-speech$suffix.txt" || true
+  | grep -avE '^(space|Leerzeichen|Down|Up|Left|Right|Home|End|Return|Enter|Umschalt links|Shift_L|F2|[A-Za-z0-9]) ?$' > "$here/build/orca-speech$suffix.txt" || true
 echo "orca_test: $(wc -l < "$here/build/orca-speech$suffix.txt") lines spoken, in build/orca-speech$suffix.txt"
 exit $status

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -144,6 +145,25 @@ class TranslationsWidgetTest : public QObject {
     const QImage shown = zorbatrix::pictures::backdrop().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, drawn_backdrop(language));
     if (!language.isEmpty()) QVERIFY(shown != drawn_backdrop({}));
+  }
+
+  // The game keeps a name as single-byte text; it is told as typed.
+  void a_recorded_name_is_told_as_typed_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+  }
+  void a_recorded_name_is_told_as_typed() {
+    QFETCH(QString, language);
+    translations::use({language}, {ZORBATRIX_QM_FOLDER});
+    MainWindow window([](const std::string&) {});
+    GameSetup::lblscore(window.game()) = 70;
+    GameSetup::Picture3_Visible(window.game()) = true;
+    GameSetup::pichiscore_Visible(window.game()) = true;
+    window.show_state();
+    window.findChild<QLineEdit*>("Text1")->setText(QStringLiteral("Zoë 100%2"));
+    window.Command2_Click(0);
+    QVERIFY2(window.announcer().last().contains(QStringLiteral("Zoë 100%2, ")), qPrintable(window.announcer().last()));
   }
 
   void english_loads_nothing_data() {

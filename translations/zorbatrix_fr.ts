@@ -79,6 +79,14 @@
     </message>
 </context>
 <context>
+    <name>links</name>
+    <message>
+        <location filename="../src/shell/links.cpp" line="+19"/>
+        <source>No web browser could be started to open the page.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir la page.</translation>
+    </message>
+</context>
+<context>
     <name>news</name>
     <message>
         <location filename="../src/game/news.cpp" line="+19"/>

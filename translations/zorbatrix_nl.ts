@@ -79,6 +79,14 @@
     </message>
 </context>
 <context>
+    <name>links</name>
+    <message>
+        <location filename="../src/shell/links.cpp" line="+19"/>
+        <source>No web browser could be started to open the page.</source>
+        <translation>Er kon geen webbrowser worden gestart om de pagina te openen.</translation>
+    </message>
+</context>
+<context>
     <name>news</name>
     <message>
         <location filename="../src/game/news.cpp" line="+19"/>

@@ -20,9 +20,10 @@ std::string fill_in(const std::string& text, const std::vector<std::string>& arg
   return out;
 }
 
-std::string english(const Phrase& phrase) {
-  const char* text = phrase.count == 1 && phrase.english_one ? phrase.english_one : phrase.marked.text;
-  return fill_in(text, phrase.args, phrase.count);
+const char* english_text(const Phrase& phrase) {
+  return phrase.count == 1 && phrase.english_one ? phrase.english_one : phrase.marked.text;
 }
+
+std::string english(const Phrase& phrase) { return fill_in(english_text(phrase), phrase.args, phrase.count); }
 
 }  // namespace zorbatrix

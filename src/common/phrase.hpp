@@ -36,6 +36,9 @@ struct Phrase {
   const char* english_one;
 };
 
+// The English text to fill in: the one for a count of one where it has one.
+const char* english_text(const Phrase& phrase);
+
 // The phrase in English: each %1..%9 and %n replaced in one pass, so a value
 // that holds a % sign (a player's name) is never replaced in turn.
 std::string english(const Phrase& phrase);

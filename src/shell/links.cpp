@@ -1,5 +1,6 @@
 #include "shell/links.hpp"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QString>
@@ -15,7 +16,8 @@ bool DesktopLinkOpener::open(const std::string& address) {
 void open_link(LinkOpener& links, QWidget* window, const std::string& address) {
   if (links.open(address)) return;
   auto* box = new QMessageBox(QMessageBox::Information, window->window()->windowTitle(),
-                              "No web browser could be started to open the page.", QMessageBox::Ok, window);
+                              QCoreApplication::translate("links", "No web browser could be started to open the page."),
+                              QMessageBox::Ok, window);
   box->setObjectName("NoBrowser");
   box->setInformativeText(QString::fromStdString(address));
   box->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "shell/game_text.hpp"
+
 namespace zorbatrix::translations {
 
 namespace {
@@ -80,8 +82,12 @@ QString text(const Phrase& phrase) {
   QString translated;
   if (game_translator())
     translated = game_translator()->translate(phrase.marked.context, phrase.marked.text, nullptr, phrase.count);
-  if (translated.isEmpty()) return QString::fromStdString(english(phrase));
-  return QString::fromStdString(fill_in(translated.toStdString(), phrase.args, phrase.count));
+  // Filled in as UTF-8: the game's English is plain ASCII, its values (a
+  // player's name, a number) its single-byte text.
+  const std::string pattern = translated.isEmpty() ? std::string(english_text(phrase)) : translated.toStdString();
+  std::vector<std::string> values;
+  for (const std::string& value : phrase.args) values.push_back(latin1(value).toStdString());
+  return QString::fromStdString(fill_in(pattern, values, phrase.count));
 }
 
 }  // namespace zorbatrix::translations
