@@ -18,7 +18,7 @@ from collections import deque
 import pyatspi
 
 LOG, NAME = sys.argv[1], sys.argv[2]
-BALL = re.compile(r"^(red ball|green ball|blue ball|yellow ball|purple ball|bomb), column (\d+), row (\d+)$")
+BALL = re.compile(r"^(\w+ ball|bomb), column (\d+), row (\d+)$")
 MOVES = ("Left", "Right", "Up", "Down", "Home", "End")
 
 

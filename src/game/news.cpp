@@ -25,23 +25,7 @@ void add_field_news(std::vector<std::string>& said, const FieldOutcome& field, l
 
 }  // namespace
 
-std::string ball_name(Sprite sprite) {
-  switch (sprite) {
-    case Sprite::Red:
-      return "red ball";
-    case Sprite::Green:
-      return "green ball";
-    case Sprite::Blue:
-      return "blue ball";
-    case Sprite::Yellow:
-      return "yellow ball";
-    case Sprite::Purple:
-      return "purple ball";
-    case Sprite::Bomb:
-      return "bomb";
-  }
-  return {};
-}
+std::string ball_name(Sprite sprite) { return kind_of(sprite).name; }
 
 std::string place_name(FieldPlace place) { return "column " + number(place.column) + ", row " + number(place.row); }
 
