@@ -1,11 +1,21 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+
+#include "shell/command_line.hpp"
 #include "shell/console.hpp"
 #include "shell/main_window.hpp"
+#include "shell/settings.hpp"
+#include "shell/symbol_texts.hpp"
 #include "shell/utf8_locale.hpp"
 
 int main(int argc, char* argv[]) {
+  const zorbatrix::CommandLine asked = zorbatrix::read_command_line(argc, argv);
+  if (asked.help) {
+    std::fputs(zorbatrix::symbol_texts::usage, stdout);
+    return 0;
+  }
   zorbatrix::use_utf8_characters();
   zorbatrix::console::begin_start_up();
   QApplication app(argc, argv);
@@ -14,6 +24,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("example.zorba.zorbatrix");
 
   zorbatrix::MainWindow window;
+  window.set_symbols(zorbatrix::settings::symbols(asked.symbols));
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.center() - window.rect().center());
   window.show();
