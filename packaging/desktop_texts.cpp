@@ -39,6 +39,8 @@ constexpr Text kTexts[] = {
      QT_TRANSLATE_NOOP("Desktop", "Clear the field of coloured balls by removing groups of the same colour")},
     //: Words a desktop's search matches, each ended by a semicolon, no spaces around them
     {"keywords", QT_TRANSLATE_NOOP("Desktop", "puzzle;balls;colours;groups;bomb;")},
+    //: The menu entry's second way to start: with a symbol on each ball, for players who cannot tell the colours apart
+    {"action_symbols", QT_TRANSLATE_NOOP("Desktop", "Play with Symbols on the Balls")},
     //: One line in a software centre, no full stop
     {"summary", QT_TRANSLATE_NOOP("Desktop", "Clear the field of coloured balls, group by group")},
     //: First paragraph of a software centre's description

@@ -24,9 +24,9 @@ from spoken_texts import Spoken
 LOG, NAME = sys.argv[1], sys.argv[2]
 SAID = Spoken(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations"),
               sys.argv[3] if len(sys.argv) > 3 else "en")
-# Each kind of ball by the English of its name.
-BALLS = {kind: f"{kind}, column %1, row %2"
-         for kind in ("red ball", "green ball", "blue ball", "yellow ball", "purple ball", "bomb")}
+# Each kind of ball by the English of its name, as the game's texts list them.
+BALL_PLACE = ", column %1, row %2"
+BALLS = {text[:-len(BALL_PLACE)]: text for text in SAID.english() if text.endswith(BALL_PLACE)}
 ANY_BALL = "|".join(SAID.pattern(name) for name in BALLS.values())
 BOMB_AT = "Bomb at column %1, row %2."
 BLASTS = ("Bomb blast removed %n balls, %1 points. Score %2.", "Bomb blast removed %n balls. Score %1.")

@@ -8,6 +8,7 @@ As a command: spoken_texts.py TS_FOLDER LANGUAGE FILE ENGLISH [VALUE...]
 prints the lines of FILE that say the sentence, %1 given as the first
 VALUE and so on, and fails when none does.
 """
+import glob
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -17,12 +18,18 @@ PLACEHOLDER = re.compile(r"%([1-9n])")
 
 class Spoken:
     def __init__(self, ts_folder, language):
+        self.folder = ts_folder
         self.forms = {}
         if language == "en":
             return
         for message in ET.parse(f"{ts_folder}/zorbatrix_{language}.ts").getroot().iter("message"):
             plural = [form.text for form in message.iter("numerusform")]
             self.forms[message.findtext("source")] = plural or [message.findtext("translation")]
+
+    def english(self):
+        """Every English text of the game, as its translations list them."""
+        first = sorted(glob.glob(f"{self.folder}/zorbatrix_*.ts"))[0]
+        return [m.findtext("source") for m in ET.parse(first).getroot().iter("message")]
 
     def _forms(self, english):
         if english in self.forms:

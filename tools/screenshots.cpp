@@ -6,7 +6,11 @@
 // when the game's look does.
 //
 // Usage: zorbatrix-screenshots <output folder>   (in an empty working folder)
-// in the desktop's language, as the game takes it (LANGUAGE=de for German).
+//        in the desktop's language, as the game takes it (LANGUAGE=de for German)
+//        zorbatrix-screenshots <output folder> --kinds
+// The second takes a fresh board without and with symbols, kinds-plain.png
+// and kinds-symbols.png, and writes kinds.txt: one ball of each kind and its
+// box in those pictures, for bench/kind_contrast.py.
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <set>
 
 #include "board/keyboard_cursor.hpp"
 #include "shell/about_window.hpp"
@@ -110,14 +115,45 @@ bool shoot(QWidget* window, const QDir& out, const char* name) {
   return true;
 }
 
+// One ball of each kind, neither framed nor under the cursor: "<kind> x y w h"
+// in the picture's own pixels.
+bool write_kinds(MainWindow& window, const QDir& out) {
+  const QString file = out.filePath("kinds.txt");
+  std::FILE* list = std::fopen(qPrintable(file), "w");
+  if (!list) return false;
+  const Board& board = window.game().board();
+  const qreal ratio = window.devicePixelRatioF();
+  std::set<Sprite> listed;
+  for (int i = 1; i < board.count(); ++i) {
+    const Ball& ball = board.pcred[i];
+    if (!ball.Visible || ball.BorderStyle == 1 || ball.Picture == Sprite::Bomb || listed.count(ball.Picture)) continue;
+    listed.insert(ball.Picture);
+    const BallSprite* sprite = window.ball_sprite(i);
+    const QRect box(sprite->mapTo(&window, QPoint(0, 0)), sprite->size());
+    std::fprintf(list, "%s %d %d %d %d\n", QString(kind_of(ball.Picture).name).section(' ', 0, 0).toUtf8().constData(),
+                 qRound(box.x() * ratio), qRound(box.y() * ratio), qRound(box.width() * ratio),
+                 qRound(box.height() * ratio));
+  }
+  return std::fclose(list) == 0;
+}
+
+int kinds(MainWindow& window, const QDir& out) {
+  window.Menu_Click(1);
+  bool ok = shoot(&window, out, "kinds-plain");
+  window.set_symbols(true);
+  ok = ok && shoot(&window, out, "kinds-symbols") && write_kinds(window, out);
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   console::begin_start_up();
   QApplication app(argc, argv);
   console::end_start_up();
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zorbatrix-screenshots <output folder>\n");
+  const bool kinds_only = argc == 3 && QString(argv[2]) == "--kinds";
+  if (argc != 2 && !kinds_only) {
+    std::fprintf(stderr, "usage: zorbatrix-screenshots <output folder> [--kinds]\n");
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -128,6 +164,7 @@ int main(int argc, char* argv[]) {
   window.move(0, 0);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  if (kinds_only) return kinds(window, out);
   bool ok = shoot(&window, out, "start");
 
   // A first game, ended and entered into the table, so the next game over
@@ -143,6 +180,9 @@ int main(int argc, char* argv[]) {
   ok = ok && cursor_on(window, Sprite::Purple) && shoot(&window, out, "cursor-purple");
   QTest::mouseClick(window.findChild<QWidget*>(QString("pcred(%1)").arg(largest_group(window.game()))), Qt::LeftButton);
   ok = ok && shoot(&window, out, "selection");
+  window.set_symbols(true);
+  ok = ok && shoot(&window, out, "symbols");
+  window.set_symbols(false);
   window.Menu_MouseMove(1);  // the pointer on "New game"
   ok = ok && shoot(&window, out, "menu");
   window.Menu_MouseMove(88);

@@ -1,6 +1,8 @@
-// The five balls and the bomb, one cell each.
+// A ball of every kind and the bomb, one cell each.
 
 #include "paint_kit.hpp"
+
+#include "board/ball_kinds.hpp"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -14,6 +16,27 @@ namespace {
 constexpr qreal kCell = 45;
 constexpr QPointF kCellCentre(22.5, 22.5);
 constexpr qreal kBallRadius = 21.5;
+
+// The glass each kind of ball is made of.
+const Shades& shadesOf(zorbatrix::Sprite sprite)
+{
+    using zorbatrix::Sprite;
+    switch (sprite) {
+    case Sprite::Red:
+        return kRed;
+    case Sprite::Green:
+        return kGreen;
+    case Sprite::Blue:
+        return kBlue;
+    case Sprite::Yellow:
+        return kYellow;
+    case Sprite::Purple:
+        return kPurple;
+    case Sprite::Bomb:
+        break;
+    }
+    return kBombBlack;
+}
 
 std::function<void(QPainter&)> ballPainter(const Shades& shades)
 {
@@ -86,11 +109,11 @@ void drawBomb(QPainter& p)
 std::vector<Picture> ballPictures()
 {
     const QSize cell{int(kCell), int(kCell)};
-    return {
-        {"ball_red", cell, false, ballPainter(kRed)},       {"ball_green", cell, false, ballPainter(kGreen)},
-        {"ball_blue", cell, false, ballPainter(kBlue)},     {"ball_yellow", cell, false, ballPainter(kYellow)},
-        {"ball_purple", cell, false, ballPainter(kPurple)}, {"bomb", cell, false, drawBomb},
-    };
+    std::vector<Picture> pictures;
+    for (const zorbatrix::BallKind& kind : zorbatrix::kBallKinds)
+        pictures.push_back({kind.picture, cell, false, ballPainter(shadesOf(kind.sprite))});
+    pictures.push_back({zorbatrix::kBomb.picture, cell, false, drawBomb});
+    return pictures;
 }
 
 } // namespace art

@@ -1,14 +1,13 @@
 #pragma once
 
-namespace zorbatrix {
+#include "board/ball_kinds.hpp"
 
-// Which picture a ball sprite shows.
-enum class Sprite { Red, Green, Blue, Yellow, Purple, Bomb };
+namespace zorbatrix {
 
 // One ball of the collection `pcred`. Positions are twips in the field.
 struct Ball {
   int index = 0;
-  int Tag = 0;  // colour code, 0..4
+  int Tag = 0;  // colour code: its row in kBallKinds
   int Left = 0;
   int Top = 0;
   int Width = 675;

@@ -1,38 +1,32 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "board/ball.hpp"
+#include "board/rgb.hpp"
 
 namespace zorbatrix {
 
-struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(Rgb, Rgb) = default;
-};
-
-inline constexpr int kColourCount = 5;  // codes 0..4: red, green, blue, yellow, purple
+inline constexpr int kColourCount = static_cast<int>(kBallKinds.size());
 
 inline constexpr Rgb kMarkColour{255, 255, 255};
-inline constexpr Rgb kBombMapColour{100, 100, 100};
-// The map's background: none of the six map colours and not white.
+inline constexpr Rgb kBombMapColour = kBomb.map_colour;
+// The map's background: none of the map colours and not white.
 inline constexpr Rgb kMapBackground{0, 0, 0};
-
-// The colour a ball of this code has in the colour map. Yellow balls are
-// magenta there and purple ones yellow: the map only needs distinct colours.
-constexpr Rgb map_colour(int code) {
-  constexpr Rgb table[kColourCount] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}};
-  return table[code];
-}
 
 constexpr bool is_colour_code(int code) { return code >= 0 && code < kColourCount; }
 
-// The picture a ball of this code shows; nothing for a code outside 0..4.
+// The colour a ball of this code has in the colour map.
+constexpr Rgb map_colour(int code) { return kBallKinds[static_cast<std::size_t>(code)].map_colour; }
+
+// The picture a ball of this code shows; nothing for a code outside the table.
 constexpr std::optional<Sprite> colour_sprite(int code) {
   if (!is_colour_code(code)) return std::nullopt;
-  constexpr Sprite table[kColourCount] = {Sprite::Red, Sprite::Green, Sprite::Blue, Sprite::Yellow, Sprite::Purple};
-  return table[code];
+  return kBallKinds[static_cast<std::size_t>(code)].sprite;
 }
+
+// The code as the board's line texts write it: one digit.
+constexpr char code_digit(int code) { return static_cast<char>('0' + code); }
+static_assert(kColourCount <= 10, "each colour code is written as one digit");
 
 }  // namespace zorbatrix

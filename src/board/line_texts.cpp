@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/colours.hpp"
+
 namespace zorbatrix {
 
 LineTexts::LineTexts() {
@@ -32,8 +34,9 @@ bool board_is_empty(std::string_view boardline) {
 }
 
 bool any_move_left(std::string_view boardline) {
-  for (std::string_view pair : {"00", "11", "22", "33", "44"}) {
-    if (boardline.find(pair) != std::string_view::npos) return true;
+  for (int code = 0; code < kColourCount; ++code) {
+    const char pair[] = {code_digit(code), code_digit(code)};
+    if (boardline.find(std::string_view(pair, 2)) != std::string_view::npos) return true;
   }
   return false;
 }

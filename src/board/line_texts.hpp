@@ -33,7 +33,8 @@ class LineTexts {
 
 // No ball at all: the board line holds nothing but dashes and blanks.
 bool board_is_empty(std::string_view boardline);
-// Some two equal balls touch: "00", "11", ... "44" occurs in the board line.
+// Some two equal balls touch: a colour's digit twice in a row, "00", "11", ...,
+// occurs in the board line.
 bool any_move_left(std::string_view boardline);
 
 }  // namespace zorbatrix

@@ -30,28 +30,7 @@ void add_field_news(std::vector<Phrase>& said, const FieldOutcome& field, long l
 }  // namespace
 
 Phrase ball_at(Sprite sprite, FieldPlace place) {
-  Phrase phrase{{"", ""}, {number(place.column), number(place.row)}};
-  switch (sprite) {
-    case Sprite::Red:
-      phrase.marked = MARKED_TEXT("news", "red ball, column %1, row %2");
-      break;
-    case Sprite::Green:
-      phrase.marked = MARKED_TEXT("news", "green ball, column %1, row %2");
-      break;
-    case Sprite::Blue:
-      phrase.marked = MARKED_TEXT("news", "blue ball, column %1, row %2");
-      break;
-    case Sprite::Yellow:
-      phrase.marked = MARKED_TEXT("news", "yellow ball, column %1, row %2");
-      break;
-    case Sprite::Purple:
-      phrase.marked = MARKED_TEXT("news", "purple ball, column %1, row %2");
-      break;
-    case Sprite::Bomb:
-      phrase.marked = MARKED_TEXT("news", "bomb, column %1, row %2");
-      break;
-  }
-  return phrase;
+  return Phrase{kind_of(sprite).name, {number(place.column), number(place.row)}};
 }
 
 std::vector<Phrase> news_of(const ClickOutcome& click) {

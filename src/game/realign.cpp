@@ -25,7 +25,7 @@ FieldOutcome Game::realign() {
     if (!is_colour_code(code)) return;
     const Rgb colour = ball.index == board_.bomnr ? kBombMapColour : map_colour(code);
     Picture1_.fill_circle(ball.Left + half_w, ball.Top + half_h, radius, colour);
-    lines.put(column_number(board_, ball), row_number(board_, ball), static_cast<char>('0' + code));
+    lines.put(column_number(board_, ball), row_number(board_, ball), code_digit(code));
   });
   const std::string boardline = lines.boardline();
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/ball_symbols.hpp"
 #include "shell/cursor_ring.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
@@ -255,9 +256,19 @@ void BallSprite::set_framed(bool framed) {
   QAccessible::updateAccessibility(&selection);
 }
 
+void BallSprite::set_symbols(bool shown) {
+  if (shown == symbols_) return;
+  symbols_ = shown;
+  update();
+}
+
 void BallSprite::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, picture_);
+  if (symbols_) {
+    const QPixmap symbol = ball_symbols::overlay(kind_of(sprite_).symbol, devicePixelRatioF());
+    if (!symbol.isNull()) painter.drawPixmap(0, 0, symbol);
+  }
   if (framed_) draw_frame(painter, this, Qt::black);
 }
 

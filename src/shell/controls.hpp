@@ -123,6 +123,9 @@ class BallSprite : public QWidget {
   Sprite sprite() const { return sprite_; }
   void set_framed(bool framed);
   bool framed() const { return framed_; }
+  // The kind's symbol over the picture, for players who cannot tell the colours apart.
+  void set_symbols(bool shown);
+  bool symbols() const { return symbols_; }
   // Where the ball stands, as a player counts places.
   void set_place(FieldPlace place) { place_ = place; }
   FieldPlace place() const { return place_; }
@@ -139,6 +142,7 @@ class BallSprite : public QWidget {
   QPixmap picture_;
   Sprite sprite_ = Sprite::Red;
   bool framed_ = false;
+  bool symbols_ = false;
   FieldPlace place_;
   ClickTracker click_;
 };

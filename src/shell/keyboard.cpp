@@ -58,6 +58,10 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
     window_.Menu_Click(1);
     return true;
   }
+  if (k == Qt::Key_F3) {
+    window_.toggle_symbols();
+    return true;
+  }
   if (k == Qt::Key_F1) {
     window_.Menu_Click(2);
     return true;

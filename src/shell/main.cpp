@@ -2,12 +2,26 @@
 #include <QLocale>
 #include <QScreen>
 
+#include <cstdio>
+
+#include "shell/command_line.hpp"
 #include "shell/console.hpp"
 #include "shell/main_window.hpp"
+#include "shell/settings.hpp"
+#include "shell/symbol_texts.hpp"
 #include "shell/translations.hpp"
 #include "shell/utf8_locale.hpp"
 
 int main(int argc, char* argv[]) {
+  const zorbatrix::CommandLine asked = zorbatrix::read_command_line(argc, argv);
+  if (asked.help) {
+    // In the desktop's language too: the translations are found beside the program.
+    const QCoreApplication core(argc, argv);
+    zorbatrix::translations::use(QLocale::system().uiLanguages(), zorbatrix::translations::program_folders());
+    std::fputs(zorbatrix::translations::text(zorbatrix::Phrase{zorbatrix::symbol_texts::usage}).toUtf8().constData(),
+               stdout);
+    return 0;
+  }
   zorbatrix::use_utf8_characters();
   zorbatrix::console::begin_start_up();
   QApplication app(argc, argv);
@@ -18,6 +32,7 @@ int main(int argc, char* argv[]) {
   zorbatrix::translations::use(QLocale::system().uiLanguages(), zorbatrix::translations::program_folders());
 
   zorbatrix::MainWindow window;
+  window.set_symbols(zorbatrix::settings::symbols(asked.symbols));
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.center() - window.rect().center());
   window.show();

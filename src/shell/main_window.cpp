@@ -29,6 +29,8 @@
 #include "shell/game_text.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/pictures.hpp"
+#include "shell/settings.hpp"
+#include "shell/symbol_texts.hpp"
 #include "shell/translations.hpp"
 #include "shell/twips.hpp"
 #include "sound/sound_loader.hpp"
@@ -76,7 +78,8 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   accessibility::announce_when_shown(Picture3, Label4);
   announcer_ = new Announcer(this);
   setAccessibleDescription(
-      tr("F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu."));
+      tr("F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.") +
+      u' ' + translations::text(Phrase{symbol_texts::key_help}));
   keys_ = new Keyboard(*this);
   save_retry_ = new QTimer(this);
   connect(save_retry_, &QTimer::timeout, this, [this] { retry_save(); });
@@ -399,8 +402,20 @@ void MainWindow::show_balls() {
     sprite->set_sprite(ball.Picture);
     if (ball.Visible) sprite->set_place(place_of(game_.board(), ball));
     sprite->set_framed(ball.BorderStyle == 1);
+    sprite->set_symbols(symbols_);
     if (sprite->isHidden() == ball.Visible) sprite->setVisible(ball.Visible);
   }
+}
+
+void MainWindow::set_symbols(bool on) {
+  symbols_ = on;
+  show_balls();
+}
+
+void MainWindow::toggle_symbols() {
+  set_symbols(!symbols_);
+  settings::keep_symbols(symbols_);
+  tell({symbols_ ? symbol_texts::turned_on : symbol_texts::turned_off});
 }
 
 void MainWindow::show_timer() {

@@ -69,6 +69,13 @@ class MainWindow : public QWidget, private Outside {
   // Brings every widget in line with the game's state.
   void show_state();
 
+  // A symbol on every ball, for players who cannot tell the colours apart.
+  void set_symbols(bool on);
+  bool symbols() const { return symbols_; }
+  // F3: turns them on or off, keeps the choice for the next start and tells
+  // a screen reader.
+  void toggle_symbols();
+
   // What the keyboard steers: the sprite of ball `index` (from 1), the
   // field the balls stand on, and the menu's commands.
   BallSprite* ball_sprite(int index) const;
@@ -170,6 +177,7 @@ class MainWindow : public QWidget, private Outside {
   Keyboard* keys_ = nullptr;
   Announcer* announcer_ = nullptr;
   bool in_click_ = false;
+  bool symbols_ = false;
   std::vector<Phrase> held_news_;  // told by ticks amid the click under way
 };
 

@@ -91,8 +91,12 @@ QPixmap about() { return load("about"); }
 
 QPixmap sprite(Sprite sprite) {
   // Asked for every ball after every click: kept at hand by kind.
-  static const std::array<QPixmap, 6> sprites = {load("ball_red"),    load("ball_green"),  load("ball_blue"),
-                                                 load("ball_yellow"), load("ball_purple"), load("bomb")};
+  static const std::array<QPixmap, kSpriteCount> sprites = [] {
+    std::array<QPixmap, kSpriteCount> each;
+    for (std::size_t kind = 0; kind < each.size(); ++kind)
+      each[kind] = load(kind_of(static_cast<Sprite>(kind)).picture);
+    return each;
+  }();
   const auto kind = static_cast<std::size_t>(sprite);
   return kind < sprites.size() ? sprites[kind] : QPixmap();
 }

@@ -11,15 +11,15 @@ namespace zorbatrix::testing {
 
 namespace {
 
-constexpr const char* kLetters = "RGBYP";
 constexpr int kColumns = 11;
 constexpr int kRows = 12;
 
 int code_of(char letter) {
-  const std::string letters = kLetters;
-  const auto upper = letters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
-  if (upper == std::string::npos) throw std::invalid_argument("not a ball letter");
-  return static_cast<int>(upper);
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (int code = 0; code < kColourCount; ++code) {
+    if (kBallKinds[static_cast<std::size_t>(code)].letter == upper) return code;
+  }
+  throw std::invalid_argument("not a ball letter");
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ std::vector<std::string> board_rows(const Board& board, bool marks) {
     char& place = rows[kRows - 1 - r][c];
     if (place != '.') throw std::logic_error("two balls in one place");
     const int code = ball.Tag;
-    place = marks && ball.BorderStyle == 1 ? '#' : kLetters[code];
+    place = marks && ball.BorderStyle == 1 ? '#' : kBallKinds[static_cast<std::size_t>(code)].letter;
   });
   return rows;
 }

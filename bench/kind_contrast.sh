@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# How far apart the kinds of ball look, without and with symbols, measured on
+# screenshots of the real window under Xvfb (see bench/kind_contrast.py).
+#
+#   bench/kind_contrast.sh [folder for the pictures]
+# QT_SCALE_FACTOR=2 bench/kind_contrast.sh measures a high-density screen.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$(realpath -m "${1:-$(mktemp -d)}")"
+
+bash "$here/scripts/build.sh" >/dev/null
+cmake --build "$here/build" --target zorbatrix-screenshots -j2 >/dev/null
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+(
+  cd "$work"
+  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    xvfb-run --auto-servernum --server-args="-screen 0 1600x1400x24" \
+    "$here/build/tools/zorbatrix-screenshots" "$out" --kinds >/dev/null
+)
+echo "Without symbols ($out/kinds-plain.png):"
+python3 "$here/bench/kind_contrast.py" "$out/kinds-plain.png" "$out/kinds.txt"
+echo
+echo "With symbols ($out/kinds-symbols.png):"
+python3 "$here/bench/kind_contrast.py" "$out/kinds-symbols.png" "$out/kinds.txt"

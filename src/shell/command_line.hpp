@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+namespace zorbatrix {
+
+// What the player asked for on the command line. Anything else there is
+// left to Qt, which takes its own options (-platform and the like).
+struct CommandLine {
+  std::optional<bool> symbols;  // --symbols or --no-symbols, the last one given
+  bool help = false;            // --help or -h
+};
+
+CommandLine read_command_line(int argc, const char* const* argv);
+
+}  // namespace zorbatrix

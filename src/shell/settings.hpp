@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zorbatrix::settings {
+
+// The player's own choices, kept between starts in a small file of the
+// game's own under ${XDG_CONFIG_HOME:-~/.config}/zorbatrix/. A missing,
+// unreadable or damaged file means the defaults, and nothing is said: the
+// game plays the same either way.
+QString file_path();
+
+// Whether the balls carry symbols: what `asked` says when given (the
+// command line), else the kept choice; off by default.
+bool symbols(std::optional<bool> asked);
+// Replaces the file whole, so that a crash never leaves half of it; a
+// failed write keeps the old choice.
+void keep_symbols(bool on);
+
+}  // namespace zorbatrix::settings
