@@ -34,7 +34,7 @@
         <translation>Denkspiel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Clear the field of coloured balls by removing groups of the same colour</source>
         <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
         <translation>Räumen Sie das Feld voller farbiger Kugeln, indem Sie Gruppen gleicher Farbe entfernen</translation>
@@ -44,6 +44,12 @@
         <source>puzzle;balls;colours;groups;bomb;</source>
         <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
         <translation>Puzzle;Denkspiel;Kugeln;Farben;Gruppen;Bombe;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play with Symbols on the Balls</source>
+        <extracomment>The menu entry&apos;s second way to start: with a symbol on each ball, for players who cannot tell the colours apart</extracomment>
+        <translation>Mit Symbolen auf den Kugeln spielen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,37 +115,37 @@
         <translation>Drücken Sie die Eingabetaste für ein neues Spiel.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/board/ball_kinds.hpp" line="+37"/>
         <source>red ball, column %1, row %2</source>
         <translation>rote Kugel, Spalte %1, Zeile %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>green ball, column %1, row %2</source>
         <translation>grüne Kugel, Spalte %1, Zeile %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>blue ball, column %1, row %2</source>
         <translation>blaue Kugel, Spalte %1, Zeile %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>yellow ball, column %1, row %2</source>
         <translation>gelbe Kugel, Spalte %1, Zeile %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>purple ball, column %1, row %2</source>
         <translation>violette Kugel, Spalte %1, Zeile %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>bomb, column %1, row %2</source>
         <translation>Bombe, Spalte %1, Zeile %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location filename="../src/game/news.cpp" line="+17"/>
         <source>%n balls selected, worth %1.</source>
         <translation>
             <numerusform>%n Kugel ausgewählt, Wert %1.</numerusform>
@@ -202,6 +208,47 @@
     </message>
 </context>
 <context>
+    <name>symbols</name>
+    <message>
+        <location filename="../src/shell/symbol_texts.hpp" line="+9"/>
+        <source>Symbols on</source>
+        <translation>Symbole an</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbols off</source>
+        <translation>Symbole aus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F3 shows or hides a symbol on each ball.</source>
+        <translation>F3 zeigt oder verbirgt ein Symbol auf jeder Kugel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Usage: zorbatrix [--symbols | --no-symbols]
+
+Clear the field of coloured balls by removing groups of the same colour.
+
+  --symbols     show a symbol on each ball, so that no two kinds differ by colour alone
+  --no-symbols  show the balls without symbols
+  --help        show this text and end
+
+F3 turns the symbols on or off during play; the choice is kept for the next start.
+</source>
+        <translation>Aufruf: zorbatrix [--symbols | --no-symbols]
+
+Räumen Sie das Feld voller farbiger Kugeln, indem Sie Gruppen gleicher Farbe entfernen.
+
+  --symbols     zeigt ein Symbol auf jeder Kugel, sodass sich keine zwei Arten nur durch die Farbe unterscheiden
+  --no-symbols  zeigt die Kugeln ohne Symbole
+  --help        zeigt diesen Text und endet
+
+F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für den nächsten Start erhalten.
+</translation>
+    </message>
+</context>
+<context>
     <name>zorbatrix::AboutWindow</name>
     <message>
         <location filename="../src/shell/about_window.cpp" line="+26"/>
@@ -227,12 +274,12 @@
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <location filename="../src/shell/main_window.cpp" line="+81"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
         <translation>F2 startet ein neues Spiel, die Pfeiltasten wandern über die Kugeln, die Leertaste klickt eine an, F10 öffnet das Menü.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Game</source>
         <translation>Spiel</translation>
     </message>

@@ -34,7 +34,7 @@
         <translation>Juego de lógica</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Clear the field of coloured balls by removing groups of the same colour</source>
         <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
         <translation>Despeje el campo de bolas de colores quitando grupos del mismo color</translation>
@@ -44,6 +44,12 @@
         <source>puzzle;balls;colours;groups;bomb;</source>
         <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
         <translation>puzle;lógica;bolas;colores;grupos;bomba;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play with Symbols on the Balls</source>
+        <extracomment>The menu entry&apos;s second way to start: with a symbol on each ball, for players who cannot tell the colours apart</extracomment>
+        <translation>Jugar con símbolos en las bolas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,37 +115,37 @@
         <translation>Pulse Intro para una nueva partida.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/board/ball_kinds.hpp" line="+37"/>
         <source>red ball, column %1, row %2</source>
         <translation>bola roja, columna %1, fila %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>green ball, column %1, row %2</source>
         <translation>bola verde, columna %1, fila %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>blue ball, column %1, row %2</source>
         <translation>bola azul, columna %1, fila %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>yellow ball, column %1, row %2</source>
         <translation>bola amarilla, columna %1, fila %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>purple ball, column %1, row %2</source>
         <translation>bola morada, columna %1, fila %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>bomb, column %1, row %2</source>
         <translation>bomba, columna %1, fila %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location filename="../src/game/news.cpp" line="+17"/>
         <source>%n balls selected, worth %1.</source>
         <translation>
             <numerusform>%n bola seleccionada, valor %1.</numerusform>
@@ -202,6 +208,47 @@
     </message>
 </context>
 <context>
+    <name>symbols</name>
+    <message>
+        <location filename="../src/shell/symbol_texts.hpp" line="+9"/>
+        <source>Symbols on</source>
+        <translation>Símbolos activados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbols off</source>
+        <translation>Símbolos desactivados</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F3 shows or hides a symbol on each ball.</source>
+        <translation>F3 muestra u oculta un símbolo en cada bola.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Usage: zorbatrix [--symbols | --no-symbols]
+
+Clear the field of coloured balls by removing groups of the same colour.
+
+  --symbols     show a symbol on each ball, so that no two kinds differ by colour alone
+  --no-symbols  show the balls without symbols
+  --help        show this text and end
+
+F3 turns the symbols on or off during play; the choice is kept for the next start.
+</source>
+        <translation>Uso: zorbatrix [--symbols | --no-symbols]
+
+Despeje el campo de bolas de colores quitando grupos del mismo color.
+
+  --symbols     muestra un símbolo en cada bola, para que dos clases nunca se distingan solo por el color
+  --no-symbols  muestra las bolas sin símbolos
+  --help        muestra este texto y termina
+
+F3 activa o desactiva los símbolos durante la partida; la elección se guarda para el próximo inicio.
+</translation>
+    </message>
+</context>
+<context>
     <name>zorbatrix::AboutWindow</name>
     <message>
         <location filename="../src/shell/about_window.cpp" line="+26"/>
@@ -227,12 +274,12 @@
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <location filename="../src/shell/main_window.cpp" line="+81"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
         <translation>F2 reparte una nueva partida, las flechas recorren las bolas, Espacio pulsa una de ellas, F10 abre el menú.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Game</source>
         <translation>Juego</translation>
     </message>

@@ -34,7 +34,7 @@
         <translation>Jeu de réflexion</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Clear the field of coloured balls by removing groups of the same colour</source>
         <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
         <translation>Videz le terrain de ses boules colorées en retirant des groupes de même couleur</translation>
@@ -44,6 +44,12 @@
         <source>puzzle;balls;colours;groups;bomb;</source>
         <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
         <translation>puzzle;réflexion;boules;couleurs;groupes;bombe;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play with Symbols on the Balls</source>
+        <extracomment>The menu entry&apos;s second way to start: with a symbol on each ball, for players who cannot tell the colours apart</extracomment>
+        <translation>Jouer avec des symboles sur les boules</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,37 +115,37 @@
         <translation>Appuyez sur Entrée pour une nouvelle partie.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/board/ball_kinds.hpp" line="+37"/>
         <source>red ball, column %1, row %2</source>
         <translation>boule rouge, colonne %1, ligne %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>green ball, column %1, row %2</source>
         <translation>boule verte, colonne %1, ligne %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>blue ball, column %1, row %2</source>
         <translation>boule bleue, colonne %1, ligne %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>yellow ball, column %1, row %2</source>
         <translation>boule jaune, colonne %1, ligne %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>purple ball, column %1, row %2</source>
         <translation>boule violette, colonne %1, ligne %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>bomb, column %1, row %2</source>
         <translation>bombe, colonne %1, ligne %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location filename="../src/game/news.cpp" line="+17"/>
         <source>%n balls selected, worth %1.</source>
         <translation>
             <numerusform>%n boule sélectionnée, valeur %1.</numerusform>
@@ -202,6 +208,47 @@
     </message>
 </context>
 <context>
+    <name>symbols</name>
+    <message>
+        <location filename="../src/shell/symbol_texts.hpp" line="+9"/>
+        <source>Symbols on</source>
+        <translation>Symboles activés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbols off</source>
+        <translation>Symboles désactivés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F3 shows or hides a symbol on each ball.</source>
+        <translation>F3 affiche ou masque un symbole sur chaque boule.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Usage: zorbatrix [--symbols | --no-symbols]
+
+Clear the field of coloured balls by removing groups of the same colour.
+
+  --symbols     show a symbol on each ball, so that no two kinds differ by colour alone
+  --no-symbols  show the balls without symbols
+  --help        show this text and end
+
+F3 turns the symbols on or off during play; the choice is kept for the next start.
+</source>
+        <translation>Utilisation : zorbatrix [--symbols | --no-symbols]
+
+Videz le terrain de ses boules colorées en retirant des groupes de même couleur.
+
+  --symbols     affiche un symbole sur chaque boule, pour que deux sortes ne diffèrent jamais par la seule couleur
+  --no-symbols  affiche les boules sans symboles
+  --help        affiche ce texte et termine
+
+F3 active ou désactive les symboles pendant la partie ; le choix est gardé pour le prochain lancement.
+</translation>
+    </message>
+</context>
+<context>
     <name>zorbatrix::AboutWindow</name>
     <message>
         <location filename="../src/shell/about_window.cpp" line="+26"/>
@@ -227,12 +274,12 @@
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <location filename="../src/shell/main_window.cpp" line="+81"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
         <translation>F2 lance une nouvelle partie, les flèches parcourent les boules, Espace clique sur l&apos;une d&apos;elles, F10 ouvre le menu.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Game</source>
         <translation>Jeu</translation>
     </message>

@@ -34,7 +34,7 @@
         <translation>Puzzelspel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Clear the field of coloured balls by removing groups of the same colour</source>
         <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
         <translation>Maak het veld met gekleurde ballen leeg door groepen van dezelfde kleur weg te halen</translation>
@@ -44,6 +44,12 @@
         <source>puzzle;balls;colours;groups;bomb;</source>
         <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
         <translation>puzzel;ballen;kleuren;groepen;bom;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play with Symbols on the Balls</source>
+        <extracomment>The menu entry&apos;s second way to start: with a symbol on each ball, for players who cannot tell the colours apart</extracomment>
+        <translation>Spelen met symbolen op de ballen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,37 +115,37 @@
         <translation>Druk op Enter voor een nieuw spel.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/board/ball_kinds.hpp" line="+37"/>
         <source>red ball, column %1, row %2</source>
         <translation>rode bal, kolom %1, rij %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>green ball, column %1, row %2</source>
         <translation>groene bal, kolom %1, rij %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>blue ball, column %1, row %2</source>
         <translation>blauwe bal, kolom %1, rij %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>yellow ball, column %1, row %2</source>
         <translation>gele bal, kolom %1, rij %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>purple ball, column %1, row %2</source>
         <translation>paarse bal, kolom %1, rij %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>bomb, column %1, row %2</source>
         <translation>bom, kolom %1, rij %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location filename="../src/game/news.cpp" line="+17"/>
         <source>%n balls selected, worth %1.</source>
         <translation>
             <numerusform>%n bal geselecteerd, waarde %1.</numerusform>
@@ -202,6 +208,47 @@
     </message>
 </context>
 <context>
+    <name>symbols</name>
+    <message>
+        <location filename="../src/shell/symbol_texts.hpp" line="+9"/>
+        <source>Symbols on</source>
+        <translation>Symbolen aan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbols off</source>
+        <translation>Symbolen uit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F3 shows or hides a symbol on each ball.</source>
+        <translation>F3 toont of verbergt een symbool op elke bal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Usage: zorbatrix [--symbols | --no-symbols]
+
+Clear the field of coloured balls by removing groups of the same colour.
+
+  --symbols     show a symbol on each ball, so that no two kinds differ by colour alone
+  --no-symbols  show the balls without symbols
+  --help        show this text and end
+
+F3 turns the symbols on or off during play; the choice is kept for the next start.
+</source>
+        <translation>Gebruik: zorbatrix [--symbols | --no-symbols]
+
+Maak het veld met gekleurde ballen leeg door groepen van dezelfde kleur weg te halen.
+
+  --symbols     toont een symbool op elke bal, zodat geen twee soorten alleen in kleur verschillen
+  --no-symbols  toont de ballen zonder symbolen
+  --help        toont deze tekst en stopt
+
+F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de volgende start.
+</translation>
+    </message>
+</context>
+<context>
     <name>zorbatrix::AboutWindow</name>
     <message>
         <location filename="../src/shell/about_window.cpp" line="+26"/>
@@ -227,12 +274,12 @@
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+79"/>
+        <location filename="../src/shell/main_window.cpp" line="+81"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
         <translation>F2 start een nieuw spel, de pijltjestoetsen gaan over de ballen, Spatie klikt er een aan, F10 opent het menu.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Game</source>
         <translation>Spel</translation>
     </message>
