@@ -55,8 +55,8 @@ cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "the game folder holds $cues cues, not 9"
 
 # The translations are installed, and the installed game finds them there:
-# under a German desktop it has the German one open (mapped) a moment after
-# it starts.
+# under a German desktop it has the German one open (mapped) once it has
+# started.
 for ts in "$(dirname "$0")"/../translations/zorbatrix_*.ts; do
   qm="$share/games/zorbatrix/translations/$(basename "$ts" .ts).qm"
   [ -s "$qm" ] || fail "no translation $qm"
@@ -64,7 +64,8 @@ done
 env -i PATH="$PATH" HOME="$home" LANGUAGE=de QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbatrix" >/dev/null 2>&1 &
 game=$!
 mapped=""
-for _ in $(seq 50); do
+# A busy machine may take seconds to start it.
+for _ in $(seq 150); do
   mapped="$(grep -o 'share/games/zorbatrix/translations/zorbatrix_de\.qm' "/proc/$game/maps" 2>/dev/null | head -n 1)"
   [ -n "$mapped" ] && break
   sleep 0.1

@@ -21,9 +21,9 @@ void add_field_news(std::vector<Phrase>& said, const FieldOutcome& field, long l
   if (field.game_over) {
     said.push_back({MARKED_TEXT("news", "Game over! Score %1."), {number(score)}});
     if (field.name_entry_opened)
-      said.push_back({MARKED_TEXT("news", "A high score: please enter your name and press Enter.")});
+      said.emplace_back(MARKED_TEXT("news", "A high score: please enter your name and press Enter."));
     else
-      said.push_back({MARKED_TEXT("news", "Press Enter for a new game.")});
+      said.emplace_back(MARKED_TEXT("news", "Press Enter for a new game."));
   }
 }
 
@@ -43,7 +43,7 @@ std::vector<Phrase> news_of(const ClickOutcome& click) {
       said.push_back({MARKED_COUNT("news", "%n balls selected, worth %1."), {number(click.pending)}, n});
       break;
     case Kind::Refused:
-      said.push_back({MARKED_TEXT("news", "A lone ball, nothing selected.")});
+      said.emplace_back(MARKED_TEXT("news", "A lone ball, nothing selected."));
       break;
     case Kind::Removed:
       said.push_back(
@@ -81,7 +81,7 @@ std::vector<Phrase> news_of(const RecordOutcome& record) {
     said.push_back({MARKED_TEXT("news", "Recorded %1, rank %2, %3 points."),
                     {record.entry.name, number(record.rank), number(record.entry.score)}});
     if (!record.save_failure.empty())
-      said.push_back({MARKED_TEXT("news", "Your score could not be saved yet: it is kept and saved later.")});
+      said.emplace_back(MARKED_TEXT("news", "Your score could not be saved yet: it is kept and saved later."));
   }
   for (Phrase& s : news_of(record.deal)) said.push_back(std::move(s));
   return said;
@@ -92,9 +92,9 @@ std::vector<Phrase> news_of(const TickOutcome& tick, FieldPlace bomb_place) {
   const std::vector<std::string> place{number(bomb_place.column), number(bomb_place.row)};
   // A bomb on a removed ball is never seen, so it is not told either.
   if (tick.seen && tick.kind == TickOutcome::Kind::Placed)
-    said.push_back({MARKED_TEXT("news", "Bomb at column %1, row %2."), place});
+    said.emplace_back(MARKED_TEXT("news", "Bomb at column %1, row %2."), place);
   if (tick.seen && tick.kind == TickOutcome::Kind::WentOut)
-    said.push_back({MARKED_TEXT("news", "The bomb at column %1, row %2 went out."), place});
+    said.emplace_back(MARKED_TEXT("news", "The bomb at column %1, row %2 went out."), place);
   add_field_news(said, tick.field, tick.score);
   return said;
 }
