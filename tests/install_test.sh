@@ -44,10 +44,12 @@ else
 fi
 
 # First start: the launcher makes the game folder, gives it the nine cues and
-# the game keeps running until it is stopped.
+# the game keeps running until it is stopped. A sanitizer build on a busy
+# machine has taken more than three seconds to get that far.
 home="$work/home"
 mkdir -p "$home"
-env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/zorbatrix" >"$work/out" 2>&1
+start_for=10
+env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout "$start_for" "$prefix/bin/zorbatrix" >"$work/out" 2>&1
 status=$?
 [ "$status" -eq 124 ] || fail "the game did not keep running (status $status): $(cat "$work/out")"
 [ ! -s "$work/out" ] || fail "the game printed: $(cat "$work/out")"
@@ -79,7 +81,7 @@ wait "$game" 2>/dev/null
 installed="$(find "$share/games/zorbatrix/sounds" -name '*.wav' | wc -l)"
 [ "$installed" -eq 9 ] || fail "share/games/zorbatrix/sounds holds $installed cues, not 9"
 rm -rf "$home/.local/share/zorbatrix"
-env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/zorbatrix" >/dev/null 2>&1
+env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout "$start_for" "$prefix/bin/zorbatrix" >/dev/null 2>&1
 cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "after deleting the game folder it holds $cues cues, not 9"
 
