@@ -91,7 +91,12 @@ if command -v speech-dispatcher >/dev/null; then
   speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --log-dir "$work/speechd-log" \
     --pid-file "$work/speechd.pid" --communication-method unix_socket --socket-path "$socket" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+  # Orca finding no server at its start would start one of its own
+  # (speech-dispatcher --spawn), with the system's configuration and outside
+  # this test, where it outlives it. This server opens its socket only once
+  # its modules are up, which on a loaded machine takes seconds.
+  for _ in $(seq 300); do [ -S "$socket" ] && break; sleep 0.1; done
+  [ -S "$socket" ] || { echo "orca_test: the speech server never opened its socket"; exit 1; }
 fi
 sleep 1
 

@@ -11,8 +11,24 @@ stop_tree() {
   for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
   kill "$1" 2>/dev/null || true
 }
+# Told to stop, a process may still use what was started before it: Orca
+# says "Screen reader off." through the speech server, and finding that
+# server gone it starts one of its own, a daemon that outlives the test. So
+# each ends before the next is told, within 5 s or killed.
+stop_and_wait() {
+  local line="" until=$((SECONDS + 5))
+  stop_tree "$1"
+  # Read from /proc rather than by ps, which a loaded machine makes slow.
+  while read -r line 2>/dev/null <"/proc/$1/stat"; do
+    line="${line##*) }"
+    [[ "$line" == Z* ]] && break
+    [ $SECONDS -lt $until ] || { kill -KILL "$1" 2>/dev/null || true; break; }
+    sleep 0.1
+  done
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_tree "${pids[i]}"; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_and_wait "${pids[i]}"; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
