@@ -78,8 +78,8 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   accessibility::announce_when_shown(Picture3, Label4);
   announcer_ = new Announcer(this);
   setAccessibleDescription(
-      tr("F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.") +
-      u' ' + translations::text(Phrase{symbol_texts::key_help}));
+      tr("F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.") + u' ' +
+      translations::text(Phrase{symbol_texts::key_help}));
   keys_ = new Keyboard(*this);
   save_retry_ = new QTimer(this);
   connect(save_retry_, &QTimer::timeout, this, [this] { retry_save(); });
