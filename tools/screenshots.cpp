@@ -130,9 +130,10 @@ bool write_kinds(MainWindow& window, const QDir& out) {
     listed.insert(ball.Picture);
     const BallSprite* sprite = window.ball_sprite(i);
     const QRect box(sprite->mapTo(&window, QPoint(0, 0)), sprite->size());
-    std::fprintf(
-        list, "%s %d %d %d %d\n", QString(kind_of(ball.Picture).name.text).section(' ', 0, 0).toUtf8().constData(),
-        qRound(box.x() * ratio), qRound(box.y() * ratio), qRound(box.width() * ratio), qRound(box.height() * ratio));
+    // "red ball, column %1, row %2" lists the kind as "red".
+    const QByteArray kind = QString(kind_of(ball.Picture).name.text).section(' ', 0, 0).toUtf8();
+    std::fprintf(list, "%s %d %d %d %d\n", kind.constData(), qRound(box.x() * ratio), qRound(box.y() * ratio),
+                 qRound(box.width() * ratio), qRound(box.height() * ratio));
   }
   return std::fclose(list) == 0;
 }
