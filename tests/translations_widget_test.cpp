@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -142,8 +143,14 @@ class TranslationsWidgetTest : public QObject {
   void backdrop_words_in_place() {
     QFETCH(QString, language);
     translations::use({language.isEmpty() ? QStringLiteral("en") : language}, {ZORBATRIX_QM_FOLDER});
-    const QImage shown = zorbatrix::pictures::backdrop().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, drawn_backdrop(language));
+    const QImage drawn = drawn_backdrop(language);
+    QImage shown(drawn.size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(qApp->devicePixelRatio());
+    {
+      QPainter painter(&shown);
+      zorbatrix::pictures::paint_backdrop(painter);
+    }
+    QCOMPARE(shown, drawn);
     if (!language.isEmpty()) QVERIFY(shown != drawn_backdrop({}));
   }
 

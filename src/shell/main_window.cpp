@@ -204,7 +204,7 @@ void MainWindow::Form_Load() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, pictures::backdrop());
+  pictures::paint_backdrop(painter);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

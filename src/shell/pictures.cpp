@@ -63,27 +63,23 @@ QPixmap load(const char* name) { return load(QString::fromLatin1(name)); }
 
 }  // namespace
 
-QPixmap backdrop() {
+void paint_backdrop(QPainter& painter) {
+  painter.drawPixmap(0, 0, load("backdrop"));
   const QString language = translations::language();
-  if (language.isEmpty()) return load("backdrop");
-  // Another language's words are painted over the English ones once, when
-  // the window first shows.
-  static QHash<QString, QPixmap> translated;
-  if (const auto found = translated.constFind(language); found != translated.constEnd()) return *found;
-  QPixmap picture = load("backdrop");
+  if (language.isEmpty()) return;
+  // Another language's words are laid over the English ones where they
+  // stand, at every paint: a translated copy of the whole backdrop would
+  // cost as much memory again as the backdrop itself.
   const QPixmap words = load(QStringLiteral("backdrop_words_") + language);
-  if (!words.isNull()) {
-    const qreal scale = words.devicePixelRatio();
-    QPainter painter(&picture);
-    for (std::size_t i = 0; i < backdrop_words::kAreas.size(); ++i) {
-      const backdrop_words::Area& area = backdrop_words::kAreas[i];
-      painter.drawPixmap(QRectF(area.x, area.y, area.width, area.height), words,
-                         QRectF(0, backdrop_words::stacked_top(i) * scale, area.width * scale, area.height * scale));
-    }
+  if (words.isNull()) return;
+  const qreal scale = words.devicePixelRatio();
+  for (std::size_t i = 0; i < backdrop_words::kAreas.size(); ++i) {
+    const backdrop_words::Area& area = backdrop_words::kAreas[i];
+    painter.drawPixmap(QRectF(area.x, area.y, area.width, area.height), words,
+                       QRectF(0, backdrop_words::stacked_top(i) * scale, area.width * scale, area.height * scale));
   }
-  translated.insert(language, picture);
-  return picture;
 }
+
 QPixmap field() { return load("field"); }
 QPixmap menu_panel() { return load("menu"); }
 QPixmap banner() { return load("banner"); }
