@@ -86,6 +86,7 @@ QString text(const Phrase& phrase) {
   // player's name, a number) its single-byte text.
   const std::string pattern = translated.isEmpty() ? std::string(english_text(phrase)) : translated.toStdString();
   std::vector<std::string> values;
+  values.reserve(phrase.args.size());
   for (const std::string& value : phrase.args) values.push_back(latin1(value).toStdString());
   return QString::fromStdString(fill_in(pattern, values, phrase.count));
 }
