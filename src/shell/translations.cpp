@@ -62,9 +62,13 @@ QString use(const QStringList& languages, const QStringList& folders) {
     for (const QString& name : file_names(language)) {
       game_translator() = load(QStringLiteral("zorbatrix_"), name, folders);
       if (!game_translator()) continue;
-      QCoreApplication::installTranslator(game_translator().get());
+      // Qt asks the translator installed last first: the game's, which
+      // answers nearly every text, so Qt's own large file is searched only
+      // for Qt's few words (a message box's buttons), and its pages stay
+      // on disk.
       qt_translator() = load(QStringLiteral("qtbase_"), name, {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
       if (qt_translator()) QCoreApplication::installTranslator(qt_translator().get());
+      QCoreApplication::installTranslator(game_translator().get());
       return name;
     }
   }
