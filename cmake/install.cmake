@@ -151,7 +151,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plugins Qt loads at run time, which no linked library names.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-lato, qt6-qpa-plugins")
 # Qt's Wayland plugin lets a Wayland session show the window natively; without
-# it Qt goes through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# it Qt goes through XWayland. Qt's own translations give a translated game's
+# message boxes their buttons in the same language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
