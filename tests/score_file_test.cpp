@@ -458,8 +458,10 @@ TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
         std::_Exit(f.game.List1().count() == 1 && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(read_bytes(kScoreFileName), earlier);
   EXPECT_EQ(status_of(kScoreFileName).st_mode & 07777, 0u);
+  // Readable again for the comparison: a player who runs the tests is no root.
+  fs::permissions(kScoreFileName, fs::perms::owner_read);
+  EXPECT_EQ(read_bytes(kScoreFileName), earlier);
 }
 
 // ---- A damaged file is kept ----
