@@ -74,22 +74,39 @@ export PULSE_SERVER="unix:$work/pulse"
 if command -v speech-dispatcher >/dev/null; then
   speechd="$work/speechd" socket="$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
   mkdir -p "$speechd/modules" "$(dirname "$socket")"
-  espeak_ng=""
-  for module in /usr/lib/speech-dispatcher-modules/sd_espeak-ng /usr/lib/*/speech-dispatcher-modules/sd_espeak-ng; do
-    [ -x "$module" ] && espeak_ng="$module"
+  # The server's output modules, where this release keeps them.
+  modules=""
+  for folder in /usr/lib/speech-dispatcher-modules /usr/lib/*/speech-dispatcher-modules; do
+    [ -x "$folder/sd_generic" ] && modules="$folder"
   done
-  if [ -n "$espeak_ng" ]; then
+  if [ -n "$modules" ] && [ -x "$modules/sd_espeak-ng" ]; then
     cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/"
     module='"espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' synthesiser=espeak-ng
   else
-    printf '%s\n' 'GenericExecuteSynth "true"' 'AddVoice "en" "MALE1" "silent"' >"$speechd/modules/silent.conf"
+    # A command that reads the text: speech-dispatcher 0.12's generic module
+    # dies on one that ignores it.
+    printf '%s\n' "GenericExecuteSynth \"echo \\'\$DATA\\' >/dev/null\"" 'AddVoice "en" "MALE1" "silent"' \
+      >"$speechd/modules/silent.conf"
     module='"silent" "sd_generic" "silent.conf"' synthesiser=none
+    # speech-dispatcher 0.12 also starts an espeak-ng module of its own as a
+    # fallback, configured or not; where none is installed it waits on the
+    # missing one for good and never opens its socket. The test's own module
+    # folder gives it the server's dummy module under that name.
+    if [ -n "$modules" ]; then
+      mkdir "$work/speechd-modules"
+      ln -s "$modules"/sd_* "$work/speechd-modules/"
+      ln -s "$modules/sd_dummy" "$work/speechd-modules/sd_espeak-ng"
+      modules="$work/speechd-modules"
+    fi
   fi
+  module_folder=()
+  [ -n "$modules" ] && module_folder=(--module-dir "$modules")
   printf '%s\n' 'LogLevel 3' 'AudioOutputMethod "pulse"' "AddModule $module" >"$speechd/speechd.conf"
   echo "orca_test: the speech server's synthesiser: $synthesiser"
   export SPEECHD_ADDRESS="unix_socket:$socket"
   speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --log-dir "$work/speechd-log" \
-    --pid-file "$work/speechd.pid" --communication-method unix_socket --socket-path "$socket" >/dev/null 2>&1 &
+    --pid-file "$work/speechd.pid" --communication-method unix_socket --socket-path "$socket" "${module_folder[@]}" \
+    >/dev/null 2>&1 &
   pids+=($!)
   # Orca finding no server at its start would start one of its own
   # (speech-dispatcher --spawn), with the system's configuration and outside
