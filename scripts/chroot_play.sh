@@ -45,9 +45,12 @@ window="$(timeout 20 xdotool search --sync --name '^Zorbatrix')"
 parec -d cues.monitor --latency-msec=20 --format=s16le --rate=48000 --channels=2 >monitor.raw &
 pids+=($!)
 # The recording starts when the server says so, not when parec does: the
-# first sample's time is the clock less what has arrived by then.
+# first sample's time is the clock less what has arrived by then. The size is
+# read before the clock: what arrives between the two can then only make a
+# cue look later than it was, never earlier than its click.
 until [ -s monitor.raw ]; do sleep 0.02; done
-echo "$(date +%s.%N) $(stat -c %s monitor.raw)" >start
+arrived="$(stat -c %s monitor.raw)"
+echo "$(date +%s.%N) $arrived" >start
 sleep 1.5
 
 # A new game: F2 to the window under the pointer (no window manager here).
