@@ -15,11 +15,16 @@
 #include <cmath>
 #include <ostream>
 
+#include "common/backdrop_pieces.hpp"
+
 namespace {
+
+QImage loadBackdrop(int scale);
 
 // The raw pixels the game shows: "ZBPX", width, height, QImage format (32-bit
 // little-endian each), then unpadded 32-bit rows.
 QImage loadPicture(const char* name, int scale = 1) {
+  if (QLatin1String(name) == QLatin1String("backdrop")) return loadBackdrop(scale);
   const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
   QFile file(QStringLiteral(":/pictures/%1%2.pixels").arg(QLatin1String(name), suffix));
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -35,6 +40,22 @@ QImage loadPicture(const char* name, int scale = 1) {
   // Premultiplied, so fully transparent pixels compare equal whatever their colour;
   // a copy, since the view ends with the bytes.
   return view.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy();
+}
+
+// The backdrop put together from the pieces it is stored in, the field's
+// place left transparent; null if a piece is missing or of the wrong size.
+QImage loadBackdrop(int scale) {
+  namespace pieces = zorbatrix::backdrop_pieces;
+  QImage whole(QSize(pieces::kWidth, pieces::kHeight) * scale, QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  for (const pieces::Piece& piece : pieces::kPieces) {
+    const pieces::Area& a = piece.area;
+    const QImage part = loadPicture(piece.name, scale);
+    if (part.size() != QSize(a.width, a.height) * scale) return {};
+    for (int y = 0; y < part.height(); ++y)
+      for (int x = 0; x < part.width(); ++x) whole.setPixel(a.x * scale + x, a.y * scale + y, part.pixel(x, y));
+  }
+  return whole;
 }
 
 int luma(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }

@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "common/backdrop_pieces.hpp"
 #include "game/game.hpp"
 #include "shell/announcer.hpp"
 #include "shell/main_window.hpp"
@@ -97,6 +98,15 @@ QImage drawn_backdrop(const QString& language) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The field covers its place on the backdrop for good, so the game stores
+// and paints the backdrop only around it: black there, for comparing. In
+// the window's own units, as the image's pixel ratio (2 from an @2x file) says.
+QImage around_field(QImage backdrop) {
+  const auto& field = zorbatrix::backdrop_pieces::kField;
+  QPainter(&backdrop).fillRect(field.x, field.y, field.width, field.height, Qt::black);
+  return backdrop;
+}
+
 }  // namespace
 
 class TranslationsWidgetTest : public QObject {
@@ -143,15 +153,16 @@ class TranslationsWidgetTest : public QObject {
   void backdrop_words_in_place() {
     QFETCH(QString, language);
     translations::use({language.isEmpty() ? QStringLiteral("en") : language}, {ZORBATRIX_QM_FOLDER});
-    const QImage drawn = drawn_backdrop(language);
+    const QImage drawn = around_field(drawn_backdrop(language));
     QImage shown(drawn.size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
     shown.setDevicePixelRatio(qApp->devicePixelRatio());
     {
       QPainter painter(&shown);
       zorbatrix::pictures::paint_backdrop(painter);
     }
     QCOMPARE(shown, drawn);
-    if (!language.isEmpty()) QVERIFY(shown != drawn_backdrop({}));
+    if (!language.isEmpty()) QVERIFY(shown != around_field(drawn_backdrop({})));
   }
 
   // The game keeps a name as single-byte text; it is told as typed.

@@ -3,6 +3,8 @@
 
 #include "paint_kit.hpp"
 
+#include "common/backdrop_pieces.hpp"
+
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -110,8 +112,9 @@ void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QStrin
 
 // ---------------------------------------------------------------- backdrop
 
-constexpr QSize kBackdropSize(729, 605);
-constexpr QRectF kFieldArea(24, 40, 499, 543);
+namespace pieces = zorbatrix::backdrop_pieces;
+constexpr QSize kBackdropSize(pieces::kWidth, pieces::kHeight);
+constexpr QRectF kFieldArea(pieces::kField.x, pieces::kField.y, pieces::kField.width, pieces::kField.height);
 constexpr qreal kFieldFrameWidth = 8;
 constexpr qreal kMenuBarHeight = 27;
 constexpr QRectF kScoreBox(538, 32, 170, 96);
@@ -248,7 +251,7 @@ void drawBackdrop(QPainter& p)
 
 // ---------------------------------------------------------------- field and menu
 
-constexpr QSize kFieldSize(499, 543);
+constexpr QSize kFieldSize(pieces::kField.width, pieces::kField.height);
 
 void drawField(QPainter& p)
 {

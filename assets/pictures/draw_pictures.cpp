@@ -12,6 +12,7 @@
 
 #include "paint_kit.hpp"
 
+#include "common/backdrop_pieces.hpp"
 #include "common/backdrop_words.hpp"
 #include "common/pixel_file.hpp"
 
@@ -28,6 +29,9 @@ namespace {
 
 // The sizes desktops look for in the hicolor theme.
 constexpr int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The one picture stored in pieces, and drawn again for each language.
+const QLatin1String kBackdrop("backdrop");
 
 std::vector<art::Picture> allPictures()
 {
@@ -104,6 +108,21 @@ QString scaledName(const QDir& out, const QString& name, int scale)
     return out.filePath(name + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)));
 }
 
+// The backdrop as the game stores it: the pieces around the field
+// (common/backdrop_pieces.hpp), each in the stored format.
+bool saveBackdropPieces(const QImage& backdrop, const QDir& out, int scale)
+{
+    for (const zorbatrix::backdrop_pieces::Piece& piece : zorbatrix::backdrop_pieces::kPieces) {
+        const auto& a = piece.area;
+        const QString file = scaledName(out, QLatin1String(piece.name), scale) + QStringLiteral(".pixels");
+        if (!savePixels(backdrop.copy(a.x * scale, a.y * scale, a.width * scale, a.height * scale), file)) {
+            std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
+}
+
 // The backdrop drawn in a language, its words stacked into one picture. A
 // word that reaches outside its place would leave a piece of it on the
 // English backdrop underneath, so the two must differ nowhere else.
@@ -165,14 +184,19 @@ int main(int argc, char** argv)
     const std::vector<art::Picture> pictures = allPictures();
     for (const art::Picture& picture : pictures) {
         for (int scale : {1, 2}) {
-            if (!savePicture(render(picture, scale), scaledName(out, picture.name, scale)))
+            const QImage image = render(picture, scale);
+            const QString base = scaledName(out, picture.name, scale);
+            const bool saved = picture.name == kBackdrop
+                ? save(image, base + QStringLiteral(".png")) && saveBackdropPieces(image, out, scale)
+                : savePicture(image, base);
+            if (!saved)
                 return 1;
         }
     }
     for (qsizetype i = 2; i < args.size(); ++i) {
         const qsizetype equals = args.at(i).indexOf(u'=');
-        const auto backdrop = std::find_if(pictures.begin(), pictures.end(),
-                                           [](const art::Picture& p) { return p.name == QLatin1String("backdrop"); });
+        const auto backdrop =
+            std::find_if(pictures.begin(), pictures.end(), [](const art::Picture& p) { return p.name == kBackdrop; });
         if (equals <= 0 || backdrop == pictures.end()
             || !saveBackdropWords(*backdrop, args.at(i).left(equals), args.at(i).mid(equals + 1), out))
             return 1;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <utility>
 
+#include "common/backdrop_pieces.hpp"
 #include "common/choices.hpp"
 #include "common/version.hpp"
 #include "game/captions.hpp"
@@ -132,7 +133,9 @@ void MainWindow::build_window_items() {
 
 // The field with its start screen.
 void MainWindow::build_field() {
-  picfield = new Panel(this, "picfield", twips_rect(360, 600, kFieldSize.Width, kFieldSize.Height));
+  picfield = new Panel(this, "picfield",
+                       twips_rect(backdrop_pieces::kFieldLeftTwips, backdrop_pieces::kFieldTopTwips, kFieldSize.Width,
+                                  kFieldSize.Height));
   picfield->set_picture(pictures::field());
   picfield->on_mouse_move = [this] { picfield_MouseMove(); };
   Label7 = new Label(picfield, "Label7", twips_rect(0, 0, 7335, 1215), "Zorbatrix",

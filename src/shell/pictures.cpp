@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/backdrop_pieces.hpp"
 #include "common/backdrop_words.hpp"
 #include "common/pixel_file.hpp"
 #include "shell/translations.hpp"
@@ -64,7 +65,8 @@ QPixmap load(const char* name) { return load(QString::fromLatin1(name)); }
 }  // namespace
 
 void paint_backdrop(QPainter& painter) {
-  painter.drawPixmap(0, 0, load("backdrop"));
+  for (const backdrop_pieces::Piece& piece : backdrop_pieces::kPieces)
+    painter.drawPixmap(piece.area.x, piece.area.y, load(piece.name));
   const QString language = translations::language();
   if (language.isEmpty()) return;
   // Another language's words are laid over the English ones where they

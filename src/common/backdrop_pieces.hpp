@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "board/board.hpp"
+#include "common/twips.hpp"
+
+// The window's backdrop is stored as the four pieces around the field. The
+// field's own picture covers the rest of it for as long as the window is
+// open, yet a backdrop stored whole had those pixels read in with every row
+// they share a page with: a megabyte of the game's memory at start that
+// nobody sees. Cut by assets/pictures (which also writes the whole backdrop as
+// backdrop.png, for looking at), painted by shell/pictures.cpp.
+namespace zorbatrix::backdrop_pieces {
+
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Piece {
+  const char* name = "";
+  Area area;
+};
+
+// The whole backdrop, the window's client area, in pixels.
+inline constexpr int kWidth = 729;
+inline constexpr int kHeight = 605;
+
+// Where the window lays out the field, in twips, and the same in pixels.
+inline constexpr int kFieldLeftTwips = 360;
+inline constexpr int kFieldTopTwips = 600;
+inline constexpr Area kField{kFieldLeftTwips / kTwipsPerPixel, kFieldTopTwips / kTwipsPerPixel,
+                             kFieldSize.Width / kTwipsPerPixel, kFieldSize.Height / kTwipsPerPixel};
+static_assert(kFieldLeftTwips % kTwipsPerPixel == 0 && kFieldTopTwips % kTwipsPerPixel == 0 &&
+                  kFieldSize.Width % kTwipsPerPixel == 0 && kFieldSize.Height % kTwipsPerPixel == 0,
+              "the field must lie on whole pixels for the pieces to meet it");
+
+inline constexpr int kFieldRight = kField.x + kField.width;
+inline constexpr int kFieldBottom = kField.y + kField.height;
+
+inline constexpr std::array kPieces = {
+    Piece{"backdrop_top", {0, 0, kWidth, kField.y}},
+    Piece{"backdrop_left", {0, kField.y, kField.x, kField.height}},
+    Piece{"backdrop_right", {kFieldRight, kField.y, kWidth - kFieldRight, kField.height}},
+    Piece{"backdrop_bottom", {0, kFieldBottom, kWidth, kHeight - kFieldBottom}},
+};
+
+constexpr bool overlap(const Area& a, const Area& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The pieces and the field cover the backdrop, each pixel once.
+constexpr bool pieces_and_field_tile_the_backdrop() {
+  int covered = kField.width * kField.height;
+  for (std::size_t i = 0; i < kPieces.size(); ++i) {
+    const Area& a = kPieces[i].area;
+    if (a.width <= 0 || a.height <= 0 || a.x < 0 || a.y < 0 || a.x + a.width > kWidth || a.y + a.height > kHeight)
+      return false;
+    if (overlap(a, kField)) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (overlap(a, kPieces[j].area)) return false;
+    }
+    covered += a.width * a.height;
+  }
+  return covered == kWidth * kHeight;
+}
+static_assert(pieces_and_field_tile_the_backdrop());
+
+}  // namespace zorbatrix::backdrop_pieces
