@@ -62,6 +62,20 @@ void draw_frame(QPainter& painter, const QWidget* widget, const QColor& colour) 
   draw_bevel(painter, device.box, device.edge, colour, colour);
 }
 
+// How far a line of text must move down for its ink to start inside the
+// label: an accent on a capital can rise above the room the font's ascent
+// leaves (the French "Info...." menu item, in a label as high as its English
+// needs, with the fonts and Qt of Debian testing). Never so far that its foot
+// leaves the label.
+int drop_into(const QPainter& painter, const QRect& edges, const QRect& line_area, int flags, const QString& line) {
+  const QFontMetrics metrics = painter.fontMetrics();
+  const QRect ink = metrics.tightBoundingRect(line);  // from the baseline
+  const int baseline = metrics.boundingRect(line_area, flags, line).top() + metrics.ascent();
+  const int above = edges.top() - (baseline + ink.top());
+  const int below = edges.bottom() - (baseline + ink.bottom());
+  return std::clamp(above, 0, std::max(0, below));
+}
+
 }  // namespace
 
 void ClickTracker::release(QWidget* widget, const QPoint& at, const Handler& on_click) {
@@ -201,10 +215,12 @@ void Label::draw_text(QPainter& painter, const QRect& area, const QString& text)
   const int line_spacing = QFontMetrics(font()).lineSpacing();
   // Only the label's own edges cut the text, not its text area.
   const int flags = static_cast<int>(alignment()) | Qt::TextDontClip;
+  // The label's edges where this text area is drawn.
+  const QRect edges = rect().translated(area.topLeft() - text_area().topLeft());
   QRect line_area(area.left(), area.top(), area.width(), line_spacing);
   for (const QString& line : text.split('\n')) {
     painter.setFont(fitted(font(), line, area.width()));
-    painter.drawText(line_area, flags, line);
+    painter.drawText(line_area.translated(0, drop_into(painter, edges, line_area, flags, line)), flags, line);
     line_area.translate(0, line_spacing);
   }
 }
