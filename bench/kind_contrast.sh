@@ -8,17 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "${1:-$(mktemp -d)}")"
 
-bash "$here/scripts/build.sh" >/dev/null
-cmake --build "$here/build" --target zorbatrix-screenshots -j2 >/dev/null
-mkdir -p "$out"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-(
-  cd "$work"
-  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-    xvfb-run --auto-servernum --server-args="-screen 0 1600x1400x24" \
-    "$here/build/tools/zorbatrix-screenshots" "$out" --kinds >/dev/null
-)
+bash "$here/scripts/screenshots.sh" --kinds "$out" >/dev/null
 echo "Without symbols ($out/kinds-plain.png):"
 python3 "$here/bench/kind_contrast.py" "$out/kinds-plain.png" "$out/kinds.txt"
 echo
