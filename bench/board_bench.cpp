@@ -30,17 +30,17 @@ BENCHMARK(BM_ColourMapWrite);
 void BM_ResetField(benchmark::State& state) {
   GameFixture f;
   for (auto _ : state) {
-    f.game.reset_field();
-    benchmark::DoNotOptimize(f.game.board().pcred.data());
+    f.game.deal();
+    benchmark::DoNotOptimize(f.game.board().balls.data());
   }
 }
 BENCHMARK(BM_ResetField);
 
 void BM_Realign(benchmark::State& state) {
   GameFixture f;
-  f.game.reset_field();
+  f.game.deal();
   for (auto _ : state) {
-    f.game.realign();
+    f.game.check_board();
     benchmark::ClobberMemory();
   }
 }
@@ -52,21 +52,21 @@ std::pair<int, int> two_groups(GameFixture& f) {
   std::vector<int> seeds;
   Board probe = f.game.board();
   for (int i = 1; i < f.game.board().count() && seeds.size() < 2; ++i) {
-    if (f.game.board().pcred[i].BorderStyle == 1) continue;
-    if (f.game.pcred_Click(i).kind == ClickOutcome::Kind::Selected) seeds.push_back(i);
+    if (f.game.board().balls[i].framed) continue;
+    if (f.game.click_ball(i).kind == ClickOutcome::Kind::Selected) seeds.push_back(i);
   }
   GameSetup::board(f.game) = probe;
-  f.game.realign();
+  f.game.check_board();
   return {seeds.at(0), seeds.at(1)};
 }
 
 void BM_ClickSelect(benchmark::State& state) {
   GameFixture f;
-  f.game.reset_field();
+  f.game.deal();
   const auto [a, b] = two_groups(f);
   bool first = true;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(f.game.pcred_Click(first ? a : b));
+    benchmark::DoNotOptimize(f.game.click_ball(first ? a : b));
     first = !first;
   }
 }
@@ -74,19 +74,19 @@ BENCHMARK(BM_ClickSelect);
 
 void BM_ClickRemove(benchmark::State& state) {
   GameFixture f;
-  f.game.reset_field();
+  f.game.deal();
   const auto [a, b] = two_groups(f);
   (void)b;
-  f.game.pcred_Click(a);
+  f.game.click_ball(a);
   const Board selected = f.game.board();
-  const long long value = f.game.lblcur();
+  const long long value = f.game.selection_value();
   for (auto _ : state) {
     state.PauseTiming();
     GameSetup::board(f.game) = selected;
-    GameSetup::lblcur(f.game) = value;
-    f.game.realign();
+    GameSetup::selection_value(f.game) = value;
+    f.game.check_board();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(f.game.pcred_Click(a));
+    benchmark::DoNotOptimize(f.game.click_ball(a));
   }
 }
 BENCHMARK(BM_ClickRemove);

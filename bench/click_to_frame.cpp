@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   MainWindow window(cues, &links);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  window.Menu_Click(1);  // New game
+  window.run(zorbatrix::MenuCommand::NewGame);  // New game
   settle();
 
   PaintCount paints;
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
   while (static_cast<int>(click_ms.size()) < rounds) {
     const int index = zorbatrix::testing::ball_with_partner(window.game().board());
     if (index == 0) {  // game over: OK deals the next board
-      window.Command2_Click(0);
+      window.confirm_name();
       settle();
       continue;
     }

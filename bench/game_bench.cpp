@@ -1,4 +1,4 @@
-// Timings of the game's routines beyond the click paths: realign as the
+// Timings of the game's routines beyond the click paths: check_board as the
 // field grows, the fill and the collapse on their own, the timer tick and
 // whole games.
 #include <benchmark/benchmark.h>
@@ -19,8 +19,7 @@ namespace {
 // The game's outside world, doing nothing: the benchmarks time the game alone.
 class QuietOutside : public Outside {
  public:
-  void playsound(const std::string&) override {}
-  void do_events() override {}
+  void pause(const CueList&) override {}
 };
 
 // A game whose field holds `widths` x `heights` shipped boards of balls of
@@ -30,14 +29,14 @@ struct LargeGame {
   static constexpr int kColumns = 11, kRows = 12;  // one shipped board
 
   LargeGame(int widths, int heights) {
-    const Size field{kFieldSize.Width + (widths - 1) * kColumns * kBallSize.Width,
-                     kFieldSize.Height + (heights - 1) * kRows * kBallSize.Height};
-    const int margin_x = kColourMapWidth * kTwipsPerPixel - kFieldSize.Width;
-    const int margin_y = kColourMapHeight * kTwipsPerPixel - kFieldSize.Height;
-    GameSetup::board(game).picfield = field;
-    GameSetup::Picture1(game) =
-        ColourMap((field.Width + margin_x) / kTwipsPerPixel, (field.Height + margin_y) / kTwipsPerPixel);
-    game.reset_field();
+    const Size field{kFieldSize.width + (widths - 1) * kColumns * kBallSize.width,
+                     kFieldSize.height + (heights - 1) * kRows * kBallSize.height};
+    const int margin_x = kColourMapWidth * kTwipsPerPixel - kFieldSize.width;
+    const int margin_y = kColourMapHeight * kTwipsPerPixel - kFieldSize.height;
+    GameSetup::board(game).field = field;
+    GameSetup::colour_map(game) =
+        ColourMap((field.width + margin_x) / kTwipsPerPixel, (field.height + margin_y) / kTwipsPerPixel);
+    game.deal();
   }
   QuietOutside outside;
   SharedRandom random;
@@ -49,23 +48,23 @@ void BM_RealignArea(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
   LargeGame f(k >= 2 ? 2 : 1, k >= 4 ? 2 : 1);
   for (auto _ : state) {
-    f.game.realign();
+    f.game.check_board();
     benchmark::ClobberMemory();
   }
   state.counters["balls"] = f.game.board().count() - 1;
-  state.counters["map_pixels"] = static_cast<double>(f.game.Picture1().width()) * f.game.Picture1().height();
+  state.counters["map_pixels"] = static_cast<double>(f.game.colour_map().width()) * f.game.colour_map().height();
 }
 BENCHMARK(BM_RealignArea)->Arg(1)->Arg(2)->Arg(4);
 
 // One group filled white and back to its colour: two fills of the same region.
 void BM_FloodFill(benchmark::State& state) {
   LargeGame f(1, 1);
-  const Ball& ball = f.game.board().pcred[testing::ball_with_partner(f.game.board())];
-  const double x = ball.Left, y = ball.Top + ball.Height / 2.0;
-  const Rgb colour = *f.game.Picture1().point(x, y);
+  const Ball& ball = f.game.board().balls[testing::ball_with_partner(f.game.board())];
+  const double x = ball.left, y = ball.top + ball.height / 2.0;
+  const Rgb colour = *f.game.colour_map().point(x, y);
   for (auto _ : state) {
-    GameSetup::Picture1(f.game).flood_fill_surface(x, y, kMarkColour);
-    GameSetup::Picture1(f.game).flood_fill_surface(x, y, colour);
+    GameSetup::colour_map(f.game).flood_fill_surface(x, y, kMarkColour);
+    GameSetup::colour_map(f.game).flood_fill_surface(x, y, colour);
     benchmark::ClobberMemory();
   }
 }
@@ -75,10 +74,10 @@ BENCHMARK(BM_FloodFill);
 void BM_Collapse(benchmark::State& state) {
   LargeGame f(1, 1);
   const int index = testing::ball_with_partner(f.game.board());
-  f.game.pcred_Click(index);
+  f.game.click_ball(index);
   Board removed = f.game.board();
   removed.for_each_ball([](Ball& ball) {
-    if (ball.BorderStyle == 1) ball.Visible = false;
+    if (ball.framed) ball.visible = false;
   });
   Board board = removed;
   for (auto _ : state) {
@@ -86,16 +85,16 @@ void BM_Collapse(benchmark::State& state) {
     board = removed;
     state.ResumeTiming();
     collapse(board);
-    benchmark::DoNotOptimize(board.pcred.data());
+    benchmark::DoNotOptimize(board.balls.data());
   }
 }
 BENCHMARK(BM_Collapse);
 
-// Timer ticks on a dealt board: mostly nothing, now and then a bomb and a realign.
+// Timer ticks on a dealt board: mostly nothing, now and then a bomb and a check_board.
 void BM_Tick(benchmark::State& state) {
   LargeGame f(1, 1);
   for (auto _ : state) {
-    f.game.Timer1_Timer();
+    f.game.tick();
     benchmark::ClobberMemory();
   }
 }
@@ -107,10 +106,10 @@ void BM_PlayGame(benchmark::State& state) {
   LargeGame f(1, 1);
   std::int64_t games = 0, moves = 0;
   for (auto _ : state) {
-    f.game.reset_field();
+    f.game.deal();
     while (const int index = testing::ball_with_partner(f.game.board())) {
-      f.game.pcred_Click(index);
-      f.game.pcred_Click(index);
+      f.game.click_ball(index);
+      f.game.click_ball(index);
       ++moves;
     }
     ++games;

@@ -47,8 +47,8 @@ double median(std::vector<double> v) {
 }
 
 bool play_to_the_end(MainWindow& window) {
-  window.Menu_Click(1);
-  for (int moves = 0; !window.game().Picture3_Visible(); ++moves) {
+  window.run(zorbatrix::MenuCommand::NewGame);
+  for (int moves = 0; !window.game().game_over_shown(); ++moves) {
     const int index = zorbatrix::testing::ball_with_a_group(window.game());
     if (moves > 132 || index == 0) return false;
     auto* ball = window.findChild<BallSprite*>(QString("pcred(%1)").arg(index));

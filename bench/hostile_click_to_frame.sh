@@ -10,7 +10,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds="${1:-100}"
 build="${2:-$here/build}"
-names=(select wrong normal bigrow3 bigrow bigrow2 boem congrats lostgame)
+# The cue names, as the game's list of cues has them.
+mapfile -t names < <(sed -n 's/^inline constexpr const char\* [a-z0-9]* = "\(.*\)\.wav";$/\1/p' "$here/src/game/cues.hpp")
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const std::string folder = argv[1];
   SharedRandom random;
-  std::vector<ScorePair> longest;
+  std::vector<ScoreEntry> longest;
   for (int i = 0; i < 16; ++i) longest.push_back({99'999'999 - 1'000 * i, std::string(15, 'A' + i)});
-  const std::vector<std::pair<std::string, std::vector<ScorePair>>> tables = {
+  const std::vector<std::pair<std::string, std::vector<ScoreEntry>>> tables = {
       {"empty", {}},
       {"one", {{1234, "Anonymous"}}},
       {"three", {{17000, "Ann"}, {350, "Bob Lee"}, {2, "cy"}}},
@@ -24,11 +24,11 @@ int main(int argc, char** argv) {
       {"longest", longest},
   };
   for (const auto& [name, pairs] : tables) {
-    std::ofstream(folder + "/" + name, std::ios::binary) << scrambleline(score_record(pairs), random) << "\r\n";
+    std::ofstream(folder + "/" + name, std::ios::binary) << scramble_line(score_record(pairs), random) << "\r\n";
   }
   // Only the first line counts.
   std::ofstream(folder + "/two_lines", std::ios::binary)
-      << scrambleline(score_record({{77, "first"}}), random) << "\r\n"
-      << scrambleline(score_record({{88, "second"}}), random) << "\r\n";
+      << scramble_line(score_record({{77, "first"}}), random) << "\r\n"
+      << scramble_line(score_record({{88, "second"}}), random) << "\r\n";
   return 0;
 }

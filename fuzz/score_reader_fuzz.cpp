@@ -25,9 +25,9 @@ void require(bool holds, const char* what) {
 }
 
 // The table's sixteen best, as they read back from a file.
-std::vector<ScorePair> as_read_back(const std::vector<ScorePair>& best) {
-  std::vector<ScorePair> pairs;
-  for (const ScorePair& pair : best) {
+std::vector<ScoreEntry> as_read_back(const std::vector<ScoreEntry>& best) {
+  std::vector<ScoreEntry> pairs;
+  for (const ScoreEntry& pair : best) {
     if (pair.score > 0) pairs.push_back(pair);
   }
   return pairs;
@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The line routine alone: a record short enough for the writer is
   // scrambled again and reads back to itself.
   const std::string_view line = head.substr(0, head.find_first_of("\r\n"));
-  const std::string record = unscrambleline(line);
+  const std::string record = unscramble_line(line);
   if (record != score_line::kError && record.size() <= score_line::kLongestRecord) {
-    require(unscrambleline(scrambleline(record, random)) == record, "a record reads back after scrambling");
+    require(unscramble_line(scramble_line(record, random)) == record, "a record reads back after scrambling");
   }
 
   // The file as the game takes it: loaded into the table, its best sixteen
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScoreFileContents contents = score_file_contents(head);
   require(!contents.damaged || contents.pairs.empty(), "a damaged file gives no entries");
   ScoreTable table;
-  for (const ScorePair& pair : contents.pairs) table.add_entry(pair.score, pair.name);
-  const std::vector<ScorePair> best = table.best(16);
-  const std::string stored = scrambleline(score_record(best), random) + "\r\n";
+  for (const ScoreEntry& pair : contents.pairs) table.add_entry(pair.score, pair.name);
+  const std::vector<ScoreEntry> best = table.best(16);
+  const std::string stored = scramble_line(score_record(best), random) + "\r\n";
   const ScoreFileContents again = score_file_contents(stored);
   require(!again.damaged, "a saved table reads back undamaged");
   require(again.pairs == as_read_back(best), "a saved table reads back the same");

@@ -145,16 +145,16 @@ class AccessibilityTest : public QObject {
   }
 
   void each_ball_named_by_its_colour_and_place_with_its_control_name_as_id() {
-    window_->Menu_Click(1);
+    window_->run(zorbatrix::MenuCommand::NewGame);
     const char* names[] = {"red ball", "green ball", "blue ball", "yellow ball", "purple ball", "bomb"};
     QSet<QString> colours;
     for (int i = 1; i <= 132; ++i) {
       QAccessibleInterface* seen_ball = seen(ball(i));
       QCOMPARE(id_of(seen_ball), QString("pcred(%1)").arg(i));
       QVERIFY(seen_ball->text(QAccessible::Description).isEmpty());
-      const zorbatrix::Ball& b = window_->game().board().pcred[i];
+      const zorbatrix::Ball& b = window_->game().board().balls[i];
       QCOMPARE(seen_ball->text(QAccessible::Name), QString("%1, column %2, row %3")
-                                                       .arg(names[static_cast<int>(b.Picture)])
+                                                       .arg(names[static_cast<int>(b.sprite)])
                                                        .arg((i - 1) / 12 + 1)
                                                        .arg(12 - (i - 1) % 12));
       QCOMPARE(seen_ball->role(), QAccessible::Button);
@@ -165,7 +165,7 @@ class AccessibilityTest : public QObject {
   }
 
   void pressing_a_ball_selects_its_group_and_pressing_again_removes_it() {
-    window_->Menu_Click(1);
+    window_->run(zorbatrix::MenuCommand::NewGame);
     const int index = zorbatrix::testing::ball_with_a_group(window_->game());
     QVERIFY(index > 0);
     heard.clear();
@@ -190,9 +190,9 @@ class AccessibilityTest : public QObject {
   }
 
   void a_ball_turned_into_the_bomb_is_renamed() {
-    window_->Menu_Click(1);
-    for (int tick = 0; tick < 1000 && window_->game().board().bomnr == 0; ++tick) window_->Timer1_Timer();
-    const int bomb = window_->game().board().bomnr;
+    window_->run(zorbatrix::MenuCommand::NewGame);
+    for (int tick = 0; tick < 1000 && window_->game().board().bomb == 0; ++tick) window_->tick();
+    const int bomb = window_->game().board().bomb;
     QVERIFY(bomb > 0);
     QVERIFY(seen(ball(bomb))->text(QAccessible::Name).startsWith("bomb, column "));
     QVERIFY(was_heard(QAccessible::NameChanged, ball(bomb)));
@@ -287,7 +287,7 @@ class AccessibilityTest : public QObject {
 #endif
 
   void the_game_over_panel_announces_itself() {
-    window_->Menu_Click(1);
+    window_->run(zorbatrix::MenuCommand::NewGame);
     heard.clear();
     for (int moves = 0; control("Picture3")->isHidden(); ++moves) {
       const int index = zorbatrix::testing::ball_with_a_group(window_->game());

@@ -24,7 +24,7 @@ OBJECT_PATHS = "/org/a11y/atspi/accessible/"
 MAIN_WINDOW = ["Form1", "lblcur", "lblscore", "Label1", "Label2", "Label3", "Menu(0)", "Menu(1)", "Menu(2)",
                "Menu(3)", "Menu(4)", "popmenu", "lblreclame(0)", "lblreclame(1)", "picfield", "picReclame",
                "Label6", "Label7", "Picture1", "Picture3", "Label4", "Command2(0)", "pichiscore", "Label5(0)",
-               "Text1", "pcbom", "List1", "Line1", "pcgreen(0)", "pcblue(0)", "pcyell(0)", "pcpurp(0)"]
+               "Text1", "pcbom", "List1", "Line1"]
 BALLS = [f"pcred({n})" for n in range(0, 133)]
 ABOUT_WINDOW = ["Form2", "Label1", "Label2(0)", "Label2(1)", "Label3", "Label4", "Label6", "Label7", "Picture1(1)",
                 "Label5(1)"]

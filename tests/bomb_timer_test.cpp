@@ -21,12 +21,12 @@ struct TimerFixture {
 
   TimerFixture() {
     testing::set_board(GameSetup::board(game), std::vector<std::string>(12, "RGBYPRGBYPR"));
-    GameSetup::Timer1(game).Tag = 0;
-    game.realign();
+    GameSetup::timer(game).bomb_age = 0;
+    game.check_board();
   }
   Rgb map_at(int index) {
-    const Ball& ball = game.board().pcred[index];
-    return *game.Picture1().point(ball.Left + 105, ball.Top + 105);
+    const Ball& ball = game.board().balls[index];
+    return *game.colour_map().point(ball.left + 105, ball.top + 105);
   }
 };
 
@@ -34,22 +34,22 @@ TEST(BombTimer, BeforeTheFirstGameTicksDrawNothingAndChangeNothing) {
   RecordingOutside outside;
   ScriptedRandom empty;  // any draw would throw
   Game game(outside, empty);
-  game.Timer1_Timer();
-  EXPECT_EQ(game.board().bomnr, 0);
+  game.tick();
+  EXPECT_EQ(game.board().bomb, 0);
 }
 
 TEST(BombTimer, PlacesTheBombOnADrawnBallAndClearsItsMark) {
   TimerFixture f;
-  GameSetup::board(f.game).pcred[65].BorderStyle = 1;
-  GameSetup::board(f.game).pcred[66].BorderStyle = 1;
+  GameSetup::board(f.game).balls[65].framed = true;
+  GameSetup::board(f.game).balls[66].framed = true;
   f.random.push(kPlace);
   f.random.push(0.001);  // k = -1: drawn again
   f.random.push(0.5);    // k = floor(0.5 * 133 - 2) + 1 = 65
-  f.game.Timer1_Timer();
-  EXPECT_EQ(f.game.board().bomnr, 65);
-  EXPECT_EQ(f.game.board().pcred[65].Picture, Sprite::Bomb);
-  EXPECT_EQ(f.game.board().pcred[65].BorderStyle, 0);
-  EXPECT_EQ(f.game.board().pcred[66].BorderStyle, 1);
+  f.game.tick();
+  EXPECT_EQ(f.game.board().bomb, 65);
+  EXPECT_EQ(f.game.board().balls[65].sprite, Sprite::Bomb);
+  EXPECT_EQ(f.game.board().balls[65].framed, 0);
+  EXPECT_EQ(f.game.board().balls[66].framed, 1);
   EXPECT_EQ(f.map_at(65), kBombMapColour);
 }
 
@@ -57,38 +57,38 @@ TEST(BombTimer, NeverChoosesTheLastBall) {
   TimerFixture f;
   f.random.push(kPlace);
   f.random.push(0.999999);
-  f.game.Timer1_Timer();
-  EXPECT_EQ(f.game.board().bomnr, 131);
+  f.game.tick();
+  EXPECT_EQ(f.game.board().bomb, 131);
 }
 
 TEST(BombTimer, RunsOutOnTheFifthTickAfterItWasPlaced) {
   TimerFixture f;
   f.random.push(kPlace);
   f.random.push(0.5);
-  f.game.Timer1_Timer();
+  f.game.tick();
   for (int age = 1; age <= 4; ++age) {
     f.random.push(kQuiet);
-    f.game.Timer1_Timer();
-    EXPECT_EQ(f.game.Timer1().Tag, age);
-    EXPECT_EQ(f.game.board().bomnr, 65);
+    f.game.tick();
+    EXPECT_EQ(f.game.timer().bomb_age, age);
+    EXPECT_EQ(f.game.board().bomb, 65);
   }
   f.random.push(kQuiet);
-  f.game.Timer1_Timer();
-  EXPECT_EQ(f.game.board().bomnr, 0);
-  EXPECT_EQ(f.game.Timer1().Tag, 0);
-  EXPECT_EQ(f.game.board().pcred[65].Picture, Sprite::Red);  // column 5 of the stripes
+  f.game.tick();
+  EXPECT_EQ(f.game.board().bomb, 0);
+  EXPECT_EQ(f.game.timer().bomb_age, 0);
+  EXPECT_EQ(f.game.board().balls[65].sprite, Sprite::Red);  // column 5 of the stripes
   EXPECT_EQ(f.map_at(65), map_colour(0));
 }
 
 TEST(BombTimer, ANewBombReplacesTheOldOneAndKeepsItsAge) {
   TimerFixture f;
-  GameSetup::Timer1(f.game).Tag = 2;
+  GameSetup::timer(f.game).bomb_age = 2;
   for (double u : {kPlace, 0.5, kPlace, 0.1}) f.random.push(u);
-  f.game.Timer1_Timer();
-  f.game.Timer1_Timer();
-  EXPECT_EQ(f.game.board().bomnr, 12);  // floor(0.1 * 133 - 2) + 1
-  EXPECT_NE(f.game.board().pcred[65].Picture, Sprite::Bomb);
-  EXPECT_EQ(f.game.Timer1().Tag, 2);
+  f.game.tick();
+  f.game.tick();
+  EXPECT_EQ(f.game.board().bomb, 12);  // floor(0.1 * 133 - 2) + 1
+  EXPECT_NE(f.game.board().balls[65].sprite, Sprite::Bomb);
+  EXPECT_EQ(f.game.timer().bomb_age, 2);
 }
 
 }  // namespace

@@ -184,8 +184,8 @@ class CaptionFitTest : public QObject {
  private:
   void open_window() {
     window_ = std::make_unique<MainWindow>([](const std::string&) {});
-    window_->Menu_Click(2);      // the About window's labels are measured too
-    window_->Menu_MouseMove(0);  // and the commands in the open menu
+    window_->run(zorbatrix::MenuCommand::About);        // the About window's labels are measured too
+    window_->hover_menu(zorbatrix::MenuCommand::Game);  // and the commands in the open menu
   }
 
   std::unique_ptr<MainWindow> window_;

@@ -18,7 +18,7 @@ using Rows = std::vector<std::string>;
 Rows striped_board() { return Rows(12, "RGBYPRGBYPR"); }
 
 void remove(Board& board, const std::vector<int>& indices) {
-  for (int i : indices) board.pcred[i].Visible = false;
+  for (int i : indices) board.balls[i].visible = false;
 }
 
 TEST(Collapse, BallsAboveAGapFallAndTheFirstCollapseSettlesEveryRow) {
@@ -27,16 +27,16 @@ TEST(Collapse, BallsAboveAGapFallAndTheFirstCollapseSettlesEveryRow) {
   remove(board, {15, 16});  // column 1, rows 2 and 3 from the bottom
   collapse(board);
 
-  EXPECT_EQ(board.pcred[24].Top, 1410);  // the top ball of column 1 lands in slot 3
-  EXPECT_EQ(board.pcred[13].Top, 7485);
-  EXPECT_EQ(board.pcred[17].Top, 6135);
-  EXPECT_EQ(board.pcred[15].Top, 7490 - 675 * 2);  // removed balls stay where they were
+  EXPECT_EQ(board.balls[24].top, 1410);  // the top ball of column 1 lands in slot 3
+  EXPECT_EQ(board.balls[13].top, 7485);
+  EXPECT_EQ(board.balls[17].top, 6135);
+  EXPECT_EQ(board.balls[15].top, 7490 - 675 * 2);  // removed balls stay where they were
   for (int c = 0; c < 11; ++c) {
     for (int r = 0; r < 12; ++r) {
-      const Ball& ball = board.pcred[dealt_index(c, r)];
-      if (!ball.Visible) continue;
-      EXPECT_EQ(ball.Left, 1 + 675 * c);                  // no column emptied: nobody moves sideways
-      EXPECT_EQ((ball.Top - 60) % 675, 0) << ball.index;  // dealt rows lie 5 twips lower
+      const Ball& ball = board.balls[dealt_index(c, r)];
+      if (!ball.visible) continue;
+      EXPECT_EQ(ball.left, 1 + 675 * c);                  // no column emptied: nobody moves sideways
+      EXPECT_EQ((ball.top - 60) % 675, 0) << ball.index;  // dealt rows lie 5 twips lower
     }
   }
 }
@@ -46,13 +46,13 @@ TEST(Collapse, AfterTheFirstOnlyDisplacedBallsChange) {
   set_board(board, striped_board());
   remove(board, {15});
   collapse(board);
-  const auto before = board.pcred;
+  const auto before = board.balls;
   remove(board, {dealt_index(6, 0)});
   collapse(board);
   for (int i = 1; i < board.count(); ++i) {
     const bool above_gap = i > dealt_index(6, 0) && i <= dealt_index(6, 11);
-    EXPECT_EQ(board.pcred[i].Top != before[i].Top, above_gap && board.pcred[i].Visible) << i;
-    EXPECT_EQ(board.pcred[i].Left, before[i].Left) << i;
+    EXPECT_EQ(board.balls[i].top != before[i].top, above_gap && board.balls[i].visible) << i;
+    EXPECT_EQ(board.balls[i].left, before[i].left) << i;
   }
 }
 
@@ -69,7 +69,7 @@ TEST_P(EmptiedColumns, GatherAtTheLeft) {
   Board board;
   set_board(board, striped_board());
   for (int column : c.emptied)
-    for (int r = 0; r < 12; ++r) board.pcred[dealt_index(column, r)].Visible = false;
+    for (int r = 0; r < 12; ++r) board.balls[dealt_index(column, r)].visible = false;
   collapse(board);
   const Rows rows = board_rows(board);
   for (const auto& row : rows) EXPECT_EQ(row, c.bottom_row);  // full columns: every row alike

@@ -81,13 +81,13 @@ TEST(ColourMap, FillingWithTheStartColourChangesNothing) {
 // covers that point too.
 TEST(ColourMapOnTheBoard, ProbeAndClickPointsShowTheBallsOwnColour) {
   GameFixture f;
-  f.game.reset_field();
+  f.game.deal();
   const Board& board = f.game.board();
   ASSERT_EQ(board.count(), 133);
   board.for_each_visible_ball([&](const Ball& ball) {
-    const Rgb own = map_colour(ball.Tag);
-    EXPECT_EQ(f.game.Picture1().point(ball.Left + 105, ball.Top + 105), own) << "probe of " << ball.index;
-    EXPECT_EQ(f.game.Picture1().point(ball.Left, ball.Top + ball.Height / 2.0), own) << "click of " << ball.index;
+    const Rgb own = map_colour(ball.colour);
+    EXPECT_EQ(f.game.colour_map().point(ball.left + 105, ball.top + 105), own) << "probe of " << ball.index;
+    EXPECT_EQ(f.game.colour_map().point(ball.left, ball.top + ball.height / 2.0), own) << "click of " << ball.index;
   });
 }
 
@@ -96,9 +96,9 @@ TEST(ColourMapOnTheBoard, ProbePointLiesInNoNeighboursDisc) {
   // probe still shows red, whichever neighbour was painted later.
   GameFixture f;
   testing::set_board(GameSetup::board(f.game), {"GBG", "YRP", "BGB"});
-  f.game.realign();
-  const Ball& centre = f.game.board().pcred[testing::dealt_index(1, 1)];
-  EXPECT_EQ(f.game.Picture1().point(centre.Left + 105, centre.Top + 105), map_colour(0));
+  f.game.check_board();
+  const Ball& centre = f.game.board().balls[testing::dealt_index(1, 1)];
+  EXPECT_EQ(f.game.colour_map().point(centre.left + 105, centre.top + 105), map_colour(0));
 }
 
 // Which balls a fill from the click point of one ball whitens: exactly the
@@ -116,11 +116,11 @@ TEST_P(FloodFillFromABall, WhitensExactlyItsGroup) {
   const FillCase& c = GetParam();
   GameFixture f;
   testing::set_board(GameSetup::board(f.game), c.board);
-  f.game.realign();
-  const Ball& clicked = f.game.board().pcred[testing::dealt_index(c.column, c.row)];
-  GameSetup::Picture1(f.game).flood_fill_surface(clicked.Left, clicked.Top + clicked.Height / 2.0, kMarkColour);
+  f.game.check_board();
+  const Ball& clicked = f.game.board().balls[testing::dealt_index(c.column, c.row)];
+  GameSetup::colour_map(f.game).flood_fill_surface(clicked.left, clicked.top + clicked.height / 2.0, kMarkColour);
   GameSetup::board(f.game).for_each_visible_ball(
-      [&](Ball& ball) { ball.BorderStyle = f.game.Picture1().point(ball.Left + 105, ball.Top + 105) == kMarkColour; });
+      [&](Ball& ball) { ball.framed = f.game.colour_map().point(ball.left + 105, ball.top + 105) == kMarkColour; });
   auto rows = board_rows(f.game.board(), true);
   rows.erase(rows.begin(), rows.end() - static_cast<long>(c.marked.size()));
   EXPECT_EQ(rows, c.marked);

@@ -77,7 +77,7 @@ class CursorRingTest : public QObject {
   static std::string cell_name(MainWindow& window, int index) {
     const zorbatrix::Board& board = window.game().board();
     return zorbatrix::english(
-        zorbatrix::ball_at(board.pcred[index].Picture, zorbatrix::place_of(board, board.pcred[index])));
+        zorbatrix::ball_at(board.balls[index].sprite, zorbatrix::place_of(board, board.balls[index])));
   }
   // "red ball"
   static std::string kind_name(MainWindow& window, int index) {
@@ -90,8 +90,8 @@ class CursorRingTest : public QObject {
     MainWindow window([](const std::string&) {}, &links_);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Menu_Click(1);
-    GameSetup::Timer1(window.game()).Interval = 0;  // no bomb of the timer's own
+    window.run(zorbatrix::MenuCommand::NewGame);
+    GameSetup::timer(window.game()).period_ms = 0;  // no bomb of the timer's own
     window.show_state();
     const double dpr = window.devicePixelRatioF();
     const int needed = required(window.ball_sprite(1)->size(), dpr);
@@ -115,10 +115,10 @@ class CursorRingTest : public QObject {
     // The bomb on every place, the cursor coming from a neighbour.
     zorbatrix::Board& board = GameSetup::board(window.game());
     for (int index = 1; index <= balls; ++index) {
-      if (board.bomnr > 0) board.pcred[board.bomnr].Picture = *zorbatrix::colour_sprite(board.pcred[board.bomnr].Tag);
-      board.bomnr = index;
-      board.pcred[index].Picture = Sprite::Bomb;
-      window.game().realign();
+      if (board.bomb > 0) board.balls[board.bomb].sprite = *zorbatrix::colour_sprite(board.balls[board.bomb].colour);
+      board.bomb = index;
+      board.balls[index].sprite = Sprite::Bomb;
+      window.game().check_board();
       window.show_state();
       QVERIFY(walk_to(window, index == 1 ? 2 : index - 1));
       const QImage before = field_image(window);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shell/main_window.hpp"
-#include "shell/twips.hpp"
+#include "shell/twips_rect.hpp"
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
 #include "support/group_probe.hpp"
@@ -36,8 +36,8 @@ class HeldInputTest : public QObject {
     });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Menu_Click(1);                           // a new game...
-    GameSetup::Timer1(window.game()).Interval = 0;  // ...without ticks: nothing else may wake the loop
+    window.run(zorbatrix::MenuCommand::NewGame);    // a new game...
+    GameSetup::timer(window.game()).period_ms = 0;  // ...without ticks: nothing else may wake the loop
     const int group = zorbatrix::testing::ball_with_a_group(window.game());
     QVERIFY(group > 0);
     auto* sprite = window.findChild<QWidget*>(QString("pcred(%1)").arg(group));
@@ -52,9 +52,9 @@ class HeldInputTest : public QObject {
       const zorbatrix::Game& game = window.game();
       int other = 0;
       for (int i = 1; i < game.board().count() && !other; ++i)
-        if (game.board().pcred[i].Visible) other = i;
-      const zorbatrix::Ball& ball = game.board().pcred[other];
-      const QPoint centre(zorbatrix::px(ball.Left + ball.Width / 2), zorbatrix::px(ball.Top + ball.Height / 2));
+        if (game.board().balls[i].visible) other = i;
+      const zorbatrix::Ball& ball = game.board().balls[other];
+      const QPoint centre(zorbatrix::px(ball.left + ball.width / 2), zorbatrix::px(ball.top + ball.height / 2));
       const QPointF local = field->mapTo(&window, centre);
       const QPointF global = window.mapToGlobal(local);
       using Async = QWindowSystemInterface::AsynchronousDelivery;

@@ -14,7 +14,7 @@ using Rows = std::vector<std::string>;
 // Places as the player hears them: "column,row", from the top left, from 1.
 std::string said(const Board& board, int index) {
   if (index == 0) return "none";
-  const FieldPlace p = place_of(board, board.pcred[index]);
+  const FieldPlace p = place_of(board, board.balls[index]);
   return std::to_string(p.column) + "," + std::to_string(p.row);
 }
 
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CursorPlaces, CountFromTheTopLeftAndIgnoreRemovedBalls) {
   Board board;
   testing::set_board(board, {"R.", "BY"});
-  EXPECT_EQ(place_of(board, board.pcred[testing::dealt_index(0, 0)]), (FieldPlace{1, 12}));
-  EXPECT_EQ(place_of(board, board.pcred[testing::dealt_index(1, 0)]), (FieldPlace{2, 12}));
-  EXPECT_EQ(place_of(board, board.pcred[testing::dealt_index(0, 1)]), (FieldPlace{1, 11}));
+  EXPECT_EQ(place_of(board, board.balls[testing::dealt_index(0, 0)]), (FieldPlace{1, 12}));
+  EXPECT_EQ(place_of(board, board.balls[testing::dealt_index(1, 0)]), (FieldPlace{2, 12}));
+  EXPECT_EQ(place_of(board, board.balls[testing::dealt_index(0, 1)]), (FieldPlace{1, 11}));
   EXPECT_EQ(ball_at(board, {2, 11}), 0);  // a removed ball stands nowhere
   EXPECT_EQ(cursor_step(board, testing::dealt_index(1, 1), CursorMove::Left), testing::dealt_index(1, 1));
 }

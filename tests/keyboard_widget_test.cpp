@@ -45,8 +45,8 @@ class KeyboardTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     key(window, Qt::Key_F2);
-    QVERIFY(!window.game().start_screen_Visible());
-    GameSetup::Timer1(window.game()).Interval = 0;  // no bombs: the moves below are the whole game
+    QVERIFY(!window.game().start_screen_shown());
+    GameSetup::timer(window.game()).period_ms = 0;  // no bombs: the moves below are the whole game
     key(window, Qt::Key_Down);                      // the first key shows the cursor
     QVERIFY(window.keyboard().cursor_shown());
     QVERIFY(window.keyboard().cursor_ball() > 0);
@@ -54,35 +54,35 @@ class KeyboardTest : public QObject {
             QApplication::focusWidget()->objectName() == QString("pcred(%1)").arg(window.keyboard().cursor_ball()));
 
     auto* text1 = window.findChild<QLineEdit*>("Text1");
-    for (int moves = 0; !window.game().Picture3_Visible(); ++moves) {
+    for (int moves = 0; !window.game().game_over_shown(); ++moves) {
       QVERIFY2(moves < 132, "no game over");
       const int group = zorbatrix::testing::ball_with_a_group(window.game());
       QVERIFY(group > 0);
       QVERIFY(walk_to(window, group));
-      const long long score = window.game().lblscore();
+      const long long score = window.game().score();
       key(window, Qt::Key_Space);
-      QVERIFY(window.game().lblcur() > 0);
+      QVERIFY(window.game().selection_value() > 0);
       QVERIFY(window.findChild<zorbatrix::Announcer*>()->last().contains("selected, worth"));
       key(window, Qt::Key_Return);
-      QVERIFY(window.game().lblscore() != score);
-      QVERIFY(is_removal_cue(cues_.back()) || window.game().Picture3_Visible());
-      if (!window.game().Picture3_Visible()) {
+      QVERIFY(window.game().score() != score);
+      QVERIFY(is_removal_cue(cues_.back()) || window.game().game_over_shown());
+      if (!window.game().game_over_shown()) {
         // The cursor stays on a ball of the field.
         const int at = window.keyboard().cursor_ball();
-        QVERIFY(at > 0 && window.game().board().pcred[at].Visible);
+        QVERIFY(at > 0 && window.game().board().balls[at].visible);
       }
     }
-    QVERIFY(window.game().pichiscore_Visible());
+    QVERIFY(window.game().name_entry_shown());
     QVERIFY(text1->hasFocus());
     QVERIFY(window.findChild<zorbatrix::Announcer*>()->last().contains("Game over!"));
     QTest::keyClicks(text1, "Keys");
-    const long long finished = window.game().lblscore();
+    const long long finished = window.game().score();
     QTest::keyClick(text1, Qt::Key_Return);
-    QCOMPARE(window.game().List1().count(), 1);  // each test program runs in a folder of its own
-    QCOMPARE(window.game().List1().best(1).front().name, std::string("Keys"));
+    QCOMPARE(window.game().table().count(), 1);  // each test program runs in a folder of its own
+    QCOMPARE(window.game().table().best(1).front().name, std::string("Keys"));
     const QString told = window.findChild<zorbatrix::Announcer*>()->last();
     QVERIFY2(told.startsWith("Recorded Keys, rank 1, " + QString::number(finished) + " points."), qPrintable(told));
-    QCOMPARE(window.game().lblscore(), 0LL);  // the next board is dealt
+    QCOMPARE(window.game().score(), 0LL);  // the next board is dealt
   }
 
   void the_menu_and_shortcuts_by_keys() {
@@ -99,7 +99,7 @@ class KeyboardTest : public QObject {
     // Alt+G, Down to "Info....", Enter: the About window, which Escape puts away.
     key(window, Qt::Key_G, Qt::AltModifier);
     key(window, Qt::Key_Down);
-    QCOMPARE(window.findChild<zorbatrix::Label*>("Menu(2)")->Tag, std::string("S"));
+    QVERIFY(window.findChild<zorbatrix::Label*>("Menu(2)")->marked);
     key(window, Qt::Key_Return);
     QCOMPARE(panel->height(), 0);
     QVERIFY(window.about_window() && window.about_window()->isVisible());
@@ -123,10 +123,10 @@ class KeyboardTest : public QObject {
     QTest::keyClick(link, Qt::Key_Escape);
     // Ctrl+N deals, Up from the menu's top wraps to "Exit".
     key(window, Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(!window.game().start_screen_Visible());
+    QVERIFY(!window.game().start_screen_shown());
     key(window, Qt::Key_F10);
     key(window, Qt::Key_Up);
-    QCOMPARE(window.findChild<zorbatrix::Label*>("Menu(3)")->Tag, std::string("S"));
+    QVERIFY(window.findChild<zorbatrix::Label*>("Menu(3)")->marked);
     key(window, Qt::Key_Escape);
   }
 
@@ -138,7 +138,7 @@ class KeyboardTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     key(window, Qt::Key_F2);
-    GameSetup::Timer1(window.game()).Interval = 0;
+    GameSetup::timer(window.game()).period_ms = 0;
     key(window, Qt::Key_Down);
     const int group = zorbatrix::testing::ball_with_a_group(window.game());
     QVERIFY(walk_to(window, group));
@@ -167,7 +167,7 @@ class KeyboardTest : public QObject {
     MainWindow plain([](const std::string&) {}, &links_);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    plain.Menu_Click(1);
+    plain.run(zorbatrix::MenuCommand::NewGame);
     const int group = zorbatrix::testing::ball_with_a_group(plain.game());
     zorbatrix::testing::click_on(plain.findChild<QWidget*>(QString("pcred(%1)").arg(group)));
     const QImage before_keys = render(plain);

@@ -45,10 +45,10 @@ struct ShownWindow {
 
   QWidget* widget(const QString& name) { return name == "Form1" ? &window : window.findChild<QWidget*>(name); }
   Label* menu(int index) { return window.findChild<Label*>(QString("Menu(%1)").arg(index)); }
-  QWidget* popmenu() { return widget("popmenu"); }
+  QWidget* menu_panel() { return widget("popmenu"); }
   QStringList tags() {
     QStringList result;
-    for (int i = 0; i < 5; ++i) result << QString::fromStdString(menu(i)->Tag);
+    for (int i = 0; i < 5; ++i) result << (menu(i)->marked ? "S" : "");
     return result;
   }
 };
@@ -193,7 +193,7 @@ void MenuWidgetTest::pointer_drives_the_menu() {
   QFETCH(QList<int>, step_twips);
 
   ShownWindow shown;
-  StepRecorder steps(shown.popmenu());
+  StepRecorder steps(shown.menu_panel());
   bool nested_moved = nested_step == 0;
   steps.on_step = [&](int step) {
     if (step == nested_step) nested_moved = move_onto(shown.widget(nested_onto));
@@ -217,7 +217,7 @@ void MenuWidgetTest::pointer_drives_the_menu() {
     QCOMPARE(shown.menu(i)->text_colour(), QColor(Qt::black));
     QCOMPARE(shown.menu(i)->opaque_background(), lit_commands.contains(i) ? kLilac : QColor());
   }
-  QCOMPARE(shown.popmenu()->height(), panel_pixels);
+  QCOMPARE(shown.menu_panel()->height(), panel_pixels);
 
   QList<int> expected;
   for (int twips : step_twips) expected << pixels(twips);
@@ -255,14 +255,14 @@ void MenuWidgetTest::movement_over_other_controls() {
 
   ShownWindow shown;
   if (screen == "dealt") {
-    shown.window.Menu_Click(1);
+    shown.window.run(zorbatrix::MenuCommand::NewGame);
   } else if (screen == "name entry") {
-    GameSetup::Picture3_Visible(shown.window.game()) = true;
-    GameSetup::pichiscore_Visible(shown.window.game()) = true;
+    GameSetup::game_over_shown(shown.window.game()) = true;
+    GameSetup::name_entry_shown(shown.window.game()) = true;
     shown.window.show_state();
   }
   QVERIFY(move_onto(shown.menu(0)));
-  QCOMPARE(shown.popmenu()->height(), kOpenPixels);
+  QCOMPARE(shown.menu_panel()->height(), kOpenPixels);
 
   QWidget* target = shown.widget(control);
   QVERIFY(target && target->isVisible());
@@ -270,14 +270,14 @@ void MenuWidgetTest::movement_over_other_controls() {
   QVERIFY(spot);
   QTest::mouseMove(shown.window.windowHandle(), target->mapTo(&shown.window, *spot));
 
-  QCOMPARE(shown.popmenu()->height(), closes ? 0 : kOpenPixels);
+  QCOMPARE(shown.menu_panel()->height(), closes ? 0 : kOpenPixels);
   QCOMPARE(shown.menu(0)->text_colour(), closes ? QColor(Qt::black) : QColor(Qt::white));
-  QCOMPARE(shown.menu(0)->Tag, std::string(closes ? "" : "S"));
+  QCOMPARE(shown.menu(0)->marked, !closes);
 }
 
 void MenuWidgetTest::new_game_deals_behind_a_shown_game_over_panel() {
   ShownWindow shown;
-  GameSetup::Picture3_Visible(shown.window.game()) = true;
+  GameSetup::game_over_shown(shown.window.game()) = true;
   shown.window.show_state();
   QWidget* panel = shown.widget("Picture3");
   QVERIFY(panel->isVisible());
@@ -297,7 +297,7 @@ void MenuWidgetTest::new_game_deals_behind_a_shown_game_over_panel() {
   QVERIFY(front == panel || panel->isAncestorOf(front));
 
   // The menu slid shut; the command keeps its highlight.
-  QCOMPARE(shown.popmenu()->height(), 0);
+  QCOMPARE(shown.menu_panel()->height(), 0);
   QCOMPARE(shown.tags(), (QStringList{"", "S", "", "", ""}));
 }
 
@@ -308,7 +308,7 @@ void MenuWidgetTest::check_for_updates_opens_the_game_page() {
   QVERIFY(click_on(shown.menu(4)));
 
   QCOMPARE(shown.links.opened, std::vector<std::string>{zorbatrix::choices::game_page});
-  QCOMPARE(shown.popmenu()->height(), 0);
+  QCOMPARE(shown.menu_panel()->height(), 0);
   QCOMPARE(shown.menu(0)->text_colour(), QColor(Qt::black));
 }
 
@@ -323,14 +323,14 @@ void MenuWidgetTest::exit_ends_at_once_without_writing_scores() {
 
   {
     ShownWindow shown;
-    GameSetup::List1(shown.window.game()).add_entry(4321, "Somebody");  // a table that would be worth saving
+    GameSetup::table(shown.window.game()).add_entry(4321, "Somebody");  // a table that would be worth saving
     QVERIFY(move_onto(shown.menu(0)));
     QVERIFY(move_onto(shown.menu(3)));
     Label* exit_command = shown.menu(3);
     QTimer::singleShot(0, exit_command, [exit_command] { QTest::mouseClick(exit_command, Qt::LeftButton); });
     QCOMPARE(QApplication::exec(), 0);
     // Ended there and then: the menu never slid shut.
-    QCOMPARE(shown.popmenu()->height(), kOpenPixels);
+    QCOMPARE(shown.menu_panel()->height(), kOpenPixels);
     QVERIFY(shown.links.opened.empty());
   }
   QVERIFY(!QFileInfo::exists(QDir(folder.path()).filePath("HiScore.dat")));

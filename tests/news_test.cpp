@@ -57,23 +57,23 @@ struct Scene {
 
   void board(const std::vector<std::string>& rows) {
     testing::set_board(GameSetup::board(game), rows);
-    game.realign();
+    game.check_board();
   }
-  Said click(int c, int r) { return english(news_of(game.pcred_Click(dealt_index(c, r)))); }
+  Said click(int c, int r) { return english(news_of(game.click_ball(dealt_index(c, r)))); }
   Said tick() {
-    const TickOutcome tick = game.Timer1_Timer();
-    const FieldPlace place = tick.seen ? place_of(game.board(), game.board().pcred[tick.ball]) : FieldPlace{};
+    const TickOutcome tick = game.tick();
+    const FieldPlace place = tick.seen ? place_of(game.board(), game.board().balls[tick.ball]) : FieldPlace{};
     return english(news_of(tick, place));
   }
   void table(const std::vector<std::pair<long long, std::string>>& entries) {
-    for (const auto& [score, name] : entries) GameSetup::List1(game).add_entry(score, name);
+    for (const auto& [score, name] : entries) GameSetup::table(game).add_entry(score, name);
   }
   // Ends the game with `score` on the board: no two equal balls touch.
   void finish_with(long long score) {
-    GameSetup::lblscore(game) = score;
+    GameSetup::score(game) = score;
     board({"RG"});
   }
-  Said ok(const std::string& name) { return english(news_of(game.Command2_Click(name))); }
+  Said ok(const std::string& name) { return english(news_of(game.confirm_name(name))); }
 };
 
 const std::vector<std::string> kFullField(12, "RGBYPRGBYPR");
@@ -170,10 +170,10 @@ const Case kCases[] = {
        return s.tick();
      },
      {}},
-    {"a deal", [](Scene& s) { return english(news_of(s.game.reset_field())); }, {"New game. Score 0."}},
+    {"a deal", [](Scene& s) { return english(news_of(s.game.deal())); }, {"New game. Score 0."}},
     {"OK without the name entry only deals",
      [](Scene& s) {
-       s.game.reset_field();
+       s.game.deal();
        return s.ok("Ann");
      },
      {"New game. Score 0."}},
@@ -208,7 +208,7 @@ const Case kCases[] = {
      [](Scene& s) {
        s.table({{100, "Top"}, {80, "Mid"}, {10, "Low"}});
        s.finish_with(70);
-       s.game.reset_field();  // "New game" from the menu, behind the panel
+       s.game.deal();  // "New game" from the menu, behind the panel
        return s.ok("Ann");
      },
      {"Recorded Ann, rank 3, 70 points.", "New game. Score 0."}},

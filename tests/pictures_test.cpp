@@ -49,7 +49,7 @@ QImage loadBackdrop(int scale) {
   QImage whole(QSize(pieces::kWidth, pieces::kHeight) * scale, QImage::Format_ARGB32_Premultiplied);
   whole.fill(Qt::transparent);
   for (const pieces::Piece& piece : pieces::kPieces) {
-    const pieces::Area& a = piece.area;
+    const zorbatrix::PixelArea& a = piece.area;
     const QImage part = loadPicture(piece.name, scale);
     if (part.size() != QSize(a.width, a.height) * scale) return {};
     for (int y = 0; y < part.height(); ++y)

@@ -111,14 +111,14 @@ class ScaleTest : public QObject {
     ratio = window->devicePixelRatioF();
     expected = std::max(1, qRound(ratio));
     qInfo("device pixel ratio %.2f: edges of %d pixels", ratio, expected);
-    window->Menu_Click(1);  // a board
+    window->run(zorbatrix::MenuCommand::NewGame);  // a board
   }
   void cleanupTestCase() { delete window; }
 
   void selectionFramesEveryBall() {
     for (int i = 1; i <= 132; ++i) {
-      window->pcred_Click(i);
-      if (window->game().lblcur() != 0) break;
+      window->click_ball(i);
+      if (window->game().selection_value() != 0) break;
     }
     const QImage image = shot();
     int framed = 0;
@@ -132,19 +132,19 @@ class ScaleTest : public QObject {
   }
 
   void openMenuShowsItsFrameAndSeparator() {
-    window->Menu_MouseMove(1);
-    QWidget* popmenu = window->findChild<QWidget*>("popmenu");
+    window->hover_menu(zorbatrix::MenuCommand::NewGame);
+    QWidget* menu_panel = window->findChild<QWidget*>("popmenu");
     QWidget* separator = window->findChild<QWidget*>("Line1");
-    QCOMPARE(popmenu->height(), 89);
+    QCOMPARE(menu_panel->height(), 89);
     const QImage image = shot();
-    check_frame(image, popmenu, Qt::black);
+    check_frame(image, menu_panel, Qt::black);
     const QRect line = device_box(separator, ratio);
     const QColor ink = window->palette().color(QPalette::WindowText);
     // A line one logical pixel high gets the one or two device rows its
     // place on the screen covers, never none.
     const int width = edge_width(image, line, Side::Top, ink);
     QVERIFY2(width >= 1 && width <= std::min(expected, line.height()), qPrintable(QString::number(width)));
-    window->Menu_MouseMove(88);
+    window->hover_outside_menu();
   }
 
   void sunkenPanelsShowBothBevels() {

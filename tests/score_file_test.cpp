@@ -54,7 +54,7 @@ void age(const fs::path& path, std::chrono::seconds by) {
 
 std::string stored(const std::string& record) {
   SharedRandom random;
-  return scrambleline(record, random);
+  return scramble_line(record, random);
 }
 
 // The line with its last trailer character standing for another digit.
@@ -70,7 +70,7 @@ const std::string kLockFileName = std::string(kScoreFileName) + kLockSuffix;
 struct ReadCase {
   const char* name;
   std::optional<std::string> content;  // none: no file at all
-  std::vector<ScorePair> pairs;
+  std::vector<ScoreEntry> pairs;
   bool damaged;
 };
 
@@ -82,7 +82,7 @@ class ReadingTheFile : public ::testing::TestWithParam<ReadCase> {
 TEST_P(ReadingTheFile, GivesTheEntriesOrNone) {
   const ReadCase& c = GetParam();
   if (c.content) write_bytes(kScoreFileName, *c.content);
-  const ScoreFileContents contents = readscorefile();
+  const ScoreFileContents contents = read_score_file();
   EXPECT_EQ(contents.pairs, c.pairs);
   EXPECT_EQ(contents.damaged, c.damaged);
   if (c.content) {
@@ -120,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScoreFile, WritesOneLineWithALineEndThatReadsBack) {
   ScratchFolder folder;
   SharedRandom random;
-  const std::vector<ScorePair> pairs = {{1200, "Ann"}, {300, kAccented}};
-  ASSERT_TRUE(writescorefile(pairs, random));
+  const std::vector<ScoreEntry> pairs = {{1200, "Ann"}, {300, kAccented}};
+  ASSERT_TRUE(write_score_file(pairs, random));
   const std::string bytes = read_bytes(kScoreFileName);
   EXPECT_EQ(bytes.find("\r\n"), bytes.size() - 2);
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{1200, "Ann"}, {300, kAccented}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{1200, "Ann"}, {300, kAccented}}));
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
 }
 
@@ -134,10 +134,10 @@ TEST(ScoreFile, WritesOneLineWithALineEndThatReadsBack) {
 TEST(ScoreFile, ALineThatWouldNotReadBackIsNeverWritten) {
   ScratchFolder folder;
   SharedRandom random;
-  ASSERT_TRUE(writescorefile({{5, "x"}}, random));
+  ASSERT_TRUE(write_score_file({{5, "x"}}, random));
   const std::string earlier = read_bytes(kScoreFileName);
-  const std::vector<ScorePair> too_many(40, ScorePair{12345678, std::string(15, 'n')});
-  EXPECT_FALSE(writescorefile(too_many, random));
+  const std::vector<ScoreEntry> too_many(40, ScoreEntry{12345678, std::string(15, 'n')});
+  EXPECT_FALSE(write_score_file(too_many, random));
   EXPECT_EQ(read_bytes(kScoreFileName), earlier);
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
 }
@@ -146,10 +146,10 @@ TEST(ScoreFile, ADirectoryOfThatNameReadsAsNoEntriesAndStaysADirectory) {
   ScratchFolder folder;
   fs::create_directory(kScoreFileName);
   write_bytes(fs::path(kScoreFileName) / "inside", "kept");
-  EXPECT_EQ(readscorefile().pairs.size(), 0u);
-  EXPECT_FALSE(readscorefile().damaged);
+  EXPECT_EQ(read_score_file().pairs.size(), 0u);
+  EXPECT_FALSE(read_score_file().damaged);
   SharedRandom random;
-  EXPECT_FALSE(writescorefile({{5, "x"}}, random));
+  EXPECT_FALSE(write_score_file({{5, "x"}}, random));
   EXPECT_TRUE(fs::is_directory(kScoreFileName));
   EXPECT_EQ(read_bytes(fs::path(kScoreFileName) / "inside"), "kept");
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
@@ -165,16 +165,16 @@ struct SavingGame {
 
   SavingGame() {
     SharedRandom random;
-    writescorefile({{500, "Old"}}, random);
+    write_score_file({{500, "Old"}}, random);
     earlier = read_bytes(kScoreFileName);
-    f.game.gethiscore();
-    GameSetup::lblscore(f.game) = 777;
+    f.game.load_table();
+    GameSetup::score(f.game) = 777;
     f.set_board({"RG"});  // no move: the game ends and the name entry opens
-    f.Text1 = "New";
+    f.name_field = "New";
   }
   // OK was pressed: the entry is in the table, a new board is dealt.
   bool recorded_and_went_on() const {
-    return f.game.List1().count() == 2 && f.game.List1().line(1) == "00000777\tNew" && !f.game.Picture3_Visible() &&
+    return f.game.table().count() == 2 && f.game.table().line(1) == "00000777\tNew" && !f.game.game_over_shown() &&
            f.game.board().count() == 1 + 132;
   }
 };
@@ -224,15 +224,15 @@ TEST(SavingFails, TheEntryStaysPendingAndGoesWithTheNextSaveThatGetsThrough) {
     if (by_retry) {
       saving.f.game.retry_save();
     } else {
-      GameSetup::lblscore(saving.f.game) = 600;
+      GameSetup::score(saving.f.game) = 600;
       saving.f.set_board({"RG"});
-      saving.f.Text1 = "Next";
+      saving.f.name_field = "Next";
       saving.f.ok();
     }
     EXPECT_FALSE(saving.f.game.save_pending());
-    std::vector<ScorePair> expected = {{777, "New"}, {500, "Old"}};
+    std::vector<ScoreEntry> expected = {{777, "New"}, {500, "Old"}};
     if (!by_retry) expected.insert(expected.begin() + 1, {600, "Next"});
-    EXPECT_EQ(readscorefile().pairs, expected) << (by_retry ? "retry" : "next save");
+    EXPECT_EQ(read_score_file().pairs, expected) << (by_retry ? "retry" : "next save");
   }
 }
 
@@ -282,33 +282,33 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
   const std::string damaged = with_trailer_changed(stored(kHeader + "900\tAnn\t")) + "\r\nmore\r\n";
   write_bytes(kScoreFileName, damaged);
   GameFixture f;
-  f.game.gethiscore();
-  EXPECT_EQ(f.game.List1().count(), 0);
+  f.game.load_table();
+  EXPECT_EQ(f.game.table().count(), 0);
   EXPECT_EQ(read_bytes(kScoreFileName), damaged);
 
   for (const char* name : {"First", "Second"}) {
-    GameSetup::lblscore(f.game) = 40;
+    GameSetup::score(f.game) = 40;
     f.set_board({"RG"});
-    f.Text1 = name;
+    f.name_field = name;
     f.ok();
   }
   EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged);
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{40, "Second"}, {40, "First"}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{40, "Second"}, {40, "First"}}));
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedScoreFileName, kLockFileName}));
 }
 
 // A game that started with the folder's file as it then was and whose next
 // OK records `score` for `name`.
 void finish_with(GameFixture& f, long long score, const std::string& name) {
-  GameSetup::lblscore(f.game) = score;
+  GameSetup::score(f.game) = score;
   f.set_board({"RG"});
-  f.Text1 = name;
+  f.name_field = name;
 }
 
 // The names the table shows, highest first.
 std::vector<std::string> shown_names(const Game& game) {
   std::vector<std::string> names;
-  for (const ShownEntry& entry : game.shown_entries()) names.push_back(entry.name);
+  for (const ScoreEntry& entry : game.shown_entries()) names.push_back(entry.name);
   return names;
 }
 
@@ -324,17 +324,17 @@ TEST(TwoGamesInOneFolder, NeitherSaveDropsTheOthersEntryInEitherOrder) {
   for (const bool ann_first : {true, false}) {
     ScratchFolder folder;
     SharedRandom random;
-    ASSERT_TRUE(writescorefile({{500, "Old"}}, random));
+    ASSERT_TRUE(write_score_file({{500, "Old"}}, random));
     GameFixture ann, bob;
-    ann.game.gethiscore();
-    bob.game.gethiscore();
+    ann.game.load_table();
+    bob.game.load_table();
     finish_with(ann, 700, "Ann");
     finish_with(bob, 600, "Bob");
     GameFixture& first = ann_first ? ann : bob;
     GameFixture& second = ann_first ? bob : ann;
     first.ok();
     second.ok();
-    EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{700, "Ann"}, {600, "Bob"}, {500, "Old"}}));
+    EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {600, "Bob"}, {500, "Old"}}));
     EXPECT_EQ(shown_names(second.game), (std::vector<std::string>{"Ann", "Bob", "Old"})) << "the merged table is shown";
     EXPECT_EQ(second.recorded.save_failure, "");
   }
@@ -344,20 +344,20 @@ TEST(TwoGamesInOneFolder, NeitherSaveDropsTheOthersEntryInEitherOrder) {
 TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
   ScratchFolder folder;
   SharedRandom random;
-  std::vector<ScorePair> sixteen;
+  std::vector<ScoreEntry> sixteen;
   for (int i = 16; i >= 1; --i) sixteen.push_back({i * 100, "n" + std::to_string(i)});
-  ASSERT_TRUE(writescorefile(sixteen, random));
+  ASSERT_TRUE(write_score_file(sixteen, random));
   GameFixture ann, bob;
-  ann.game.gethiscore();
-  bob.game.gethiscore();
+  ann.game.load_table();
+  bob.game.load_table();
   finish_with(ann, 2000, "Ann");
   finish_with(bob, 1800, "Bob");
   ann.ok();
   bob.ok();
-  std::vector<ScorePair> expected = {{2000, "Ann"}, {1800, "Bob"}};
+  std::vector<ScoreEntry> expected = {{2000, "Ann"}, {1800, "Bob"}};
   expected.insert(expected.end(), sixteen.begin(), sixteen.begin() + 14);
-  EXPECT_EQ(readscorefile().pairs, expected);
-  EXPECT_EQ(bob.game.List1().count(), 18) << "the table in memory keeps every line, each once";
+  EXPECT_EQ(read_score_file().pairs, expected);
+  EXPECT_EQ(bob.game.table().count(), 18) << "the table in memory keeps every line, each once";
 }
 
 // A lock held by another game is not waited for: the save is put off, the
@@ -365,7 +365,7 @@ TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
 TEST(TwoGamesInOneFolder, ALockHeldElsewhereLeavesTheEntryPendingUntilARetry) {
   ScratchFolder folder;
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 700, "Ann");
   const int held = ::open(kLockFileName.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
@@ -380,7 +380,7 @@ TEST(TwoGamesInOneFolder, ALockHeldElsewhereLeavesTheEntryPendingUntilARetry) {
   ::close(held);
   f.game.retry_save();
   EXPECT_FALSE(f.game.save_pending());
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{700, "Ann"}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}}));
 }
 
 // Saves take turns on the folder as well as on the lock file, so a lock file
@@ -400,7 +400,7 @@ TEST_P(LockFileThatCannotBeTaken, TheFolderStillKeepsSavesApart) {
   GetParam().make();
   const auto save_while_the_folder_is_held = [] {
     GameFixture f;
-    f.game.gethiscore();
+    f.game.load_table();
     finish_with(f, 700, "Ann");
     const int held = ::open(".", O_RDONLY | O_DIRECTORY);
     if (::flock(held, LOCK_EX) != 0) return false;
@@ -408,7 +408,7 @@ TEST_P(LockFileThatCannotBeTaken, TheFolderStillKeepsSavesApart) {
     const bool waited = f.game.save_waiting() && !fs::exists(kScoreFileName);
     ::close(held);
     f.game.retry_save();
-    return waited && !f.game.save_pending() && readscorefile().pairs == std::vector<ScorePair>{{700, "Ann"}};
+    return waited && !f.game.save_pending() && read_score_file().pairs == std::vector<ScoreEntry>{{700, "Ann"}};
   };
   if (GetParam().as_nobody) {
     EXPECT_EXIT(
@@ -442,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
   ScratchFolder folder;
   SharedRandom random;
-  ASSERT_TRUE(writescorefile({{500, "Old"}}, random));
+  ASSERT_TRUE(write_score_file({{500, "Old"}}, random));
   const std::string earlier = read_bytes(kScoreFileName);
   fs::permissions(kScoreFileName, fs::perms::none);
   fs::permissions(folder.path(), fs::perms::all);
@@ -450,12 +450,12 @@ TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
       {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
         GameFixture f;
-        f.game.gethiscore();
+        f.game.load_table();
         finish_with(f, 700, "New");
         f.ok();
         const bool told =
             f.recorded.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
-        std::_Exit(f.game.List1().count() == 1 && told ? 0 : 1);
+        std::_Exit(f.game.table().count() == 1 && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(status_of(kScoreFileName).st_mode & 07777, 0u);
@@ -473,14 +473,14 @@ TEST(DamagedFile, IsKeptAsItselfByAHardLinkWithItsMode) {
   fs::permissions(kScoreFileName, fs::perms::owner_read | fs::perms::owner_write);
   const ino_t inode = status_of(kScoreFileName).st_ino;
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 40, "New");
   f.ok();
   const struct stat kept = status_of(kDamagedScoreFileName);
   EXPECT_EQ(kept.st_ino, inode) << "the same file, not a copy";
   EXPECT_EQ(kept.st_mode & 07777, 0600u);
   EXPECT_EQ(status_of(kScoreFileName).st_mode & 07777, 0600u);
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{40, "New"}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{40, "New"}}));
 }
 
 TEST(DamagedFile, ALaterDamagedFileIsKeptBesideTheEarlierOne) {
@@ -489,7 +489,7 @@ TEST(DamagedFile, ALaterDamagedFileIsKeptBesideTheEarlierOne) {
   for (const std::string& bytes : damaged) {
     write_bytes(kScoreFileName, bytes);
     GameFixture f;
-    f.game.gethiscore();
+    f.game.load_table();
     finish_with(f, 40, "New");
     f.ok();
     EXPECT_EQ(f.recorded.save_failure, "");
@@ -505,7 +505,7 @@ TEST(DamagedFile, KeptAlreadyIsNotKeptAgain) {
   ScratchFolder folder;
   write_bytes(kScoreFileName, "damaged\r\n");
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 40, "First");
   rlimit before{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
@@ -537,11 +537,11 @@ TEST(DamagedFile, AtTheLimitTheOldestCopyMakesRoom) {
   }
   write_bytes(kScoreFileName, "newest damaged\r\n");
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 40, "New");
   f.ok();
   EXPECT_EQ(f.recorded.save_failure, "");
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{40, "New"}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{40, "New"}}));
   EXPECT_EQ(read_bytes(copy_name(kOldest)), "newest damaged\r\n");
   EXPECT_EQ(read_bytes(copy_name(kOldest + 1)), "copy " + std::to_string(kOldest + 1));
   EXPECT_EQ(folder_names().size(), 2u + kKeptDamagedCopies);
@@ -556,13 +556,13 @@ TEST(DamagedFile, ThroughALinkTheFileItNamesIsKeptBesideIt) {
   fs::permissions("private/scores", fs::perms::owner_read | fs::perms::owner_write);
   fs::create_symlink("private/scores", kScoreFileName);
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 40, "New");
   f.ok();
   EXPECT_EQ(read_bytes("private/scores.bad"), "damaged\r\n");
   EXPECT_EQ(status_of("private/scores.bad").st_mode & 07777, 0600u);
   EXPECT_EQ(fs::read_symlink(kScoreFileName), "private/scores");
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{40, "New"}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{40, "New"}}));
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, "private"}));
 }
 
@@ -583,13 +583,13 @@ TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
   const std::string target = (folder.path() / "sync/scores.dat").string();
   if (GetParam().target_there) {
     fs::current_path("sync");
-    ASSERT_TRUE(writescorefile({{500, "Old"}}, random));
+    ASSERT_TRUE(write_score_file({{500, "Old"}}, random));
     fs::rename(kScoreFileName, "scores.dat");
     fs::current_path("..");
   }
   for (const auto& [link, names] : GetParam().links) fs::create_symlink(names == "ABSOLUTE" ? target : names, link);
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 700, "New");
   f.ok();
   EXPECT_EQ(f.recorded.save_failure, "");
@@ -597,11 +597,11 @@ TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
     EXPECT_TRUE(fs::is_symlink(link)) << link;
     EXPECT_EQ(fs::read_symlink(link), names == "ABSOLUTE" ? target : names);
   }
-  std::vector<ScorePair> expected = {{700, "New"}};
+  std::vector<ScoreEntry> expected = {{700, "New"}};
   if (GetParam().target_there) expected.push_back({500, "Old"});
-  EXPECT_EQ(readscorefile().pairs, expected);
+  EXPECT_EQ(read_score_file().pairs, expected);
   fs::current_path("sync");
-  EXPECT_EQ(readscorefile().pairs, std::vector<ScorePair>{}) << "nothing by that name in the target's folder";
+  EXPECT_EQ(read_score_file().pairs, std::vector<ScoreEntry>{}) << "nothing by that name in the target's folder";
   EXPECT_EQ(score_file_contents(read_bytes("scores.dat")).pairs, expected);
   fs::current_path("..");
 }
@@ -626,10 +626,10 @@ TEST(LeftoverTemporaries, OldOnesOfTheGameGoAtTheNextSaveAndTheirEntriesStay) {
   write_bytes(ours + "k4J8m2", "");                                        // a save under way right now
   for (const std::string& name : {ours + "a1B2c3", ours + "Zx9Qw0"}) age(name, old);
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 40, "New");
   f.ok();
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{900, "Lost"}, {40, "New"}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{900, "Lost"}, {40, "New"}}));
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName, ours + "k4J8m2"}));
 }
 
@@ -649,11 +649,11 @@ TEST(LeftoverTemporaries, APlayersFilesUnderNamesEarlierVersionsUsedStay) {
     age(name, std::chrono::seconds(kAbandonedTemporarySeconds + 60));
   }
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 40, "New");
   f.ok();
   for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(name), bytes) << name;
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{900, "Mine"}, {40, "New"}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{900, "Mine"}, {40, "New"}}));
 }
 
 // ---- The machine's locale ----
@@ -664,10 +664,10 @@ TEST(Locale, AFractionInTheFileReadsTheSameEverywhere) {
   ScratchFolder folder;
   write_bytes(kScoreFileName, stored(kHeader + "190.6\tAnn\t2.5\tBo\t") + "\r\n");
   GameFixture f;
-  f.game.gethiscore();
-  ASSERT_EQ(f.game.List1().count(), 2);
-  EXPECT_EQ(f.game.List1().line(1), "00000191\tAnn");
-  EXPECT_EQ(f.game.List1().line(0), "00000002\tBo");
+  f.game.load_table();
+  ASSERT_EQ(f.game.table().count(), 2);
+  EXPECT_EQ(f.game.table().line(1), "00000191\tAnn");
+  EXPECT_EQ(f.game.table().line(0), "00000002\tBo");
 }
 
 }  // namespace

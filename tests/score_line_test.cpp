@@ -62,22 +62,22 @@ char scrambled(char c) {
   return p == std::string_view::npos ? c : kSecondTable[p];
 }
 
-std::string record_of(const std::vector<ScorePair>& pairs) { return score_record(pairs); }
+std::string record_of(const std::vector<ScoreEntry>& pairs) { return score_record(pairs); }
 
 TEST(ScoreLine, RandomRecordsReadBackWhateverOffsetAndNoiseWereDrawn) {
   std::mt19937 pick(7);
   auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(pick); };
   for (int offset = 0; offset < kOffsetBound; ++offset) {
     for (int round = 0; round < 4; ++round) {
-      std::vector<ScorePair> pairs(static_cast<std::size_t>(between(0, 16)));
-      for (ScorePair& pair : pairs) {
+      std::vector<ScoreEntry> pairs(static_cast<std::size_t>(between(0, 16)));
+      for (ScoreEntry& pair : pairs) {
         pair.score = between(1, 99'999'999);
         pair.name.resize(static_cast<std::size_t>(between(0, 15)));
         for (char& c : pair.name) c = static_cast<char>(between(' ', 255));  // any byte but the tab
       }
       const std::string record = record_of(pairs);
       FixedOffset random(offset);
-      ASSERT_EQ(unscrambleline(scrambleline(record, random)), record) << "offset " << offset;
+      ASSERT_EQ(unscramble_line(scramble_line(record, random)), record) << "offset " << offset;
     }
   }
 }
@@ -85,23 +85,23 @@ TEST(ScoreLine, RandomRecordsReadBackWhateverOffsetAndNoiseWereDrawn) {
 TEST(ScoreLine, TwoSavesOfOneRecordDifferAndReadBackTheSame) {
   const std::string record = record_of({{1200, "Ann"}, {300, "Bob"}});
   SharedRandom random;
-  const std::string first = scrambleline(record, random);
-  const std::string second = scrambleline(record, random);
+  const std::string first = scramble_line(record, random);
+  const std::string second = scramble_line(record, random);
   EXPECT_NE(first, second);
-  EXPECT_EQ(unscrambleline(first), record);
-  EXPECT_EQ(unscrambleline(second), record);
+  EXPECT_EQ(unscramble_line(first), record);
+  EXPECT_EQ(unscramble_line(second), record);
   EXPECT_EQ(first.find("Ann"), std::string::npos);
 }
 
 TEST(ScoreLine, AChangedTrailerCharacterReadsAsError) {
   SharedRandom random;
-  const std::string line = scrambleline(record_of({{1200, "Ann"}}), random);
+  const std::string line = scramble_line(record_of({{1200, "Ann"}}), random);
   for (std::size_t i = line.size() - kTrailerLength; i < line.size(); ++i) {
     for (int digit = 0; digit <= 9; ++digit) {
       std::string changed = line;
       changed[i] = static_cast<char>(digit + kTrailerOffset + kCharacterShift);
       if (changed == line) continue;
-      EXPECT_EQ(unscrambleline(changed), kError) << "position " << i << " digit " << digit;
+      EXPECT_EQ(unscramble_line(changed), kError) << "position " << i << " digit " << digit;
     }
   }
 }
@@ -111,7 +111,7 @@ TEST(ScoreLine, AChangedTrailerCharacterReadsAsError) {
 TEST(ScoreLine, ADigitOfALaterGroupReplacedPassesTheCheckAndChangesTheText) {
   SharedRandom random;
   const std::string record = record_of({{1200, "Ann"}});
-  const std::string line = scrambleline(record, random);
+  const std::string line = scramble_line(record, random);
   std::vector<std::size_t> digit_places;
   for (std::size_t i = 0; i + kTrailerLength < line.size(); ++i) {
     const char code = static_cast<char>(static_cast<unsigned char>(line[i]) - kCharacterShift);
@@ -128,7 +128,7 @@ TEST(ScoreLine, ADigitOfALaterGroupReplacedPassesTheCheckAndChangesTheText) {
     char& place = changed[digit_places[c.digit]];
     const auto digit = kDigitAlphabet.find(static_cast<char>(static_cast<unsigned char>(place) - kCharacterShift));
     place = static_cast<char>(kDigitAlphabet[(digit + 1) % 10] + kCharacterShift);
-    const std::string read = unscrambleline(changed);
+    const std::string read = unscramble_line(changed);
     ASSERT_NE(read, kError) << "digit " << c.digit;
     EXPECT_EQ(read != record, c.text_changes) << "digit " << c.digit;
     EXPECT_EQ(read.size(), record.size());
@@ -136,14 +136,14 @@ TEST(ScoreLine, ADigitOfALaterGroupReplacedPassesTheCheckAndChangesTheText) {
 }
 
 TEST(ScoreLine, TheLongestRecordRoundTripsAtEveryOffset) {
-  std::vector<ScorePair> pairs;
+  std::vector<ScoreEntry> pairs;
   for (int i = 0; i < 16; ++i) pairs.push_back({99'999'999 - i, std::string(15, 'a' + i)});
   const std::string record = record_of(pairs);
   ASSERT_EQ(record.size(), kLongestRecord);
   ASSERT_EQ(record.size(), 405u);
   for (int offset = 0; offset < kOffsetBound; ++offset) {
     FixedOffset random(offset);
-    ASSERT_EQ(unscrambleline(scrambleline(record, random)), record) << "offset " << offset;
+    ASSERT_EQ(unscramble_line(scramble_line(record, random)), record) << "offset " << offset;
   }
 }
 
@@ -155,7 +155,7 @@ TEST(ScoreLine, EveryOffsetAndCodeKeepsGroupsInThreeDigitsAndLinesFreeOfLineBrea
     for (int code = 9; code <= 255; ++code) {
       const std::string record(kLongestRecord, static_cast<char>(code));
       FixedOffset random(offset);
-      const std::string line = scrambleline(record, random);
+      const std::string line = scramble_line(record, random);
       ASSERT_EQ(line.find_first_of("\r\n"), std::string::npos) << "offset " << offset << " code " << code;
 
       const TakenApart parts = take_apart(line);
@@ -170,7 +170,7 @@ TEST(ScoreLine, EveryOffsetAndCodeKeepsGroupsInThreeDigitsAndLinesFreeOfLineBrea
         ASSERT_LE(expected, 999);
         ASSERT_EQ(std::stoi(parts.digits.substr(3 * g, 3)), expected) << "offset " << offset << " group " << n;
       }
-      ASSERT_EQ(unscrambleline(line), record);
+      ASSERT_EQ(unscramble_line(line), record);
     }
   }
 }
@@ -199,21 +199,21 @@ TEST(ScoreLine, TheWorstCaseCheckValueFitsSixteenBits) {
   const long worst = (kOffsetBound - 1) + first_step + (digits * kNoiseCountLimit - 1) * (kNoiseLast - kNoiseFirst);
   EXPECT_LE(worst, 32767);
 
-  std::vector<ScorePair> pairs;
+  std::vector<ScoreEntry> pairs;
   for (int i = 0; i < 16; ++i) pairs.push_back({12345678, std::string(15, '~')});
   const std::string record = record_of(pairs);
   ASSERT_EQ(record.size(), kLongestRecord);
   MostNoise random;
-  const std::string line = scrambleline(record, random);
+  const std::string line = scramble_line(record, random);
   const TakenApart parts = take_apart(line);
   EXPECT_EQ(parts.noise.size(), static_cast<std::size_t>(digits * kNoiseCountLimit));
   EXPECT_EQ(parts.check, worst);
-  EXPECT_EQ(unscrambleline(line), record);
+  EXPECT_EQ(unscramble_line(line), record);
 }
 
 TEST(ScoreLine, LinesThatCannotBeTakenApartReadAsError) {
   SharedRandom random;
-  const std::string good = scrambleline(record_of({{5, "x"}}), random);
+  const std::string good = scramble_line(record_of({{5, "x"}}), random);
   struct Case {
     const char* what;
     std::string line;
@@ -228,7 +228,7 @@ TEST(ScoreLine, LinesThatCannotBeTakenApartReadAsError) {
        good.substr(0, good.size() - 8) + std::string(8, static_cast<char>(9 + kTrailerOffset + kCharacterShift))},
       {"all bytes 255", std::string(5000, '\xFF')},
   };
-  for (const Case& c : cases) EXPECT_EQ(unscrambleline(c.line), kError) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(unscramble_line(c.line), kError) << c.what;
 }
 
 }  // namespace

@@ -55,20 +55,20 @@ TEST(EqualScores, NamesDifferingInCaseKeepTheirOrderAcrossSavesAndRestarts) {
     std::vector<std::string> shown;
     {
       GameFixture f;
-      f.game.gethiscore();
+      f.game.load_table();
       for (const std::string& name : names) {
-        GameSetup::lblscore(f.game) = 300;
+        GameSetup::score(f.game) = 300;
         f.set_board({"RG"});
-        f.Text1 = name;
+        f.name_field = name;
         f.ok();
       }
-      shown = lines(f.game.List1());
+      shown = lines(f.game.table());
     }
     for (int restart = 1; restart <= 2; ++restart) {
       GameFixture f;
-      f.game.gethiscore();
-      EXPECT_EQ(lines(f.game.List1()), shown) << names[0] << ", restart " << restart;
-      f.game.savepunten();
+      f.game.load_table();
+      EXPECT_EQ(lines(f.game.table()), shown) << names[0] << ", restart " << restart;
+      f.game.save_table();
     }
   }
 }

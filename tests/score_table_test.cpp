@@ -31,14 +31,14 @@ std::vector<std::string> scores(const Game& game) { return rows(score_column(gam
 
 // Ends the running game with `score`: the board holds no move.
 void finish_with(GameFixture& f, long long score) {
-  GameSetup::lblscore(f.game) = score;
+  GameSetup::score(f.game) = score;
   f.set_board({"RG"});
 }
 
 TEST(Display, TheEmptyTableShowsRanksAndFillers) {
   ScratchFolder folder;
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   std::vector<std::string> ranks;
   for (int r = 1; r <= 15; ++r) ranks.push_back(std::to_string(r) + ".  ");
   EXPECT_TRUE(f.game.shown_entries().empty());
@@ -51,11 +51,11 @@ TEST(Display, EntriesStandHighestFirstAndEqualScoresByNameIgnoringCase) {
   GameFixture f;
   for (const auto& [score, name] : std::vector<std::pair<long long, std::string>>{
            {50, "bob"}, {900, "Ann"}, {50, "Carl"}, {50, "al"}, {50, "Bea"}}) {
-    GameSetup::List1(f.game).add_entry(score, name);
+    GameSetup::table(f.game).add_entry(score, name);
   }
-  f.game.putpunten();
+  GameSetup::lay_out_table(f.game);
   EXPECT_EQ(f.game.shown_entries(),
-            (std::vector<ShownEntry>{{"Ann", 900}, {"Carl", 50}, {"bob", 50}, {"Bea", 50}, {"al", 50}}));
+            (std::vector<ScoreEntry>{{900, "Ann"}, {50, "Carl"}, {50, "bob"}, {50, "Bea"}, {50, "al"}}));
   const auto shown_names = names(f.game);
   const auto shown_scores = scores(f.game);
   ASSERT_EQ(shown_names.size(), 15u);
@@ -68,42 +68,42 @@ TEST(Display, EntriesStandHighestFirstAndEqualScoresByNameIgnoringCase) {
 TEST(NameEntry, SixteenFromTheFileAndOneGameMakeSeventeenShowFifteenAndSaveSixteen) {
   ScratchFolder folder;
   {
-    std::vector<ScorePair> sixteen;
+    std::vector<ScoreEntry> sixteen;
     for (int i = 0; i < 16; ++i) sixteen.push_back({1000 - 10 * i, "P" + std::to_string(i)});
     SharedRandom random;
-    ASSERT_TRUE(writescorefile(sixteen, random));
+    ASSERT_TRUE(write_score_file(sixteen, random));
   }
   GameFixture f;
-  f.game.gethiscore();
-  ASSERT_EQ(f.game.List1().count(), 16);
+  f.game.load_table();
+  ASSERT_EQ(f.game.table().count(), 16);
 
   finish_with(f, 995);
-  ASSERT_TRUE(f.game.pichiscore_Visible());
-  f.Text1 = "Newcomer";
+  ASSERT_TRUE(f.game.name_entry_shown());
+  f.name_field = "Newcomer";
   f.ok();
 
-  EXPECT_EQ(f.game.List1().count(), 17);
-  EXPECT_EQ(f.game.List1().line(0), "00000850\tP15");  // the lowest stays in memory
+  EXPECT_EQ(f.game.table().count(), 17);
+  EXPECT_EQ(f.game.table().line(0), "00000850\tP15");  // the lowest stays in memory
   const auto shown = names(f.game);
   EXPECT_EQ(shown[0], "P0");
   EXPECT_EQ(shown[1], "Newcomer");
   EXPECT_EQ(shown[14], "P13");
-  const auto saved = readscorefile().pairs;
+  const auto saved = read_score_file().pairs;
   ASSERT_EQ(saved.size(), 16u);
-  EXPECT_EQ(saved[1], (ScorePair{995, "Newcomer"}));
-  EXPECT_EQ(saved.back(), (ScorePair{860, "P14"}));
+  EXPECT_EQ(saved[1], (ScoreEntry{995, "Newcomer"}));
+  EXPECT_EQ(saved.back(), (ScoreEntry{860, "P14"}));
 }
 
 TEST(NameEntry, OkWithTheNameEntryHiddenRecordsNothingAndDealsANewBoard) {
   ScratchFolder folder;
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 0);  // a score of 0 never qualifies
-  ASSERT_TRUE(f.game.Picture3_Visible());
-  ASSERT_FALSE(f.game.pichiscore_Visible());
+  ASSERT_TRUE(f.game.game_over_shown());
+  ASSERT_FALSE(f.game.name_entry_shown());
   f.ok();
-  EXPECT_EQ(f.game.List1().count(), 0);
-  EXPECT_FALSE(f.game.Picture3_Visible());
+  EXPECT_EQ(f.game.table().count(), 0);
+  EXPECT_FALSE(f.game.game_over_shown());
   EXPECT_EQ(f.game.board().count(), 1 + 132);
   EXPECT_FALSE(std::filesystem::exists(kScoreFileName));
 }
@@ -122,17 +122,17 @@ TEST_P(RecordedName, IsShownAndComesBackFromTheFile) {
   const NameCase& c = GetParam();
   {
     GameFixture f;
-    f.game.gethiscore();
+    f.game.load_table();
     finish_with(f, 120);
-    f.Text1 = c.typed;
+    f.name_field = c.typed;
     f.ok();
-    EXPECT_EQ(f.game.List1().line(0), "00000120\t" + c.recorded);
+    EXPECT_EQ(f.game.table().line(0), "00000120\t" + c.recorded);
     EXPECT_EQ(names(f.game)[0], c.recorded);
   }
   GameFixture next_start;
-  next_start.game.gethiscore();
-  ASSERT_EQ(next_start.game.List1().count(), 1);
-  EXPECT_EQ(next_start.game.List1().line(0), "00000120\t" + c.recorded);
+  next_start.game.load_table();
+  ASSERT_EQ(next_start.game.table().count(), 1);
+  EXPECT_EQ(next_start.game.table().line(0), "00000120\t" + c.recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordedName,
@@ -163,29 +163,29 @@ TEST(PlayerName, SingleByteTextAndTheTwoKindsOfEmptyName) {
 TEST(NameEntry, OkRecordsTheFinishedGamesScoreAfterANewGameFromTheMenu) {
   ScratchFolder folder;
   GameFixture f;
-  f.game.gethiscore();
+  f.game.load_table();
   finish_with(f, 640);
-  ASSERT_TRUE(f.game.pichiscore_Visible());
-  f.game.reset_field();
-  ASSERT_EQ(f.game.lblscore(), 0);
-  f.Text1 = "Tester";
+  ASSERT_TRUE(f.game.name_entry_shown());
+  f.game.deal();
+  ASSERT_EQ(f.game.score(), 0);
+  f.name_field = "Tester";
   f.ok();
-  ASSERT_EQ(f.game.List1().count(), 1);
-  EXPECT_EQ(f.game.List1().line(0), "00000640\tTester");
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{640, "Tester"}}));
+  ASSERT_EQ(f.game.table().count(), 1);
+  EXPECT_EQ(f.game.table().line(0), "00000640\tTester");
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{640, "Tester"}}));
 }
 
 TEST(NameEntry, TwoQualifyingGamesInARowRecordTheSameNameTwice) {
   ScratchFolder folder;
   GameFixture f;
-  f.game.gethiscore();
-  f.Text1 = "Ann";
+  f.game.load_table();
+  f.name_field = "Ann";
   for (long long score : {300, 200}) {
     finish_with(f, score);
-    ASSERT_TRUE(f.game.pichiscore_Visible());
+    ASSERT_TRUE(f.game.name_entry_shown());
     f.ok();
   }
-  EXPECT_EQ(readscorefile().pairs, (std::vector<ScorePair>{{300, "Ann"}, {200, "Ann"}}));
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{300, "Ann"}, {200, "Ann"}}));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 using zorbatrix::BallSprite;
 using zorbatrix::ClickOutcome;
 using zorbatrix::MainWindow;
-using zorbatrix::ScorePair;
+using zorbatrix::ScoreEntry;
 
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
@@ -58,13 +58,13 @@ class ScoreWidgetTest : public QObject {
     if (!widget) qFatal("no control %s", name);
     return widget;
   }
-  QLineEdit* Text1() const { return qobject_cast<QLineEdit*>(control("Text1")); }
+  QLineEdit* name_field() const { return qobject_cast<QLineEdit*>(control("Text1")); }
   QStringList column(const char* name) const {
     return qobject_cast<QLabel*>(control(name))->text().split('\n', Qt::SkipEmptyParts);
   }
   // Plays a fresh board to its end by clicking, always on the first group found.
   void play_a_game() {
-    window_->Menu_Click(1);
+    window_->run(zorbatrix::MenuCommand::NewGame);
     for (int moves = 0; control("Picture3")->isHidden(); ++moves) {
       QVERIFY(moves < 132);
       const int index = zorbatrix::testing::ball_with_a_group(window_->game());
@@ -101,13 +101,13 @@ class ScoreWidgetTest : public QObject {
   void a_name_typed_and_enter_record_the_finished_game() {
     play_a_game();
     QVERIFY(control("pichiscore")->isVisible());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name_field()));
     const QString score = qobject_cast<QLabel*>(control("lblscore"))->text();
     QVERIFY(score.toInt() > 0);
 
     const QString name = QString::fromUtf8("Zoé <b>x</b>");
-    type(Text1(), name);
-    QTest::keyClick(Text1(), Qt::Key_Return);
+    type(name_field(), name);
+    QTest::keyClick(name_field(), Qt::Key_Return);
 
     QCOMPARE(column("Label1").first(), name);
     QCOMPARE(column("Label2").first(), score);
@@ -115,8 +115,8 @@ class ScoreWidgetTest : public QObject {
     QVERIFY(control("Picture3")->isHidden());
     QCOMPARE(shown_balls(), 132);
     QCOMPARE(qobject_cast<QLabel*>(control("lblscore"))->text(), QString("0"));
-    QCOMPARE(zorbatrix::readscorefile().pairs,
-             (std::vector<ScorePair>{{score.toLongLong(), name.toLatin1().toStdString()}}));
+    QCOMPARE(zorbatrix::read_score_file().pairs,
+             (std::vector<ScoreEntry>{{score.toLongLong(), name.toLatin1().toStdString()}}));
 
     window_.reset();
     open_window();
@@ -126,14 +126,14 @@ class ScoreWidgetTest : public QObject {
 
   void the_name_is_offered_again_selected_and_focused() {
     play_a_game();
-    type(Text1(), "Ann");
-    QTest::keyClick(Text1(), Qt::Key_Return);
+    type(name_field(), "Ann");
+    QTest::keyClick(name_field(), Qt::Key_Return);
     play_a_game();
     QVERIFY(control("pichiscore")->isVisible());
-    QCOMPARE(Text1()->text(), QString("Ann"));
-    QCOMPARE(Text1()->selectedText(), QString("Ann"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
-    QTest::keyClick(Text1(), Qt::Key_Return);
+    QCOMPARE(name_field()->text(), QString("Ann"));
+    QCOMPARE(name_field()->selectedText(), QString("Ann"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name_field()));
+    QTest::keyClick(name_field(), Qt::Key_Return);
     QCOMPARE(column("Label1").mid(0, 2), (QStringList{"Ann", "Ann"}));
   }
 
@@ -147,8 +147,8 @@ class ScoreWidgetTest : public QObject {
     };
     for (const char* name : {"Ann", "Bob"}) {
       play_a_game();
-      type(Text1(), name);
-      QTest::keyClick(Text1(), Qt::Key_Return);
+      type(name_field(), name);
+      QTest::keyClick(name_field(), Qt::Key_Return);
       QCOMPARE(told(), 1);
       QVERIFY(column("Label1").contains(name));
       auto* box = window_->findChild<QMessageBox*>("SaveFailure");
@@ -158,10 +158,10 @@ class ScoreWidgetTest : public QObject {
     }
     QVERIFY(QDir().rmdir("HiScore.dat"));
     play_a_game();
-    QTest::keyClick(Text1(), Qt::Key_Return);
+    QTest::keyClick(name_field(), Qt::Key_Return);
     QCOMPARE(told(), 0);
     QCOMPARE(column("Label1").size(), 15);
-    QCOMPARE(zorbatrix::readscorefile().pairs.size(), std::size_t{3});
+    QCOMPARE(zorbatrix::read_score_file().pairs.size(), std::size_t{3});
   }
 
   // Another game's lock never let go: Enter returns at once, the window goes
@@ -171,8 +171,8 @@ class ScoreWidgetTest : public QObject {
     play_a_game();
     const int held = ::open("HiScore.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     QCOMPARE(::flock(held, LOCK_EX), 0);
-    type(Text1(), "Ann");
-    QTest::keyClick(Text1(), Qt::Key_Return);
+    type(name_field(), "Ann");
+    QTest::keyClick(name_field(), Qt::Key_Return);
     QVERIFY(window_->game().save_waiting());
     QVERIFY(column("Label1").contains("Ann"));
     PaintCounter painted(control("lblscore"));
@@ -181,7 +181,7 @@ class ScoreWidgetTest : public QObject {
     QVERIFY(!QFile::exists("HiScore.dat"));
     ::close(held);
     QTRY_VERIFY(!window_->game().save_pending());
-    QCOMPARE(zorbatrix::readscorefile().pairs.size(), std::size_t{1});
+    QCOMPARE(zorbatrix::read_score_file().pairs.size(), std::size_t{1});
     window_.reset();
     open_window();
     QCOMPARE(column("Label1").first(), QString("Ann"));
@@ -198,8 +198,8 @@ class ScoreWidgetTest : public QObject {
     QFETCH(bool, by_retry);
     QVERIFY(QDir().mkdir("HiScore.dat"));
     play_a_game();
-    type(Text1(), "Ann");
-    QTest::keyClick(Text1(), Qt::Key_Return);
+    type(name_field(), "Ann");
+    QTest::keyClick(name_field(), Qt::Key_Return);
     auto* box = window_->findChild<QMessageBox*>("SaveFailure");
     QVERIFY(box && box->isVisible());
     QVERIFY(window_->game().save_pending());
@@ -211,7 +211,7 @@ class ScoreWidgetTest : public QObject {
       QApplication::exec();
     }
     QVERIFY(!window_->game().save_pending());
-    const auto stored = zorbatrix::readscorefile().pairs;
+    const auto stored = zorbatrix::read_score_file().pairs;
     QCOMPARE(stored.size(), std::size_t{1});
     QCOMPARE(stored.front().name, std::string("Ann"));
   }
@@ -220,21 +220,21 @@ class ScoreWidgetTest : public QObject {
   // selects the name; a click in a game dealt behind the open entry does not.
   void a_click_on_the_finished_board_selects_the_name_again() {
     play_a_game();
-    type(Text1(), "Ann");
-    QCOMPARE(Text1()->selectedText(), QString());
-    const auto& balls = window_->game().board().pcred;
+    type(name_field(), "Ann");
+    QCOMPARE(name_field()->selectedText(), QString());
+    const auto& balls = window_->game().board().balls;
     int left = 0;
-    for (int i = 1; i < static_cast<int>(balls.size()) && !left; ++i) left = balls[i].Visible ? i : 0;
+    for (int i = 1; i < static_cast<int>(balls.size()) && !left; ++i) left = balls[i].visible ? i : 0;
     QVERIFY2(left > 0, "the finished board keeps a ball");
-    window_->pcred_Click(left);
-    QCOMPARE(Text1()->selectedText(), QString("Ann"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
+    window_->click_ball(left);
+    QCOMPARE(name_field()->selectedText(), QString("Ann"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name_field()));
 
-    window_->Menu_Click(1);
-    Text1()->deselect();
-    window_->pcred_Click(1);
+    window_->run(zorbatrix::MenuCommand::NewGame);
+    name_field()->deselect();
+    window_->click_ball(1);
     QVERIFY(control("pichiscore")->isVisible());
-    QCOMPARE(Text1()->selectedText(), QString());
+    QCOMPARE(name_field()->selectedText(), QString());
   }
 
   // From the field's text to the name the table records: the window's

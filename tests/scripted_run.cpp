@@ -73,19 +73,19 @@ int main(int argc, char* argv[]) {
     for (int move = 0; move < 3; ++move) step(remove_a_group(window), "a group removed");
 
     int ticks = 0;
-    while (window.game().board().bomnr == 0 && ticks++ < 20000) window.Timer1_Timer();
-    const int bomb = window.game().board().bomnr;
-    step(bomb > 0 && window.game().board().pcred[bomb].Visible && click_ball(window, bomb), "a bomb blasted");
+    while (window.game().board().bomb == 0 && ticks++ < 20000) window.tick();
+    const int bomb = window.game().board().bomb;
+    step(bomb > 0 && window.game().board().balls[bomb].visible && click_ball(window, bomb), "a bomb blasted");
 
     int moves = 0;
-    while (!window.game().Picture3_Visible() && moves++ < 132) remove_a_group(window);
-    step(window.game().Picture3_Visible(), "played to the game over");
+    while (!window.game().game_over_shown() && moves++ < 132) remove_a_group(window);
+    step(window.game().game_over_shown(), "played to the game over");
 
     auto* name = window.findChild<QLineEdit*>("Text1");
     step(name->isVisible(), "name entry open");
     QTest::keyClicks(name, "Leak Hunter");
     QTest::keyClick(name, Qt::Key_Return);
-    step(window.game().List1().count() == 1 && !window.game().Picture3_Visible(), "name recorded, next game dealt");
+    step(window.game().table().count() == 1 && !window.game().game_over_shown(), "name recorded, next game dealt");
 
     step(choose(window, 2) && window.about_window() && window.about_window()->isVisible(), "About window shown");
     step(click_on(control(window.about_window(), "Label1")) && window.about_window()->isHidden(),

@@ -44,8 +44,8 @@ class SeededRandom : public Random {
 class Soak {
  public:
   explicit Soak(unsigned seed) : pick_(seed), game_random_(seed + 1) {
-    outside_.during_events = [this] {
-      if (chance(0.3) && game_.Timer1().Interval > 0) game_.Timer1_Timer();
+    outside_.during_pause = [this] {
+      if (chance(0.3) && game_.timer().period_ms > 0) game_.tick();
     };
   }
 
@@ -66,8 +66,8 @@ class Soak {
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(pick_) < p; }
   int any(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
 
-  // What `lblcur` shows.
-  std::string shown_pending() const { return pending_caption(game_.lblcur(), game_.lblcur_bonus_message()); }
+  // What `worth_label` shows.
+  std::string shown_pending() const { return pending_caption(game_.selection_value(), game_.bonus_message_shown()); }
 
   std::vector<int> visible_balls() {
     std::vector<int> balls;
@@ -77,45 +77,45 @@ class Soak {
 
   // One thing a player or the clock does.
   std::string step() {
-    before_score_ = game_.lblscore();
+    before_score_ = game_.score();
     before_shown_ = shown_pending();
     const int roll = any(100);
     const auto balls = visible_balls();
     const bool dealt = game_.board().count() > 1;
     if (!dealt || roll < 1) {
-      game_.reset_field();
+      game_.deal();
       ++games;
       collapsed_ = false;
       return "new game";
     }
     if (roll < 3) {
       // A small board, so that boards get cleared and the bonus is earned.
-      game_.reset_field();
+      game_.deal();
       testing::set_board(GameSetup::board(game_), small_board());
-      game_.realign();
+      game_.check_board();
       ++games;
       collapsed_ = false;
       return "new game";
     }
-    if (game_.Picture3_Visible() && roll < 30) {
+    if (game_.game_over_shown() && roll < 30) {
       if (chance(0.5)) typed_ = std::string(static_cast<std::size_t>(any(16)), 'W');
-      game_.Command2_Click(typed_);
+      game_.confirm_name(typed_);
       ++games;
       collapsed_ = false;
       return "OK";
     }
     if (roll < 45) {
-      if (game_.Timer1().Interval > 0) game_.Timer1_Timer();
+      if (game_.timer().period_ms > 0) game_.tick();
       return "tick";
     }
     if (balls.empty()) return "nothing to click";
-    if (roll < 50 && game_.board().bomnr > 0 && game_.board().pcred[game_.board().bomnr].Visible) {
-      return click(game_.board().bomnr, "bomb click");
+    if (roll < 50 && game_.board().bomb > 0 && game_.board().balls[game_.board().bomb].visible) {
+      return click(game_.board().bomb, "bomb click");
     }
     // Mostly the selected group again, so games get played to their end.
     std::vector<int> framed;
     for (int i : balls)
-      if (game_.board().pcred[i].BorderStyle == 1) framed.push_back(i);
+      if (game_.board().balls[i].framed) framed.push_back(i);
     if (!framed.empty() && roll < 80) return click(framed[any(static_cast<int>(framed.size()))], "removing click");
     return click(balls[any(static_cast<int>(balls.size()))], "click");
   }
@@ -130,7 +130,7 @@ class Soak {
   }
 
   std::string click(int index, const char* what) {
-    const auto outcome = game_.pcred_Click(index);
+    const auto outcome = game_.click_ball(index);
     if (outcome.kind == ClickOutcome::Kind::Removed || outcome.kind == ClickOutcome::Kind::Blasted) {
       ++removals;
       collapsed_ = true;
@@ -151,19 +151,19 @@ class Soak {
     const auto lefts = column_lefts(board);
     const auto tops = row_tops(board);
     std::vector<std::vector<bool>> taken(lefts.size(), std::vector<bool>(tops.size(), false));
-    for (int i = 0; i < board.count(); ++i) ASSERT_EQ(board.pcred[i].index, i) << "indices not contiguous";
-    ASSERT_TRUE(board.bomnr >= 0 && board.bomnr < board.count()) << "bomnr " << board.bomnr;
+    for (int i = 0; i < board.count(); ++i) ASSERT_EQ(board.balls[i].index, i) << "indices not contiguous";
+    ASSERT_TRUE(board.bomb >= 0 && board.bomb < board.count()) << "bomnr " << board.bomb;
     board.for_each_visible_ball([&](const Ball& ball) {
       const int c = column_number(board, ball), r = row_number(board, ball) - 1;
       ASSERT_TRUE(c >= 0 && c < static_cast<int>(lefts.size()) && r >= 0 && r < static_cast<int>(tops.size()))
           << "ball " << ball.index << " off the grid";
-      ASSERT_EQ(ball.Left, lefts[c]) << "ball " << ball.index << " between columns";
+      ASSERT_EQ(ball.left, lefts[c]) << "ball " << ball.index << " between columns";
       // Dealt rows lie 5 twips lower than the rows a collapse sets.
-      ASSERT_EQ(ball.Top, collapsed_ ? tops[r] - kCollapsedRise : tops[r]) << "ball " << ball.index << " between rows";
+      ASSERT_EQ(ball.top, collapsed_ ? tops[r] - kCollapsedRise : tops[r]) << "ball " << ball.index << " between rows";
       ASSERT_FALSE(taken[c][r]) << "two balls in column " << c << ", row " << r;
       taken[c][r] = true;
-      ASSERT_TRUE(is_colour_code(ball.Tag)) << ball.Tag;
-      ASSERT_TRUE(ball.Picture != Sprite::Bomb || ball.index == board.bomnr) << "a second bomb " << ball.index;
+      ASSERT_TRUE(is_colour_code(ball.colour)) << ball.colour;
+      ASSERT_TRUE(ball.sprite != Sprite::Bomb || ball.index == board.bomb) << "a second bomb " << ball.index;
     });
     // Collapsed: every column stands on the bottom without gaps, and the
     // occupied columns are packed against the right edge.
@@ -178,7 +178,7 @@ class Soak {
   }
 
   void check_colour_map() {
-    const ColourMap& map = game_.Picture1();
+    const ColourMap& map = game_.colour_map();
     for (int j = 0; j < map.height(); ++j)
       for (int i = 0; i < map.width(); ++i)
         ASSERT_FALSE(map.pixel(i, j) == kMarkColour) << "mark left at pixel " << i << "," << j;
@@ -189,10 +189,10 @@ class Soak {
   void check_selection() {
     int framed = 0, colour = -1;
     game_.board().for_each_ball([&](const Ball& ball) {
-      if (ball.BorderStyle != 1) return;
+      if (ball.framed != 1) return;
       ++framed;
-      ASSERT_TRUE(ball.Visible) << "hidden ball " << ball.index << " framed";
-      const int code = ball.Tag;
+      ASSERT_TRUE(ball.visible) << "hidden ball " << ball.index << " framed";
+      const int code = ball.colour;
       ASSERT_TRUE(colour < 0 || code == colour) << "frames on two colours";
       colour = code;
     });
@@ -211,7 +211,7 @@ class Soak {
   // The score only grows: by the value shown before the event, by the bonus
   // once per cleared board, or by both.
   void check_score(const std::string& event) {
-    const long long score = game_.lblscore();
+    const long long score = game_.score();
     if (event == "new game" || event == "OK") {
       ASSERT_EQ(score, 0);
       bonus_paid_ = false;

@@ -50,11 +50,11 @@ QString from_ts(const QString& language, const QString& context, const QString& 
 std::unique_ptr<MainWindow> window_showing_everything() {
   auto window = std::make_unique<MainWindow>([](const std::string&) {});
   zorbatrix::Game& game = window->game();
-  GameSetup::lblcur_bonus_message(game) = true;
-  GameSetup::Picture3_Visible(game) = true;
-  GameSetup::pichiscore_Visible(game) = true;
+  GameSetup::bonus_message_shown(game) = true;
+  GameSetup::game_over_shown(game) = true;
+  GameSetup::name_entry_shown(game) = true;
   window->show_state();
-  window->Menu_MouseMove(0);
+  window->hover_menu(zorbatrix::MenuCommand::Game);
   return window;
 }
 
@@ -137,7 +137,7 @@ class TranslationsWidgetTest : public QObject {
       differ += expected != filled(shown.english);
     }
     QVERIFY2(differ >= 8, "most texts should read differently from the English");
-    window->Menu_Click(1);
+    window->run(zorbatrix::MenuCommand::NewGame);
     QCOMPARE(window->announcer().last(), from_ts(language, "news", "New game. Score 0."));
     QVERIFY(grab(*window_showing_everything()) != untranslated_);
   }
@@ -175,12 +175,12 @@ class TranslationsWidgetTest : public QObject {
     QFETCH(QString, language);
     translations::use({language}, {ZORBATRIX_QM_FOLDER});
     MainWindow window([](const std::string&) {});
-    GameSetup::lblscore(window.game()) = 70;
-    GameSetup::Picture3_Visible(window.game()) = true;
-    GameSetup::pichiscore_Visible(window.game()) = true;
+    GameSetup::score(window.game()) = 70;
+    GameSetup::game_over_shown(window.game()) = true;
+    GameSetup::name_entry_shown(window.game()) = true;
     window.show_state();
     window.findChild<QLineEdit*>("Text1")->setText(QStringLiteral("Zoë 100%2"));
-    window.Command2_Click(0);
+    window.confirm_name();
     QVERIFY2(window.announcer().last().contains(QStringLiteral("Zoë 100%2, ")), qPrintable(window.announcer().last()));
   }
 

@@ -38,8 +38,8 @@ class Player {
   // One thing the player or the clock does; returns what it was.
   QString act() {
     const int roll = any(100);
-    if (roll < 8 && window_.game().Timer1().Interval > 0) {
-      window_.Timer1_Timer();
+    if (roll < 8 && window_.game().timer().period_ms > 0) {
+      window_.tick();
       return "tick";
     }
     if (roll < 12) return type_a_name();
@@ -117,19 +117,19 @@ class WindowSoakTest : public QObject {
     for (long long e = 0; e < events; ++e) {
       const QString what = player.act();
       const zorbatrix::Game& game = window.game();
-      playing += game.board().count() > 1 && !game.Picture3_Visible();
-      game_over += game.Picture3_Visible();
+      playing += game.board().count() > 1 && !game.game_over_shown();
+      game_over += game.game_over_shown();
       menu_open += window.findChild<QWidget*>("popmenu")->height() > 0;
       about_shown += window.about_window() && window.about_window()->isVisible();
-      scored += game.lblscore() != 0;
+      scored += game.score() != 0;
       QVERIFY2(window.isVisible(), qPrintable(what));
-      const auto& pcred = window.game().board().pcred;
+      const auto& pcred = window.game().board().balls;
       const auto sprites = window.findChildren<BallSprite*>();
       // The template plus one sprite per ball, each shown as the game has it.
       QVERIFY2(sprites.size() == static_cast<qsizetype>(pcred.size()), qPrintable(what));
       for (BallSprite* sprite : sprites) {
         if (sprite->index() == 0) continue;
-        QVERIFY2(sprite->isVisibleTo(sprite->parentWidget()) == pcred[sprite->index()].Visible, qPrintable(what));
+        QVERIFY2(sprite->isVisibleTo(sprite->parentWidget()) == pcred[sprite->index()].visible, qPrintable(what));
       }
     }
     // What the play went through, counted in events.

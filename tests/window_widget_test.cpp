@@ -8,7 +8,7 @@
 #include "shell/about_window.hpp"
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
-#include "shell/twips.hpp"
+#include "shell/twips_rect.hpp"
 #include "support/fakes.hpp"
 #include "support/group_probe.hpp"
 #include "support/window_checks.hpp"
@@ -80,11 +80,7 @@ class WindowTest : public QObject {
     inside("Menu(3)", "popmenu", kFlat, 60, 1020, 2115, 195, true);
     inside("Menu(2)", "popmenu", kFlat, 60, 360, 2115, 195, true);
     inside("Menu(1)", "popmenu", kFlat, 60, 60, 2115, 195, true);
-    row("pcpurp(0)", "Form1", 208, -4, 37, 37, false);
     row("Picture1", "Form1", 740, 28, 521, 553, false);
-    row("pcyell(0)", "Form1", 240, -8, 37, 37, false);
-    row("pcblue(0)", "Form1", 316, 0, 33, 41, false);
-    row("pcgreen(0)", "Form1", 380, -4, 41, 41, false);
     row("picfield", "Form1", 24, 40, 499, 543, true);
     row("picReclame", "picfield", 16, 464, 468, 60, true);
     row("lblreclame(1)", "picReclame", 0, 36, 465, 25, true);
@@ -124,14 +120,13 @@ class WindowTest : public QObject {
       return seen;
     };
     // Back to front.
-    const QStringList form1 = {"pcred(0)", "lblcur",        "lblscore", "Label1",     "Menu(0)",   "Label2",
-                               "Label3",   "lblreclame(0)", "picfield", "pcgreen(0)", "pcblue(0)", "pcyell(0)",
-                               "Picture1", "pcpurp(0)",     "popmenu",  "List1",      "Picture3",  "pcbom"};
+    const QStringList form1 = {"pcred(0)",      "lblcur",   "lblscore", "Label1",  "Menu(0)", "Label2",   "Label3",
+                               "lblreclame(0)", "picfield", "Picture1", "popmenu", "List1",   "Picture3", "pcbom"};
     QCOMPARE(order("Form1", form1), form1);
     const QStringList picture3 = {"Label4", "Command2(0)", "pichiscore"};
     QCOMPARE(order("Picture3", picture3), picture3);
-    const QStringList popmenu = {"Menu(1)", "Menu(2)", "Menu(3)", "Line1", "Menu(4)"};
-    QCOMPARE(order("popmenu", popmenu), popmenu);
+    const QStringList menu_panel = {"Menu(1)", "Menu(2)", "Menu(3)", "Line1", "Menu(4)"};
+    QCOMPARE(order("popmenu", menu_panel), menu_panel);
     const QStringList field = {"Label7", "Label6", "picReclame"};
     QCOMPARE(order("picfield", field), field);
   }
@@ -163,8 +158,8 @@ class WindowTest : public QObject {
   // The banners and the address at the top right show the pointing hand;
   // every other control its kind's usual pointer, even inside a banner.
   void each_control_shows_the_cursor_of_its_row() {
-    window_->Menu_Click(1);  // balls on the field too
-    window_->Menu_Click(2);  // and the About window
+    window_->run(zorbatrix::MenuCommand::NewGame);  // balls on the field too
+    window_->run(zorbatrix::MenuCommand::About);    // and the About window
     QWidget* about = window_->about_window();
     QVERIFY(about);
     const QStringList hands = {"Form1 picReclame", "Form1 lblreclame(0)", "Form2 Picture1(1)"};
@@ -196,7 +191,7 @@ class WindowTest : public QObject {
   }
 
   void a_group_is_framed_then_removed_by_clicking_balls() {
-    window_->Menu_Click(1);  // New game
+    window_->run(zorbatrix::MenuCommand::NewGame);  // New game
     QVERIFY(control("Label7")->isHidden());
     QVERIFY(ball(132) && ball(132)->isVisible());
     const int first = zorbatrix::testing::ball_with_a_group(window_->game());
@@ -220,7 +215,7 @@ class WindowTest : public QObject {
   }
 
   void a_whole_game_played_by_clicking_ends_with_the_game_over_panel_in_front() {
-    window_->Menu_Click(1);
+    window_->run(zorbatrix::MenuCommand::NewGame);
     int moves = 0;
     while (control("Picture3")->isHidden()) {
       const int index = zorbatrix::testing::ball_with_a_group(window_->game());

@@ -56,22 +56,22 @@ class Links : public LinkOpener {
 int largest_group(const Game& game) {
   int best = 0, best_size = 1;
   for (int i = 1; i < game.board().count(); ++i) {
-    if (!game.board().pcred[i].Visible) continue;
+    if (!game.board().balls[i].visible) continue;
     Game probe = game;
-    probe.pcred_Click(i);
+    probe.click_ball(i);
     int size = 0;
-    for (const Ball& ball : probe.board().pcred) size += ball.BorderStyle == 1;
+    for (const Ball& ball : probe.board().balls) size += ball.framed;
     if (size > best_size) best = i, best_size = size;
   }
   return best;
 }
 
 void play_until_game_over(MainWindow& window) {
-  while (!window.game().Picture3_Visible()) {
+  while (!window.game().game_over_shown()) {
     const int index = largest_group(window.game());
     if (index == 0) break;
-    window.pcred_Click(index);
-    window.pcred_Click(index);
+    window.click_ball(index);
+    window.click_ball(index);
   }
 }
 
@@ -82,8 +82,8 @@ bool cursor_on(MainWindow& window, Sprite kind) {
   int target = 0;
   FieldPlace best{0, 0};
   for (int i = 1; i < board.count(); ++i) {
-    if (!board.pcred[i].Visible || board.pcred[i].Picture != kind) continue;
-    const FieldPlace at = place_of(board, board.pcred[i]);
+    if (!board.balls[i].visible || board.balls[i].sprite != kind) continue;
+    const FieldPlace at = place_of(board, board.balls[i]);
     if (at.row > best.row || (at.row == best.row && at.column > best.column)) target = i, best = at;
   }
   if (!target) return false;
@@ -93,7 +93,7 @@ bool cursor_on(MainWindow& window, Sprite kind) {
   };
   if (!window.keyboard().cursor_shown()) key(Qt::Key_Right);  // the first key only shows the cursor
   for (int step = 0; step < 40 && window.keyboard().cursor_ball() != target; ++step) {
-    const FieldPlace here = place_of(board, board.pcred[window.keyboard().cursor_ball()]);
+    const FieldPlace here = place_of(board, board.balls[window.keyboard().cursor_ball()]);
     key(here.column < best.column   ? Qt::Key_Right
         : here.column > best.column ? Qt::Key_Left
         : here.row > best.row       ? Qt::Key_Up
@@ -125,13 +125,13 @@ bool write_kinds(MainWindow& window, const QDir& out) {
   const qreal ratio = window.devicePixelRatioF();
   std::set<Sprite> listed;
   for (int i = 1; i < board.count(); ++i) {
-    const Ball& ball = board.pcred[i];
-    if (!ball.Visible || ball.BorderStyle == 1 || ball.Picture == Sprite::Bomb || listed.count(ball.Picture)) continue;
-    listed.insert(ball.Picture);
+    const Ball& ball = board.balls[i];
+    if (!ball.visible || ball.framed || ball.sprite == Sprite::Bomb || listed.count(ball.sprite)) continue;
+    listed.insert(ball.sprite);
     const BallSprite* sprite = window.ball_sprite(i);
     const QRect box(sprite->mapTo(&window, QPoint(0, 0)), sprite->size());
     // "red ball, column %1, row %2" lists the kind as "red".
-    const QByteArray kind = QString(kind_of(ball.Picture).name.text).section(' ', 0, 0).toUtf8();
+    const QByteArray kind = QString(kind_of(ball.sprite).name.text).section(' ', 0, 0).toUtf8();
     std::fprintf(list, "%s %d %d %d %d\n", kind.constData(), qRound(box.x() * ratio), qRound(box.y() * ratio),
                  qRound(box.width() * ratio), qRound(box.height() * ratio));
   }
@@ -139,7 +139,7 @@ bool write_kinds(MainWindow& window, const QDir& out) {
 }
 
 int kinds(MainWindow& window, const QDir& out) {
-  window.Menu_Click(1);
+  window.run(zorbatrix::MenuCommand::NewGame);
   bool ok = shoot(&window, out, "kinds-plain");
   window.set_symbols(true);
   ok = ok && shoot(&window, out, "kinds-symbols") && write_kinds(window, out);
@@ -170,10 +170,10 @@ int main(int argc, char* argv[]) {
 
   // A first game, ended and entered into the table, so the next game over
   // shows a table that is not empty.
-  window.Menu_Click(1);
+  window.run(zorbatrix::MenuCommand::NewGame);
   play_until_game_over(window);
   QTest::keyClicks(window.findChild<QLineEdit*>("Text1"), "Marieke");
-  window.Command2_Click(0);
+  window.confirm_name();
 
   // The keyboard cursor on a blue ball and on a purple one; the mouse's
   // click that follows puts the cursor away again.
@@ -184,15 +184,15 @@ int main(int argc, char* argv[]) {
   window.set_symbols(true);
   ok = ok && shoot(&window, out, "symbols");
   window.set_symbols(false);
-  window.Menu_MouseMove(1);  // the pointer on "New game"
+  window.hover_menu(zorbatrix::MenuCommand::NewGame);  // the pointer on "New game"
   ok = ok && shoot(&window, out, "menu");
-  window.Menu_MouseMove(88);
+  window.hover_outside_menu();
 
   play_until_game_over(window);
   QTest::keyClicks(window.findChild<QLineEdit*>("Text1"), "Player");
   ok = ok && shoot(&window, out, "game-over");
 
-  window.Menu_Click(2);
+  window.run(zorbatrix::MenuCommand::About);
   AboutWindow* about = window.about_window();
   if (!about || !QTest::qWaitForWindowExposed(about)) return 1;
   ok = ok && shoot(about, out, "about");

@@ -19,7 +19,7 @@ void drawHand(QPainter& p)
         path.addRoundedRect(r, r.width() / 2, r.width() / 2);
         return path;
     };
-    // Index finger; its tip is flat for one pixel so the hot spot is solid black.
+    // index finger; its tip is flat for one pixel so the hot spot is solid black.
     QPainterPath hand = roundedRect(QRectF(9.5, 1.5, 6, 20), 2.5);
     hand = hand.united(capsule(QRectF(15.5, 10.5, 5, 12))); // curled middle,
     hand = hand.united(capsule(QRectF(20.5, 12.5, 5, 11))); // ring

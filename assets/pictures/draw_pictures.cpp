@@ -147,7 +147,7 @@ bool saveBackdropWords(const art::Picture& backdrop, const QString& language, co
         stacked.fill(Qt::black);
         QPainter p(&stacked);
         for (std::size_t i = 0; i < words::kAreas.size(); ++i) {
-            const words::Area& a = words::kAreas[i];
+            const zorbatrix::PixelArea& a = words::kAreas[i];
             const QRect area(a.x * scale, a.y * scale, a.width * scale, a.height * scale);
             p.drawImage(QPoint(0, words::stacked_top(i) * scale), translated, area);
             for (QImage* image : {&outside, &englishOutside}) {

@@ -4,17 +4,20 @@
 
 namespace zorbatrix {
 
-// One ball of the collection `pcred`. Positions are twips in the field.
+// A ball's square, and so the grid's cell, in twips.
+inline constexpr int kCellTwips = 675;
+
+// One ball. Positions are twips in the field.
 struct Ball {
   int index = 0;
-  int Tag = 0;  // colour code: its row in kBallKinds
-  int Left = 0;
-  int Top = 0;
-  int Width = 675;
-  int Height = 675;
-  bool Visible = false;
-  int BorderStyle = 0;  // 1 while the ball belongs to the selected group
-  Sprite Picture = Sprite::Red;
+  int colour = 0;  // its row in kBallKinds
+  int left = 0;
+  int top = 0;
+  int width = kCellTwips;
+  int height = kCellTwips;
+  bool visible = false;
+  bool framed = false;  // the ball belongs to the selected group
+  Sprite sprite = Sprite::Red;
 };
 
 }  // namespace zorbatrix

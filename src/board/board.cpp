@@ -7,41 +7,41 @@ namespace zorbatrix {
 Board::Board() {
   Ball templ;
   templ.index = 0;
-  templ.Width = kBallSize.Width;
-  templ.Height = kBallSize.Height;
-  templ.Visible = false;
-  templ.Picture = Sprite::Red;
-  pcred.push_back(templ);
+  templ.width = kBallSize.width;
+  templ.height = kBallSize.height;
+  templ.visible = false;
+  templ.sprite = Sprite::Red;
+  balls.push_back(templ);
 }
 
-void Board::destroy_balls() { pcred.resize(1); }
+void Board::destroy_balls() { balls.resize(1); }
 
 Ball& Board::add_ball() {
-  Ball ball = pcred[0];
+  Ball ball = balls[0];
   ball.index = count();
-  ball.Visible = false;
-  pcred.push_back(ball);
-  return pcred.back();
+  ball.visible = false;
+  balls.push_back(ball);
+  return balls.back();
 }
 
 std::vector<int> column_lefts(const Board& board) {
   std::vector<int> lefts;
-  for (int x = 1; x <= board.picfield.Width - 100; x += board.W0()) lefts.push_back(x);
+  for (int x = 1; x <= board.field.width - 100; x += board.cell_width()) lefts.push_back(x);
   return lefts;
 }
 
 std::vector<int> row_tops(const Board& board) {
   std::vector<int> tops;
-  for (int y = board.picfield.Height - board.H0() + 20; y >= -10; y -= board.H0()) tops.push_back(y);
+  for (int y = board.field.height - board.cell_height() + 20; y >= -10; y -= board.cell_height()) tops.push_back(y);
   return tops;
 }
 
 int column_number(const Board& board, const Ball& ball) {
-  return static_cast<int>(round_half_even(static_cast<double>(ball.Left - 1) / board.W0()));
+  return static_cast<int>(round_half_even(static_cast<double>(ball.left - 1) / board.cell_width()));
 }
 
 int row_number(const Board& board, const Ball& ball) {
-  return static_cast<int>(round_half_even(static_cast<double>(board.picfield.Height - ball.Top) / ball.Height));
+  return static_cast<int>(round_half_even(static_cast<double>(board.field.height - ball.top) / ball.height));
 }
 
 }  // namespace zorbatrix

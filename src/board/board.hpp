@@ -3,32 +3,27 @@
 #include <vector>
 
 #include "board/ball.hpp"
+#include "common/window_layout.hpp"
 
 namespace zorbatrix {
 
-struct Size {
-  int Width = 0;
-  int Height = 0;
-};
+// The ball template as the window lays it out.
+inline constexpr Size kBallSize{kCellTwips, kCellTwips};
 
-// The field `picfield` and the ball template `pcred(0)` as the window lays them out.
-inline constexpr Size kFieldSize{7485, 8145};
-inline constexpr Size kBallSize{675, 675};
-
-// The collection of ball sprites `pcred` in its field. Element 0 is the
+// The balls in their field. Element 0 is the
 // template, never on the field; elements 1..N are the balls of the game,
 // always contiguous, so count() is N + 1.
 class Board {
  public:
   Board();
 
-  std::vector<Ball> pcred;
-  Size picfield = kFieldSize;
-  int bomnr = 0;  // index of the ball showing the bomb, 0 when there is none
+  std::vector<Ball> balls;
+  Size field = kFieldSize;
+  int bomb = 0;  // index of the ball showing the bomb, 0 when there is none
 
-  int count() const { return static_cast<int>(pcred.size()); }
-  int W0() const { return pcred[0].Width; }
-  int H0() const { return pcred[0].Height; }
+  int count() const { return static_cast<int>(balls.size()); }
+  int cell_width() const { return balls[0].width; }
+  int cell_height() const { return balls[0].height; }
 
   // Destroys balls 1..N from the highest index down; the template stays.
   void destroy_balls();
@@ -37,21 +32,21 @@ class Board {
 
   template <class F>
   void for_each_ball(F&& f) {
-    for (int i = 1; i < count(); ++i) f(pcred[i]);
+    for (int i = 1; i < count(); ++i) f(balls[i]);
   }
   template <class F>
   void for_each_ball(F&& f) const {
-    for (int i = 1; i < count(); ++i) f(pcred[i]);
+    for (int i = 1; i < count(); ++i) f(balls[i]);
   }
   template <class F>
   void for_each_visible_ball(F&& f) {
     for (int i = 1; i < count(); ++i)
-      if (pcred[i].Visible) f(pcred[i]);
+      if (balls[i].visible) f(balls[i]);
   }
   template <class F>
   void for_each_visible_ball(F&& f) const {
     for (int i = 1; i < count(); ++i)
-      if (pcred[i].Visible) f(pcred[i]);
+      if (balls[i].visible) f(balls[i]);
   }
 };
 
@@ -61,7 +56,7 @@ class Board {
 std::vector<int> column_lefts(const Board& board);
 std::vector<int> row_tops(const Board& board);
 
-// A ball's grid place, as realign and the collapse read it back from its position.
+// A ball's grid place, as check_board and the collapse read it back from its position.
 int column_number(const Board& board, const Ball& ball);
 int row_number(const Board& board, const Ball& ball);
 

@@ -25,19 +25,19 @@ std::string cell(const std::string& text, int slot) { return text.substr(cell_ch
 }  // namespace
 
 void collapse(Board& board) {
-  const int W0 = board.W0();
-  const int H0 = board.H0();
-  const int C = board.picfield.Width / W0;
+  const int cell_width = board.cell_width();
+  const int cell_height = board.cell_height();
+  const int C = board.field.width / cell_width;
   // The slots per column come from the field's width, as the board was
   // designed; with the shipped sizes that equals the rows dealt.
-  const int R = board.picfield.Width / H0 + 1;
+  const int R = board.field.width / cell_height + 1;
 
   // Write every visible ball's index into a text map of rows and columns.
   std::vector<std::string> rows(kRowTexts);
   for (int r = 0; r <= R && r < kRowTexts; ++r) rows[r] = std::string(cell_chars(C + 1), ' ');
   board.for_each_visible_ball([&](const Ball& ball) {
-    const auto r = round_half_even(static_cast<double>(board.picfield.Height - ball.Top + 20) / H0);
-    const auto c = round_half_even(static_cast<double>(ball.Left - 1) / W0);
+    const auto r = round_half_even(static_cast<double>(board.field.height - ball.top + 20) / cell_height);
+    const auto c = round_half_even(static_cast<double>(ball.left - 1) / cell_width);
     // A ball off the map, or an index beyond three digits, stays where it is.
     if (r < 0 || r > R || r >= kRowTexts || c < 0 || c > C || ball.index > 999) return;
     rows[r].replace(cell_chars(c), kCellChars, zero_padded(ball.index, kCellChars));
@@ -66,11 +66,11 @@ void collapse(Board& board) {
     for (int p = 0; p < C; ++p) {
       const int index = static_cast<int>(val(cell(columns[p], k - 1)));
       if (index == 0) continue;  // a blank slot
-      Ball& ball = board.pcred[index];
-      const int left = 1 + p * W0;
-      const int top = kTopSlotTop + (k - 1) * H0;
-      if (ball.Left != left) ball.Left = left;
-      if (ball.Top != top) ball.Top = top;
+      Ball& ball = board.balls[index];
+      const int left = 1 + p * cell_width;
+      const int top = kTopSlotTop + (k - 1) * cell_height;
+      if (ball.left != left) ball.left = left;
+      if (ball.top != top) ball.top = top;
     }
   }
 }

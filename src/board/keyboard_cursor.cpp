@@ -26,8 +26,8 @@ int ball_at(const Board& board, FieldPlace place) {
 }
 
 int cursor_step(const Board& board, int from, CursorMove move) {
-  if (from <= 0 || from >= board.count() || !board.pcred[from].Visible) return from;
-  const FieldPlace start = place_of(board, board.pcred[from]);
+  if (from <= 0 || from >= board.count() || !board.balls[from].visible) return from;
+  const FieldPlace start = place_of(board, board.balls[from]);
   int best = kNone;
   std::tuple<int, int, int> best_key;
   board.for_each_visible_ball([&](const Ball& ball) {

@@ -16,25 +16,22 @@ class LineTexts {
 
   LineTexts();
 
-  // Places a ball's digit: character colpos + 1 of rowline(rowpos) and
-  // character rowpos + 1 of colline(colpos). Places outside the texts are dropped.
-  void put(int colpos, int rowpos, char digit);
+  // Places a ball's digit: character column + 1 of the row's line and
+  // character row + 1 of the column's line. Places outside the texts are dropped.
+  void put(int column, int row, char digit);
 
-  const std::string& rowline(int k) const { return rowline_[k]; }
-  const std::string& colline(int k) const { return colline_[k]; }
-
-  // rowline(0), "-", colline(0), "-", rowline(1), ... colline(20), "-".
-  std::string boardline() const;
+  // Row 0's line, "-", column 0's line, "-", row 1's line, ... column 20's line, "-".
+  std::string board_line() const;
 
  private:
-  std::array<std::string, kLines> rowline_;
-  std::array<std::string, kLines> colline_;
+  std::array<std::string, kLines> row_lines_;
+  std::array<std::string, kLines> column_lines_;
 };
 
 // No ball at all: the board line holds nothing but dashes and blanks.
-bool board_is_empty(std::string_view boardline);
+bool board_is_empty(std::string_view board_line);
 // Some two equal balls touch: a colour's digit twice in a row, "00", "11", ...,
 // occurs in the board line.
-bool any_move_left(std::string_view boardline);
+bool any_move_left(std::string_view board_line);
 
 }  // namespace zorbatrix

@@ -3,8 +3,9 @@
 #include <array>
 #include <cstddef>
 
-#include "board/board.hpp"
+#include "common/pixel_area.hpp"
 #include "common/twips.hpp"
+#include "common/window_layout.hpp"
 
 // The window's backdrop is stored as the four pieces around the field. The
 // field's own picture covers the rest of it for as long as the window is
@@ -14,26 +15,20 @@
 // backdrop.png, for looking at), painted by shell/pictures.cpp.
 namespace zorbatrix::backdrop_pieces {
 
-struct Area {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
 struct Piece {
   const char* name = "";
-  Area area;
+  PixelArea area;
 };
 
-// The whole backdrop, the window's client area, in pixels.
-inline constexpr int kWidth = 729;
-inline constexpr int kHeight = 605;
+// The whole backdrop in pixels.
+inline constexpr int kWidth = kBackdropSize.width / kTwipsPerPixel;
+inline constexpr int kHeight = kBackdropSize.height / kTwipsPerPixel;
 
-// Where the window lays out the field, in twips, and the same in pixels.
-inline constexpr int kFieldLeftTwips = 360;
-inline constexpr int kFieldTopTwips = 600;
-inline constexpr Area kField{kFieldLeftTwips / kTwipsPerPixel, kFieldTopTwips / kTwipsPerPixel,
-                             kFieldSize.Width / kTwipsPerPixel, kFieldSize.Height / kTwipsPerPixel};
-static_assert(kFieldLeftTwips % kTwipsPerPixel == 0 && kFieldTopTwips % kTwipsPerPixel == 0 &&
-                  kFieldSize.Width % kTwipsPerPixel == 0 && kFieldSize.Height % kTwipsPerPixel == 0,
+// The field in pixels.
+inline constexpr PixelArea kField{kFieldLeft / kTwipsPerPixel, kFieldTop / kTwipsPerPixel,
+                                  kFieldSize.width / kTwipsPerPixel, kFieldSize.height / kTwipsPerPixel};
+static_assert(kFieldLeft % kTwipsPerPixel == 0 && kFieldTop % kTwipsPerPixel == 0 &&
+                  kFieldSize.width % kTwipsPerPixel == 0 && kFieldSize.height % kTwipsPerPixel == 0,
               "the field must lie on whole pixels for the pieces to meet it");
 
 inline constexpr int kFieldRight = kField.x + kField.width;
@@ -46,7 +41,7 @@ inline constexpr std::array kPieces = {
     Piece{"backdrop_bottom", {0, kFieldBottom, kWidth, kHeight - kFieldBottom}},
 };
 
-constexpr bool overlap(const Area& a, const Area& b) {
+constexpr bool overlap(const PixelArea& a, const PixelArea& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
@@ -54,7 +49,7 @@ constexpr bool overlap(const Area& a, const Area& b) {
 constexpr bool pieces_and_field_tile_the_backdrop() {
   int covered = kField.width * kField.height;
   for (std::size_t i = 0; i < kPieces.size(); ++i) {
-    const Area& a = kPieces[i].area;
+    const PixelArea& a = kPieces[i].area;
     if (a.width <= 0 || a.height <= 0 || a.x < 0 || a.y < 0 || a.x + a.width > kWidth || a.y + a.height > kHeight)
       return false;
     if (overlap(a, kField)) return false;

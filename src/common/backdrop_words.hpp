@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "common/pixel_area.hpp"
+
 // The places on the window's backdrop that hold words: the headings of the
 // two score sheets and the line under the game's name. A game in another
 // language paints its own words over them, cut from a backdrop drawn in that
@@ -10,14 +12,10 @@
 // The picture generator refuses a translation whose words reach outside them.
 namespace zorbatrix::backdrop_words {
 
-struct Area {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
 inline constexpr std::array kAreas = {
-    Area{541, 35, 164, 15},   // "SCORE"
-    Area{538, 319, 170, 20},  // "clear the board!"
-    Area{541, 346, 164, 20},  // "HIGHSCORES"
+    PixelArea{541, 35, 164, 15},   // "SCORE"
+    PixelArea{538, 319, 170, 20},  // "clear the board!"
+    PixelArea{541, 346, 164, 20},  // "HIGHSCORES"
 };
 
 // Where an area starts in the stacked picture.

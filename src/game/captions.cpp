@@ -10,9 +10,9 @@ constexpr const char* kNoName = "________________";
 constexpr const char* kNoScore = "-";
 
 template <class Cell>
-std::string column(const std::vector<ShownEntry>& entries, const char* filler, Cell cell) {
+std::string column(const std::vector<ScoreEntry>& entries, const char* filler, Cell cell) {
   std::string text;
-  for (int r = 0; r < kShownRanks; ++r) {
+  for (int r = 0; r < kRules.ranks_shown; ++r) {
     text += r < static_cast<int>(entries.size()) ? cell(entries[static_cast<std::size_t>(r)]) : filler;
     text += '\n';
   }
@@ -24,27 +24,23 @@ std::string column(const std::vector<ShownEntry>& entries, const char* filler, C
 std::string score_caption(long long score) { return plain_decimal(score); }
 
 Phrase pending_phrase(long long value, bool bonus_message) {
-  if (bonus_message) return {MARKED_TEXT("captions", "TOTAL CLEANUP BONUS +%1"), {plain_decimal(kCleanupBonus)}};
+  if (bonus_message) return {MARKED_TEXT("captions", "TOTAL CLEANUP BONUS +%1"), {plain_decimal(kRules.cleanup_bonus)}};
   // A bare number is the same in every language.
   return {{"", "%1"}, {value > 0 ? plain_decimal(value) : std::string()}};
 }
 
-std::string pending_caption(long long value, bool bonus_message) {
-  return english(pending_phrase(value, bonus_message));
-}
-
 std::string rank_column() {
   std::string text;
-  for (int r = 1; r <= kShownRanks; ++r) text += plain_decimal(r) + ".  \n";
+  for (int r = 1; r <= kRules.ranks_shown; ++r) text += plain_decimal(r) + ".  \n";
   return text;
 }
 
-std::string name_column(const std::vector<ShownEntry>& entries) {
-  return column(entries, kNoName, [](const ShownEntry& entry) { return entry.name; });
+std::string name_column(const std::vector<ScoreEntry>& entries) {
+  return column(entries, kNoName, [](const ScoreEntry& entry) { return entry.name; });
 }
 
-std::string score_column(const std::vector<ShownEntry>& entries) {
-  return column(entries, kNoScore, [](const ShownEntry& entry) { return plain_decimal(entry.score); });
+std::string score_column(const std::vector<ScoreEntry>& entries) {
+  return column(entries, kNoScore, [](const ScoreEntry& entry) { return plain_decimal(entry.score); });
 }
 
 }  // namespace zorbatrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 namespace zorbatrix::cue {
 
@@ -22,3 +23,10 @@ inline constexpr std::array all{select, wrong, normal, bigrow3, bigrow, bigrow2,
 inline constexpr std::array removal{normal, bigrow3, bigrow, bigrow2};
 
 }  // namespace zorbatrix::cue
+
+namespace zorbatrix {
+
+// Cues in the order they start; a cue cuts off the one before.
+using CueList = std::vector<const char*>;
+
+}  // namespace zorbatrix

@@ -2,26 +2,23 @@
 
 namespace zorbatrix {
 
-namespace {
-constexpr int kSavedEntries = 16;
-}  // namespace
+Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) { colour_map_.clear(kMapBackground); }
 
-Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) { Picture1_.clear(kMapBackground); }
-
-void Game::gethiscore() {
-  List1_.clear();
-  List1_.merge(readscorefile().pairs);
-  putpunten();
+int Game::load_table() {
+  table_.clear();
+  table_.merge(read_score_file().pairs);
+  lay_out_table();
+  return table_.count();
 }
 
-SaveOutcome Game::savepunten(std::chrono::milliseconds wait) {
+SaveOutcome Game::save_table(std::chrono::milliseconds wait) {
   // Another game in this folder may have saved since this one read the
   // file: its entries join the table before the best are stored.
   SaveOutcome saved = save_scores(
       [this](const StoredTables& found) {
-        for (const std::vector<ScorePair>& stored : found) List1_.merge(stored);
-        putpunten();
-        return List1_.best(kSavedEntries);
+        for (const std::vector<ScoreEntry>& stored : found) table_.merge(stored);
+        lay_out_table();
+        return table_.best(kRules.entries_kept);
       },
       random_, wait);
   save_.tried(saved);
@@ -30,39 +27,39 @@ SaveOutcome Game::savepunten(std::chrono::milliseconds wait) {
 
 SaveOutcome Game::retry_save(std::chrono::milliseconds wait) {
   if (!save_.pending) return {};
-  return savepunten(wait);
+  return save_table(wait);
 }
 
-void Game::putpunten() {
+void Game::lay_out_table() {
   shown_entries_.clear();
-  for (int r = 1; r <= kShownRanks && r <= List1_.count(); ++r) {
-    const ScoreEntry& entry = List1_.entry(List1_.count() - r);
-    shown_entries_.push_back({entry.name, entry.score});
+  for (int r = 1; r <= kRules.ranks_shown && r <= table_.count(); ++r) {
+    const ScoreEntry& entry = table_.entry(table_.count() - r);
+    shown_entries_.push_back(entry);
   }
 }
 
 int Game::rank_of(const ScoreEntry& entry) const {
   // A new entry stands above every line equal to it, so the first match
   // from the top is the one just added.
-  for (int i = List1_.count() - 1; i >= 0; --i)
-    if (List1_.entry(i) == entry) return List1_.count() - i;
+  for (int i = table_.count() - 1; i >= 0; --i)
+    if (table_.entry(i) == entry) return table_.count() - i;
   return 0;
 }
 
-RecordOutcome Game::Command2_Click(const std::string& Text1) {
+RecordOutcome Game::confirm_name(const std::string& typed_name) {
   RecordOutcome outcome;
-  if (pichiscore_Visible_) {
-    outcome.entry = List1_.add_entry(finished_score_, Text1, NameFrom::Player);
+  if (name_entry_shown_) {
+    outcome.entry = table_.add_entry(finished_score_, typed_name, NameFrom::Player);
     outcome.recorded = true;
-    putpunten();
+    lay_out_table();
     // A lock held by another game is no failure to tell: the save waits
     // for a retry.
-    if (const SaveOutcome saved = savepunten(); !saved.busy) outcome.save_failure = saved.why;
+    if (const SaveOutcome saved = save_table(); !saved.busy) outcome.save_failure = saved.why;
     outcome.rank = rank_of(outcome.entry);
   }
-  Picture3_Visible_ = false;
-  pichiscore_Visible_ = false;
-  outcome.deal = reset_field();
+  game_over_shown_ = false;
+  name_entry_shown_ = false;
+  outcome.deal = deal();
   return outcome;
 }
 

@@ -10,14 +10,14 @@ std::string number(long long n) { return std::to_string(n); }
 
 // The score before a bonus paid by the same move, which is told after it.
 long long before_bonus(long long score, const FieldOutcome& field) {
-  return score - (field.bonus_paid ? kCleanupBonus : 0);
+  return score - (field.bonus_paid ? kRules.cleanup_bonus : 0);
 }
 
-// What realign found, in the order it happens: the bonus, then the end.
+// What check_board found, in the order it happens: the bonus, then the end.
 void add_field_news(std::vector<Phrase>& said, const FieldOutcome& field, long long score) {
   if (field.bonus_paid)
     said.push_back({MARKED_TEXT("news", "Field cleared: cleanup bonus, %1 points. Score %2."),
-                    {number(kCleanupBonus), number(score)}});
+                    {number(kRules.cleanup_bonus), number(score)}});
   if (field.game_over) {
     said.push_back({MARKED_TEXT("news", "Game over! Score %1."), {number(score)}});
     if (field.name_entry_opened)

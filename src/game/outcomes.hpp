@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "game/cues.hpp"
 #include "scores/score_table.hpp"
 
 namespace zorbatrix {
 
-// What realign found on the board it repainted.
+// What check_board found on the board it repainted.
 struct FieldOutcome {
   bool bonus_paid = false;  // the field was cleared just now and the bonus paid
   bool game_over = false;   // the game-over panel opened just now
   // The finished score qualifies: the name field wants its text selected
   // and the keyboard focus.
   bool name_entry_opened = false;
+  // Heard when the game ends: the name entry opened on a table that has
+  // entries ("congrats.wav"), or the score fell short ("lostgame.wav").
+  const char* cue = nullptr;
 };
 
 // What one click on a ball did.
@@ -23,10 +27,11 @@ struct ClickOutcome {
   long long pending = 0;  // the selection's value after the click
   long long gained = 0;   // points the removal or the blast credited
   long long score = 0;    // the score after the click, bonus and all
+  CueList cues;           // started at the click's pause, before the board was looked at again
   FieldOutcome field;
 };
 
-// What one tick of `Timer1` did with the bomb.
+// What one tick did with the bomb.
 struct TickOutcome {
   enum class Kind { Nothing, Placed, WentOut };
   Kind kind = Kind::Nothing;

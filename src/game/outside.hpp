@@ -1,19 +1,19 @@
 #pragma once
 
-#include <string>
+#include "game/cues.hpp"
 
 namespace zorbatrix {
 
-// What the game asks of the world around it. The window answers for real;
-// tests answer with a recording stand-in.
+// The one thing a move asks of the world around it. The window answers for
+// real; tests answer with a recording stand-in.
 class Outside {
  public:
   virtual ~Outside() = default;
 
-  // Starts a cue by bare file name and returns at once; silence when it cannot play.
-  virtual void playsound(const std::string& snd) = 0;
-  // Lets pending timer ticks and painting run once, in the middle of a move.
-  virtual void do_events() = 0;
+  // The pause in the middle of a click: its cues start, in order, each
+  // cutting off the one before; then the ticks and painting waiting run
+  // once, before the click looks at the board again.
+  virtual void pause(const CueList& cues) = 0;
 };
 
 }  // namespace zorbatrix

@@ -22,7 +22,7 @@ std::string clean_name(std::string_view name, NameFrom from) {
   for (const char c : name) {
     if (!is_control(static_cast<unsigned char>(c))) kept += c;
   }
-  kept.resize(std::min(kept.size(), static_cast<std::size_t>(kNameLength)));
+  kept.resize(std::min(kept.size(), static_cast<std::size_t>(kRules.longest_name)));
   const auto first = kept.find_first_not_of(' ');
   const auto last = kept.find_last_not_of(' ');
   std::string cleaned = first == std::string::npos ? std::string() : kept.substr(first, last - first + 1);

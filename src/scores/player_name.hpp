@@ -3,11 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/rules.hpp"
+
 namespace zorbatrix {
 
-// The rules of a player's name, written here once. Names are single-byte
-// (Latin-1) text; the name field takes no more than a name holds.
-inline constexpr int kNameLength = 15;
+// Names are single-byte (Latin-1) text of at most kRules.longest_name
+// characters; the name field takes no more than a name holds.
 inline constexpr std::string_view kAnonymous = "Anonymous";
 
 // Characters a name never keeps: a tab would split it in the file, a line
@@ -22,7 +23,7 @@ std::string single_byte_text(std::u32string_view typed);
 enum class NameFrom { File, Player };
 
 // A name as the table keeps it: control characters left out, then the first
-// 15 characters with the spaces around them removed. A player's name that
+// kRules.longest_name characters with the spaces around them removed. A player's name that
 // leaves nothing is recorded as "Anonymous".
 std::string clean_name(std::string_view name, NameFrom from);
 

@@ -63,10 +63,10 @@ bool is_number(std::string_view text) {
 }
 
 // The entries of a plain record, or nothing when it is not a record of ours.
-std::optional<std::vector<ScorePair>> pairs_of(std::string_view record) {
+std::optional<std::vector<ScoreEntry>> pairs_of(std::string_view record) {
   const auto fields = split_at_tabs(record);
   if (!is_number(fields[0]) || val(fields[0]) != score_line::kHeaderNumber) return std::nullopt;
-  std::vector<ScorePair> pairs;
+  std::vector<ScoreEntry> pairs;
   // The text after the last tab is never a field of an entry.
   for (std::size_t i = 1; i + 2 <= fields.size() - 1; i += 2) {
     if (!is_number(fields[i])) return std::nullopt;
@@ -202,11 +202,11 @@ SaveOutcome replace_file(const std::string& target, std::string_view bytes) {
   return {};
 }
 
-SaveOutcome write_to(const std::string& target, const std::vector<ScorePair>& pairs, Random& random) {
+SaveOutcome write_to(const std::string& target, const std::vector<ScoreEntry>& pairs, Random& random) {
   const std::string record = score_record(pairs);
   for (int attempt = 0; attempt < kScrambleAttempts; ++attempt) {
-    const std::string line = scrambleline(record, random);
-    if (unscrambleline(line) != record) continue;
+    const std::string line = scramble_line(record, random);
+    if (unscramble_line(line) != record) continue;
     return replace_file(target, line + kLineEnd);
   }
   return {"the table is too long for the file"};
@@ -391,7 +391,7 @@ ScoreFileContents score_file_contents(std::string_view head) {
   const std::string_view line = first_line(head.substr(0, kLongestLineRead));
   if (line.empty()) return {};
   ScoreFileContents contents;
-  auto pairs = pairs_of(unscrambleline(line));
+  auto pairs = pairs_of(unscramble_line(line));
   if (pairs) {
     contents.pairs = std::move(*pairs);
   } else {
@@ -400,21 +400,21 @@ ScoreFileContents score_file_contents(std::string_view head) {
   return contents;
 }
 
-std::string score_record(const std::vector<ScorePair>& pairs) {
+std::string score_record(const std::vector<ScoreEntry>& pairs) {
   std::string record = plain_decimal(score_line::kHeaderNumber) + kTab;
-  for (const ScorePair& pair : pairs) {
+  for (const ScoreEntry& pair : pairs) {
     record += plain_decimal(std::clamp(pair.score, 0LL, kHighestScore)) + kTab + pair.name + kTab;
   }
   return record;
 }
 
-ScoreFileContents readscorefile() {
+ScoreFileContents read_score_file() {
   const std::string target = resolved(kScoreFileName);
   if (target.empty()) return {{}, false, true, failure(kScoreFileName, errno)};
   return read_file(target);
 }
 
-SaveOutcome writescorefile(const std::vector<ScorePair>& pairs, Random& random) {
+SaveOutcome write_score_file(const std::vector<ScoreEntry>& pairs, Random& random) {
   const std::string target = resolved(kScoreFileName);
   if (target.empty()) return {failure(kScoreFileName, errno)};
   return write_to(target, pairs, random);

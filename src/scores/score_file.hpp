@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/random.hpp"
-#include "scores/score_pair.hpp"
+#include "scores/score_entry.hpp"
 
 namespace zorbatrix {
 
@@ -35,7 +35,7 @@ inline constexpr int kAbandonedTemporarySeconds = 600;
 // What the file gave: its entries, highest first, and whether a line was
 // there that failed the checks (a file worth keeping for a repair).
 struct ScoreFileContents {
-  std::vector<ScorePair> pairs;
+  std::vector<ScoreEntry> pairs;
   bool damaged = false;
   // Something stands under the name that could not be read: never saved over.
   bool unreadable = false;
@@ -57,25 +57,25 @@ ScoreFileContents score_file_contents(std::string_view head);
 
 // The plain record for the given entries, highest first: each score in plain
 // decimal, each field followed by a tab.
-std::string score_record(const std::vector<ScorePair>& pairs);
+std::string score_record(const std::vector<ScoreEntry>& pairs);
 
 // Reads "HiScore.dat", through a symbolic link if it is one. Absent, empty
 // or damaged: no entries; unopenable or not a regular file: no entries and
 // `unreadable`. The file is left as it is.
-ScoreFileContents readscorefile();
+ScoreFileContents read_score_file();
 
 // Stores the entries (highest first, at most 16) in "HiScore.dat", or in the
 // file its symbolic link names, keeping the link. The new line goes to a
 // temporary file beside it, which replaces the old file only once it is
 // wholly on disk: on any failure the old file stays byte for byte.
-SaveOutcome writescorefile(const std::vector<ScorePair>& pairs, Random& random);
+SaveOutcome write_score_file(const std::vector<ScoreEntry>& pairs, Random& random);
 
 // Everything one save found in the folder: the file's entries, then those of
 // each complete temporary file that a killed save left behind.
-using StoredTables = std::vector<std::vector<ScorePair>>;
+using StoredTables = std::vector<std::vector<ScoreEntry>>;
 // Folds what was found into the table in memory and gives the entries to
 // store, highest first.
-using MergeScores = std::function<std::vector<ScorePair>(const StoredTables&)>;
+using MergeScores = std::function<std::vector<ScoreEntry>(const StoredTables&)>;
 
 // One save while other games may save in the same folder: under the lock,
 // reads the file again, merges, writes. A file that cannot be read is never

@@ -112,7 +112,7 @@ std::string digit_stream(std::string_view prefixed, int offset) {
 
 }  // namespace
 
-std::string scrambleline(std::string_view record, Random& random) {
+std::string scramble_line(std::string_view record, Random& random) {
   const int offset = draw_below(random, kOffsetBound);
   std::string prefixed{static_cast<char>(offset), kMarker};
   for (char c : record) prefixed += static_cast<char>(kScramble[static_cast<unsigned char>(c)]);
@@ -140,7 +140,7 @@ std::string scrambleline(std::string_view record, Random& random) {
   return line;
 }
 
-std::string unscrambleline(std::string_view line) {
+std::string unscramble_line(std::string_view line) {
   if (line.size() < kTrailerLength || line.size() > kLongestLine) return std::string(kError);
 
   std::string codes(line);

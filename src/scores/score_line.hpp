@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/random.hpp"
+#include "common/rules.hpp"
 
 // The one scrambled line that "HiScore.dat" holds, and the plain record it
 // carries: header number, then score and name of each entry, every field
@@ -60,9 +61,10 @@ inline constexpr int kCharacterShift = 71;
 
 // ---- Limits that follow from them ----
 
-// The longest record the writer is given: a header, a tab and 16 entries
-// of an eight-digit score and a fifteen-character name, each with its tab.
-inline constexpr std::size_t kLongestRecord = 4 + 1 + 16 * (8 + 1 + 15 + 1);
+// The longest record the writer is given: a header, a tab and the entries
+// kept, each a score and a name with a tab after each.
+inline constexpr std::size_t kLongestRecord =
+    4 + 1 + kRules.entries_kept * (kRules.score_digits + 1 + kRules.longest_name + 1);
 // The reader's limits: a trailer needs 8 characters; the check value is a
 // signed 16-bit number, and so is the length of a line it takes.
 inline constexpr std::size_t kTrailerLength = 8;
@@ -78,10 +80,10 @@ namespace zorbatrix {
 
 // The stored line for a plain record: a fresh line offset and fresh noise
 // on every call, drawn from `random`.
-std::string scrambleline(std::string_view record, Random& random);
+std::string scramble_line(std::string_view record, Random& random);
 
 // The plain record a stored line carries, or "ERROR". Takes any bytes of any
 // length and never reads outside them.
-std::string unscrambleline(std::string_view line);
+std::string unscramble_line(std::string_view line);
 
 }  // namespace zorbatrix

@@ -8,8 +8,6 @@ namespace zorbatrix {
 
 namespace {
 
-constexpr int kScoreDigits = 8;
-
 // Lower case of an ASCII or Latin-1 letter, accented ones included, by the
 // game's own table: the machine's locale never changes the order.
 unsigned char lower(char c) {
@@ -26,7 +24,7 @@ bool less_ignoring_case(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string ScoreTable::entry_line(const ScoreEntry& entry) {
-  return zero_padded(entry.score, kScoreDigits) + '\t' + entry.name;
+  return zero_padded(entry.score, kRules.score_digits) + '\t' + entry.name;
 }
 
 void ScoreTable::insert(ScoreEntry entry) {
@@ -43,10 +41,10 @@ ScoreEntry ScoreTable::add_entry(long long score, std::string_view name, NameFro
   return entry;
 }
 
-void ScoreTable::merge(const std::vector<ScorePair>& highest_first) {
+void ScoreTable::merge(const std::vector<ScoreEntry>& highest_first) {
   std::vector<bool> matched(entries_.size(), false);
   std::vector<ScoreEntry> added;
-  for (const ScorePair& pair : highest_first) {
+  for (const ScoreEntry& pair : highest_first) {
     ScoreEntry entry{pair.score, clean_name(pair.name, NameFrom::File)};
     std::size_t i = 0;
     while (i < entries_.size() && (matched[i] || entries_[i] != entry)) ++i;
@@ -62,8 +60,8 @@ void ScoreTable::merge(const std::vector<ScorePair>& highest_first) {
   for (ScoreEntry& entry : added) insert(std::move(entry));
 }
 
-std::vector<ScorePair> ScoreTable::best(int count) const {
-  std::vector<ScorePair> pairs;
+std::vector<ScoreEntry> ScoreTable::best(int count) const {
+  std::vector<ScoreEntry> pairs;
   for (auto entry = entries_.rbegin(); entry != entries_.rend() && static_cast<int>(pairs.size()) < count; ++entry) {
     pairs.push_back({entry->score, entry->name});
   }

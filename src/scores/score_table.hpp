@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "scores/player_name.hpp"
-#include "scores/score_pair.hpp"
+#include "scores/score_entry.hpp"
 
 namespace zorbatrix {
 
-// One entry of the table: a score and a name as the table keeps it.
-struct ScoreEntry {
-  long long score = 0;
-  std::string name;
-  bool operator==(const ScoreEntry&) const = default;
-};
-
-// The high-score table `List1`: lines "0#######<tab>name", kept in
+// The high-score table: lines "0#######<tab>name", kept in
 // ascending order of the whole line with letter case ignored, so line 0
 // holds the lowest score.
 class ScoreTable {
@@ -29,7 +22,7 @@ class ScoreTable {
   // Adds the entries of a stored table (highest first) that this table does
   // not hold yet: an entry held already counts once. Entries that compare
   // equal stand in the order they were stored in, across any number of saves.
-  void merge(const std::vector<ScorePair>& highest_first);
+  void merge(const std::vector<ScoreEntry>& highest_first);
 
   int count() const { return static_cast<int>(entries_.size()); }
   const ScoreEntry& entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
@@ -40,7 +33,7 @@ class ScoreTable {
   long long lowest_score() const { return entries_.empty() ? 0 : entries_.front().score; }
 
   // The highest `count` entries, highest first, as the file takes them.
-  std::vector<ScorePair> best(int count) const;
+  std::vector<ScoreEntry> best(int count) const;
 
   static std::string entry_line(const ScoreEntry& entry);
 

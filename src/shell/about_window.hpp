@@ -8,16 +8,16 @@
 
 namespace zorbatrix {
 
-// The About window `Form2`. A click on it puts it away; the banner and its
+// The About window. A click on it puts it away; the banner and its
 // address open the sponsor's page. Closing it through its frame destroys it.
 class AboutWindow : public QWidget {
   Q_OBJECT
  public:
   AboutWindow(QWidget* main_window, LinkOpener& links);
 
-  void Form_Click();
-  void Picture1_Click(int Index);
-  void Label5_Click(int Index);
+  void put_away();
+  void open_sponsor_page(int index);
+  void open_sponsor_address(int index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -25,20 +25,20 @@ class AboutWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void Form_Load();
+  void show_version();
 
   QWidget* main_window_;
   LinkOpener& links_;
   ClickTracker click_;
 
-  Panel* Picture1_1 = nullptr;
-  Label* Label5_1 = nullptr;
-  Label* Label7 = nullptr;
-  Label* Label6 = nullptr;
-  std::array<Label*, 2> Label2{};
-  Label* Label4 = nullptr;
-  Label* Label3 = nullptr;
-  Label* Label1 = nullptr;
+  Panel* banner_ = nullptr;
+  Label* banner_address_ = nullptr;
+  Label* version_label = nullptr;
+  Label* freeware = nullptr;
+  std::array<Label*, 2> dedication{};
+  Label* sponsor_heading = nullptr;
+  Label* dedication_heading = nullptr;
+  Label* title = nullptr;
 };
 
 }  // namespace zorbatrix

@@ -90,7 +90,7 @@ class Label : public QLabel {
   // label's own face.
   void draw_text(QPainter& painter, const QRect& area, const QString& text) const;
 
-  std::string Tag;  // free text; the menu keeps its highlight mark here
+  bool marked = false;  // the menu keeps its highlight mark here
   Handler on_click;
   Handler on_mouse_move;
 

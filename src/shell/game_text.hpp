@@ -13,7 +13,7 @@ inline QString latin1(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The text typed into `Text1` as the game's single-byte Latin-1 text, handed
+// The text typed into `name_field` as the game's single-byte Latin-1 text, handed
 // over as it is: the table cleans a name where it records it.
 std::string name_from_field(const QString& text);
 

@@ -14,7 +14,8 @@ namespace zorbatrix {
 namespace {
 
 // The commands top to bottom as the panel shows them.
-constexpr int kMenuOrder[] = {1, 2, 4, 3};
+constexpr MenuCommand kMenuOrder[] = {MenuCommand::NewGame, MenuCommand::About, MenuCommand::CheckForUpdates,
+                                      MenuCommand::Exit};
 
 bool is_activate(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -55,7 +56,7 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
     return true;
   }
   if (k == Qt::Key_F2 || (k == Qt::Key_N && mods == Qt::ControlModifier)) {
-    window_.Menu_Click(1);
+    window_.run(MenuCommand::NewGame);
     return true;
   }
   if (k == Qt::Key_F3) {
@@ -63,19 +64,19 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
     return true;
   }
   if (k == Qt::Key_F1) {
-    window_.Menu_Click(2);
+    window_.run(MenuCommand::About);
     return true;
   }
   if (k == Qt::Key_Q && mods == Qt::ControlModifier) {
-    window_.Menu_Click(3);
+    window_.run(MenuCommand::Exit);
     return true;
   }
   const Game& game = window_.game();
-  if (game.Picture3_Visible()) {
+  if (game.game_over_shown()) {
     // Without the name entry OK is the only thing to press; with it, the
     // name field has the keys and Enter presses OK there.
-    if (!game.pichiscore_Visible() && is_activate(k) && mods == Qt::NoModifier) {
-      window_.Command2_Click(0);
+    if (!game.name_entry_shown() && is_activate(k) && mods == Qt::NoModifier) {
+      window_.confirm_name();
       return true;
     }
     return false;
@@ -85,7 +86,7 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
 
 bool Keyboard::field_in_play() const {
   const Game& game = window_.game();
-  return !game.start_screen_Visible() && !game.Picture3_Visible();
+  return !game.start_screen_shown() && !game.game_over_shown();
 }
 
 bool Keyboard::field_key(QKeyEvent* key) {
@@ -117,7 +118,7 @@ bool Keyboard::field_key(QKeyEvent* key) {
       if (!shown_) {
         show_cursor(cursor_settle(board, place_));
       } else if (ball_) {
-        window_.pcred_Click(ball_);
+        window_.click_ball(ball_);
       }
       return true;
   }
@@ -130,7 +131,7 @@ bool Keyboard::field_key(QKeyEvent* key) {
 void Keyboard::show_cursor(int ball) {
   shown_ = true;
   ball_ = ball;
-  if (ball_) place_ = place_of(window_.game().board(), window_.game().board().pcred[ball_]);
+  if (ball_) place_ = place_of(window_.game().board(), window_.game().board().balls[ball_]);
   place_ring();
   focus_cursor();
 }
@@ -156,7 +157,7 @@ void Keyboard::focus_cursor() {
 
 void Keyboard::board_changed() {
   const Game& game = window_.game();
-  if (game.start_screen_Visible()) return;
+  if (game.start_screen_shown()) return;
   // The cursor keeps its place; a ball that fell or slid there takes it over.
   if (shown_) {
     ball_ = cursor_settle(game.board(), place_);
@@ -172,20 +173,20 @@ bool Keyboard::menu_open() const { return window_.menu_open(); }
 void Keyboard::open_menu() {
   // The pointer stays where it is: the keys, not the pointer, hold the menu open.
   window_.forget_pointer();
-  if (!menu_open()) window_.Menu_MouseMove(0);
+  if (!menu_open()) window_.hover_menu(MenuCommand::Game);
   highlight(kMenuOrder[0]);
 }
 
-void Keyboard::highlight(int item) {
+void Keyboard::highlight(MenuCommand item) {
   menu_item_ = item;
   window_.forget_pointer();
-  window_.Menu_MouseMove(item);
+  window_.hover_menu(item);
   window_.menu_command(item)->setFocus(Qt::OtherFocusReason);
 }
 
 void Keyboard::close_menu() {
-  menu_item_ = 0;
-  window_.Menu_MouseMove(MainWindow::kOutsideMenu);
+  menu_item_ = MenuCommand::Game;
+  window_.hover_outside_menu();
 }
 
 bool Keyboard::menu_key(QKeyEvent* key) {
@@ -203,9 +204,9 @@ bool Keyboard::menu_key(QKeyEvent* key) {
     highlight(kMenuOrder[at]);
     return true;
   }
-  if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && menu_item_) {
-    const int chosen = std::exchange(menu_item_, 0);
-    window_.Menu_Click(chosen);
+  if (is_activate(k) && menu_item_ != MenuCommand::Game) {
+    const MenuCommand chosen = std::exchange(menu_item_, MenuCommand::Game);
+    window_.run(chosen);
     focus_cursor();
     return true;
   }
@@ -217,12 +218,12 @@ bool Keyboard::menu_key(QKeyEvent* key) {
 bool Keyboard::about_key(QWidget* about, QKeyEvent* key) {
   auto* window = static_cast<AboutWindow*>(about);
   if (key->key() == Qt::Key_Escape) {
-    window->Form_Click();
+    window->put_away();
     return true;
   }
   const QWidget* focused = window->focusWidget();
   if (focused && is_activate(key->key()) && focused->objectName() == "Picture1(1)") {
-    window->Picture1_Click(1);
+    window->open_sponsor_page(1);
     return true;
   }
   return false;

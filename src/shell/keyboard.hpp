@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "board/keyboard_cursor.hpp"
+#include "shell/menu_command.hpp"
 
 class QKeyEvent;
 
@@ -38,7 +39,7 @@ class Keyboard : public QObject {
   bool field_key(QKeyEvent* key);
   bool about_key(QWidget* about, QKeyEvent* key);
   void open_menu();
-  void highlight(int item);
+  void highlight(MenuCommand item);
   void close_menu();
   bool menu_open() const;
   void show_cursor(int ball);
@@ -51,7 +52,7 @@ class Keyboard : public QObject {
   FieldPlace place_{1, 12};
   int ball_ = 0;
   bool shown_ = false;
-  int menu_item_ = 0;  // the command the keys highlight, 0 while the keys do not drive the menu
+  MenuCommand menu_item_ = MenuCommand::Game;  // the command the keys highlight; Game while they do not drive the menu
 };
 
 }  // namespace zorbatrix

@@ -14,7 +14,9 @@
 #include "common/random.hpp"
 #include "game/game.hpp"
 #include "game/outside.hpp"
+#include "game/presentation.hpp"
 #include "shell/links.hpp"
+#include "shell/menu_command.hpp"
 
 class QLineEdit;
 class QListWidget;
@@ -48,19 +50,15 @@ class MainWindow : public QWidget, private Outside {
   Game& game() { return game_; }
 
   // Control events, named after their controls.
-  void pcred_Click(int Index);
-  void Timer1_Timer();
-  void Command2_Click(int Index);
-  // The index a move outside the menu passes to Menu_MouseMove.
-  static constexpr int kOutsideMenu = 88;
-  void Menu_MouseMove(int Index);
-  void Menu_Click(int Index);
-  void picReclame_Click();
-  void lblreclame_Click(int Index);
-  void Form_MouseMove();
-  void Label7_MouseMove();
-  void picfield_MouseMove();
-  void Picture3_MouseMove();
+  void click_ball(int index);
+  void tick();
+  void confirm_name();
+  // The pointer over an item of the menu, or away from it.
+  void hover_menu(MenuCommand item);
+  void hover_outside_menu();
+  void run(MenuCommand command);
+  void open_sponsor_page();
+  void open_sponsor_address(int index);
 
   AboutWindow* about_window() const;
   Keyboard& keyboard() { return *keys_; }
@@ -80,7 +78,7 @@ class MainWindow : public QWidget, private Outside {
   // field the balls stand on, and the menu's commands.
   BallSprite* ball_sprite(int index) const;
   QWidget* field() const;
-  QWidget* menu_command(int Index) const;
+  QWidget* menu_command(MenuCommand item) const;
   // From the moment "Game" turns white until the menu starts to slide shut.
   bool menu_open() const { return menu_open_; }
   // The keys, not the pointer, drive the menu until the pointer moves again.
@@ -95,8 +93,9 @@ class MainWindow : public QWidget, private Outside {
 
  private:
   // Outside
-  void playsound(const std::string& snd) override;
-  void do_events() override;
+  void pause(const CueList& cues) override;
+  // The one road from an outcome to the screen: redraw, cues, focus, speech.
+  void present(const Presentation& shown);
 
   // Selects the whole name field and gives it the keyboard focus, when a
   // click has opened the name entry.
@@ -107,16 +106,17 @@ class MainWindow : public QWidget, private Outside {
   void build_controls();
   void build_window_items();
   void build_field();
-  void build_picture_holders();
+  void build_colour_map_holder();
   void build_popup_menu();
   void build_game_over_panel();
-  void Form_Load();
+  void start_up();
   void show_balls();
   void show_table();
   void show_timer();
-  void set_popmenu_height(int twips);
-  void close_popmenu();
+  void set_menu_height(int twips);
+  void close_menu();
   bool pointer_on_menu() const;
+  void hover(int index);
   void show_about();
   void tell_save_failure(const std::string& why);
   // Tells a screen reader the sentences of one outcome; the ticks amid a
@@ -137,48 +137,44 @@ class MainWindow : public QWidget, private Outside {
   std::unique_ptr<LinkOpener> own_links_;
   LinkOpener* links_;
 
-  QTimer* Timer1 = nullptr;
+  QTimer* ticker = nullptr;
   QTimer* save_retry_ = nullptr;
   QElapsedTimer save_waited_;
   bool told_save_waiting_ = false;
-  Panel* pcbom = nullptr;
-  Panel* Picture3 = nullptr;
-  Panel* pichiscore = nullptr;
-  QLineEdit* Text1 = nullptr;
-  Label* Label5_0 = nullptr;
-  QPushButton* Command2_0 = nullptr;
-  Label* Label4 = nullptr;
-  QListWidget* List1 = nullptr;
-  Panel* popmenu = nullptr;
-  std::array<Label*, 5> Menu{};
-  LineItem* Line1 = nullptr;
-  Panel* pcpurp_0 = nullptr;
-  Panel* Picture1 = nullptr;
-  Panel* pcyell_0 = nullptr;
-  Panel* pcblue_0 = nullptr;
-  Panel* pcgreen_0 = nullptr;
-  Panel* picfield = nullptr;
-  Panel* picReclame = nullptr;
-  std::array<Label*, 2> lblreclame{};
-  Label* Label6 = nullptr;
-  Label* Label7 = nullptr;
-  Label* Label3 = nullptr;
-  Label* Label2 = nullptr;
-  Label* Label1 = nullptr;
-  Label* lblscore = nullptr;
-  Label* lblcur = nullptr;
-  BallSprite* pcred_0 = nullptr;
+  Panel* bomb_holder = nullptr;
+  Panel* game_over_panel = nullptr;
+  Panel* name_entry_panel = nullptr;
+  QLineEdit* name_field = nullptr;
+  Label* name_prompt = nullptr;
+  QPushButton* ok_button = nullptr;
+  Label* game_over_title = nullptr;
+  QListWidget* table_list = nullptr;
+  Panel* menu_panel = nullptr;
+  std::array<Label*, 5> menu_items{};
+  LineItem* menu_line = nullptr;
+  Panel* colour_map_panel = nullptr;
+  Panel* field_panel = nullptr;
+  Panel* banner = nullptr;
+  std::array<Label*, 2> sponsor_links{};
+  Label* visit_caption = nullptr;
+  Label* title = nullptr;
+  Label* ranks_label = nullptr;
+  Label* scores_label = nullptr;
+  Label* names_label = nullptr;
+  Label* score_label = nullptr;
+  Label* worth_label = nullptr;
+  BallSprite* ball_template = nullptr;
   std::vector<BallSprite*> balls_;  // pcred(1) .. pcred(N)
 
-  int popmenu_height_ = 0;  // twips
+  int menu_height_ = 0;  // twips
   bool menu_open_ = false;
   std::optional<QPoint> pointer_;  // last seen, in the window's coordinates
-  QPointer<AboutWindow> Form2;
+  QPointer<AboutWindow> about_window_;
   Keyboard* keys_ = nullptr;
   Announcer* announcer_ = nullptr;
-  bool in_click_ = false;
+  bool clicking_ = false;
   bool symbols_ = false;
-  std::vector<Phrase> held_news_;  // told by ticks amid the click under way
+  std::vector<Presentation> held_ticks_;  // ticks amid the click under way
 };
 
 }  // namespace zorbatrix

@@ -76,7 +76,7 @@ void paint_backdrop(QPainter& painter) {
   if (words.isNull()) return;
   const qreal scale = words.devicePixelRatio();
   for (std::size_t i = 0; i < backdrop_words::kAreas.size(); ++i) {
-    const backdrop_words::Area& area = backdrop_words::kAreas[i];
+    const PixelArea& area = backdrop_words::kAreas[i];
     painter.drawPixmap(QRectF(area.x, area.y, area.width, area.height), words,
                        QRectF(0, backdrop_words::stacked_top(i) * scale, area.width * scale, area.height * scale));
   }

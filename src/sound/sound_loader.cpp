@@ -37,13 +37,13 @@ SoundLoader::~SoundLoader() {
   if (module_) module_->destroy(module_->player);
 }
 
-void SoundLoader::play(const std::string& snd) {
+void SoundLoader::play(const std::string& cue) {
   std::lock_guard lock(mutex_);
   if (module_) {
-    module_->play(module_->player, snd.c_str());
+    module_->play(module_->player, cue.c_str());
     return;
   }
-  cue_ = snd;  // an older waiting cue would be cut off by this one at once
+  cue_ = cue;  // an older waiting cue would be cut off by this one at once
   start_loading();
 }
 

@@ -19,7 +19,7 @@ class SoundLoader {
   SoundLoader(const SoundLoader&) = delete;
   SoundLoader& operator=(const SoundLoader&) = delete;
 
-  void play(const std::string& snd);
+  void play(const std::string& cue);
   // Loads the module and opens the device ahead of the first cue; only the
   // first call does anything.
   void warm_up();

@@ -19,12 +19,12 @@ void* zorbatrix_sound_create() noexcept {
   }
 }
 
-void zorbatrix_sound_play(void* player, const char* snd) noexcept {
+void zorbatrix_sound_play(void* player, const char* cue) noexcept {
   try {
-    static_cast<SoundPlayer*>(player)->play(snd);
+    static_cast<SoundPlayer*>(player)->play(cue);
   } catch (const std::exception& e) {
     // Out of memory or of locks: this cue is lost, the game plays on.
-    std::fprintf(stderr, "zorbatrix: cue %s not played: %s\n", snd, e.what());
+    std::fprintf(stderr, "zorbatrix: cue %s not played: %s\n", cue, e.what());
   }
 }
 

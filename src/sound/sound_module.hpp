@@ -6,7 +6,7 @@
 
 extern "C" {
 ZORBATRIX_SOUND_ENTRY void* zorbatrix_sound_create() noexcept;
-ZORBATRIX_SOUND_ENTRY void zorbatrix_sound_play(void* player, const char* snd) noexcept;
+ZORBATRIX_SOUND_ENTRY void zorbatrix_sound_play(void* player, const char* cue) noexcept;
 ZORBATRIX_SOUND_ENTRY void zorbatrix_sound_warm_up(void* player) noexcept;
 ZORBATRIX_SOUND_ENTRY void zorbatrix_sound_destroy(void* player) noexcept;
 }

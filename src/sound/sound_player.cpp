@@ -131,11 +131,11 @@ bool SoundPlayer::stop(std::chrono::milliseconds guard) {
   return handled_.wait_for(lock, guard, [this] { return finished_; });
 }
 
-void SoundPlayer::play(const std::string& snd) {
+void SoundPlayer::play(const std::string& name) {
   {
     std::lock_guard lock(mutex_);
     // A cue still waiting would be cut off at once by this one anyway.
-    request_ = Request{true, snd};
+    request_ = Request{true, name};
   }
   wake_.notify_all();
 }
@@ -217,16 +217,16 @@ void SoundPlayer::run() {
 
 void SoundPlayer::handle(const Request& request) {
   if (request.play) {
-    start_cue(request.snd);
+    start_cue(request.name);
   } else if (open_device()) {
     quiet_at_ = Clock::now() + idle_close_;
   }
 }
 
-void SoundPlayer::start_cue(const std::string& snd) {
+void SoundPlayer::start_cue(const std::string& name) {
   // Opened once and never waiting (on a pipe put in a cue's place, say);
   // all that follows looks at what was opened, not at the name again.
-  const OpenFile cue(open(snd.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const OpenFile cue(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (cue.fd < 0) return;
   struct stat st = {};
   if (fstat(cue.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
@@ -234,7 +234,7 @@ void SoundPlayer::start_cue(const std::string& snd) {
   const FileIdentity file{st.st_dev, st.st_ino, st.st_size,
                           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
   if (!open_device()) return;
-  Samples samples = cue_samples(snd, file, cue.fd);
+  Samples samples = cue_samples(name, file, cue.fd);
   if (!samples || samples->empty()) return;
 
   const auto length = std::chrono::duration<double>(static_cast<double>(samples->size()) / bytes_per_second_);
@@ -244,8 +244,8 @@ void SoundPlayer::start_cue(const std::string& snd) {
 
 // The decoded cue for this version of the file: the kept one, or a new one
 // read, checked and decoded now.
-SoundPlayer::Samples SoundPlayer::cue_samples(const std::string& snd, const FileIdentity& file, int fd) {
-  auto entry = kept_.find(snd);
+SoundPlayer::Samples SoundPlayer::cue_samples(const std::string& name, const FileIdentity& file, int fd) {
+  auto entry = kept_.find(name);
   if (entry != kept_.end() && entry->second.file == file) {
     entry->second.last_use = ++uses_;
     return entry->second.samples;
@@ -262,14 +262,14 @@ SoundPlayer::Samples SoundPlayer::cue_samples(const std::string& snd, const File
   auto decoded = decode_cue(*bytes, *header, decoded_for_);
   if (!decoded) return nullptr;
   auto samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(*decoded));
-  keep(snd, file, samples);
+  keep(name, file, samples);
   return samples;
 }
 
 // Keeps a decoded cue in place of an older version, letting the least
 // recently played ones go while the kept cues would grow past their bound.
-void SoundPlayer::keep(const std::string& snd, const FileIdentity& file, const Samples& samples) {
-  if (auto old = kept_.find(snd); old != kept_.end()) forget(old);
+void SoundPlayer::keep(const std::string& name, const FileIdentity& file, const Samples& samples) {
+  if (auto old = kept_.find(name); old != kept_.end()) forget(old);
   std::size_t total = kept_bytes();
   while (!kept_.empty() && total + samples->size() > kKeptBytes) {
     auto oldest = kept_.begin();
@@ -279,7 +279,7 @@ void SoundPlayer::keep(const std::string& snd, const FileIdentity& file, const S
     forget(oldest);
     total = kept_bytes();
   }
-  kept_[snd] = Kept{file, samples, ++uses_};
+  kept_[name] = Kept{file, samples, ++uses_};
   std::lock_guard lock(mutex_);
   kept_bytes_ += samples->size();
 }

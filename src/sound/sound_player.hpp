@@ -65,7 +65,7 @@ class SoundPlayer {
   // Plays a cue by bare file name, relative to the current working directory,
   // and returns at once. Cues share a single channel: a new cue stops the
   // one still sounding. A cue that cannot be played leaves the current one be.
-  void play(const std::string& snd);
+  void play(const std::string& name);
   // Opens the device ahead of the first cue, so that cue is not late.
   void warm_up();
 
@@ -105,14 +105,14 @@ class SoundPlayer {
   };
   struct Request {
     bool play = false;  // else: only open the device
-    std::string snd;
+    std::string name;
   };
 
   void run();
   void handle(const Request& request);
-  void start_cue(const std::string& snd);
-  Samples cue_samples(const std::string& snd, const FileIdentity& file, int fd);
-  void keep(const std::string& snd, const FileIdentity& file, const Samples& samples);
+  void start_cue(const std::string& name);
+  Samples cue_samples(const std::string& name, const FileIdentity& file, int fd);
+  void keep(const std::string& name, const FileIdentity& file, const Samples& samples);
   void forget(std::map<std::string, Kept>::iterator entry);
   static void fill(void* player, std::uint8_t* stream, int length);
   // Puts these samples on the device in place of the ones sounding; returns the old.

@@ -19,7 +19,7 @@ void set_board(Board& board, const std::vector<std::string>& rows);
 // from their positions. Marked balls show as '#' when `marks` is set.
 std::vector<std::string> board_rows(const Board& board, bool marks = false);
 
-// Index of the ball that a board written by set_board has at column c,
+// index of the ball that a board written by set_board has at column c,
 // row r counted from the bottom (both from 0).
 inline int dealt_index(int c, int r) { return 1 + 12 * c + r; }
 

@@ -7,27 +7,49 @@
 #include <vector>
 
 #include "common/random.hpp"
+#include "game/captions.hpp"
 #include "game/game.hpp"
 #include "game/outside.hpp"
 #include "support/board_text.hpp"
 #include "support/game_setup.hpp"
 
+namespace zorbatrix {
+
+// What the selection's caption shows, in English.
+inline std::string pending_caption(long long value, bool bonus_message) {
+  return english(pending_phrase(value, bonus_message));
+}
+
+}  // namespace zorbatrix
+
 namespace zorbatrix::testing {
 
-// Records what the game asked of the outside world.
+// Records the pauses a click makes, and the cues heard at them.
 class RecordingOutside : public Outside {
  public:
-  void playsound(const std::string& snd) override { sounds.push_back(snd); }
-  void do_events() override {
-    ++events_runs;
-    if (during_events) during_events();
+  void pause(const CueList& cues) override {
+    sounds.insert(sounds.end(), cues.begin(), cues.end());
+    ++pauses;
+    if (during_pause) during_pause();
   }
 
   std::vector<std::string> sounds;
-  int events_runs = 0;
-  // Runs inside every do_events, as a timer tick of the window would.
-  std::function<void()> during_events;
+  int pauses = 0;
+  // Runs inside every pause, as a timer tick of the window would.
+  std::function<void()> during_pause;
 };
+
+// Every cue an outcome stands for, in the order the window starts them: a
+// click's own at its pause, then the end of the game's.
+inline std::vector<std::string> cues_heard(const FieldOutcome& field) {
+  if (field.cue == nullptr) return {};
+  return {field.cue};
+}
+inline std::vector<std::string> cues_heard(const ClickOutcome& click) {
+  std::vector<std::string> heard(click.cues.begin(), click.cues.end());
+  if (click.field.cue != nullptr) heard.emplace_back(click.field.cue);
+  return heard;
+}
 
 // Hands out the numbers it was given, in order.
 class ScriptedRandom : public Random {
@@ -53,16 +75,16 @@ struct GameFixture {
   Game game{outside, random};
 
   // The name field's text, as the player left it, and what the last OK did.
-  std::string Text1;
+  std::string name_field;
   RecordOutcome recorded;
 
   // OK on the game-over panel with the name in the field.
-  RecordOutcome& ok() { return recorded = game.Command2_Click(Text1); }
+  RecordOutcome& ok() { return recorded = game.confirm_name(name_field); }
 
   // Lays out a board written as rows of letters and paints its colour map.
   void set_board(const std::vector<std::string>& rows) {
     testing::set_board(GameSetup::board(game), rows);
-    game.realign();
+    game.check_board();
   }
 };
 

@@ -10,14 +10,16 @@ namespace zorbatrix {
 class GameSetup {
  public:
   static Board& board(Game& game) { return game.board_; }
-  static ColourMap& Picture1(Game& game) { return game.Picture1_; }
-  static long long& lblscore(Game& game) { return game.lblscore_; }
-  static long long& lblcur(Game& game) { return game.lblcur_; }
-  static bool& lblcur_bonus_message(Game& game) { return game.lblcur_bonus_message_; }
-  static TimerState& Timer1(Game& game) { return game.Timer1_; }
-  static ScoreTable& List1(Game& game) { return game.List1_; }
-  static bool& Picture3_Visible(Game& game) { return game.Picture3_Visible_; }
-  static bool& pichiscore_Visible(Game& game) { return game.pichiscore_Visible_; }
+  static ColourMap& colour_map(Game& game) { return game.colour_map_; }
+  static long long& score(Game& game) { return game.score_; }
+  static long long& selection_value(Game& game) { return game.selection_value_; }
+  static bool& bonus_message_shown(Game& game) { return game.bonus_message_shown_; }
+  static BombTimer& timer(Game& game) { return game.timer_; }
+  static ScoreTable& table(Game& game) { return game.table_; }
+  static bool& game_over_shown(Game& game) { return game.game_over_shown_; }
+  static bool& name_entry_shown(Game& game) { return game.name_entry_shown_; }
+  // The columns laid out again from a table arranged above.
+  static void lay_out_table(Game& game) { game.lay_out_table(); }
 };
 
 }  // namespace zorbatrix

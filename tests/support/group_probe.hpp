@@ -19,9 +19,9 @@ inline int ball_with_a_group(const Game& game) {
   SharedRandom random;
   Game probe(quiet, random);
   GameSetup::board(probe) = game.board();
-  GameSetup::Picture1(probe) = game.Picture1();
+  GameSetup::colour_map(probe) = game.colour_map();
   for (int i = 1; i < probe.board().count(); ++i) {
-    if (probe.board().pcred[i].Visible && probe.pcred_Click(i).kind == ClickOutcome::Kind::Selected) return i;
+    if (probe.board().balls[i].visible && probe.click_ball(i).kind == ClickOutcome::Kind::Selected) return i;
   }
   return 0;
 }
@@ -29,14 +29,14 @@ inline int ball_with_a_group(const Game& game) {
 // The first visible ball with an equal neighbour beside or above it, or 0,
 // read from the balls' places alone.
 inline int ball_with_partner(const Board& board) {
-  const int W0 = board.W0(), H0 = board.H0();
+  const int W0 = board.cell_width(), H0 = board.cell_height();
   for (int i = 1; i < board.count(); ++i) {
-    const Ball& a = board.pcred[i];
-    if (!a.Visible) continue;
+    const Ball& a = board.balls[i];
+    if (!a.visible) continue;
     for (int j = 1; j < board.count(); ++j) {
-      const Ball& b = board.pcred[j];
-      if (j == i || !b.Visible || b.Tag != a.Tag) continue;
-      const int dx = std::abs(a.Left - b.Left), dy = std::abs(a.Top - b.Top);
+      const Ball& b = board.balls[j];
+      if (j == i || !b.visible || b.colour != a.colour) continue;
+      const int dx = std::abs(a.left - b.left), dy = std::abs(a.top - b.top);
       if ((dx == W0 && dy == 0) || (dx == 0 && dy == H0)) return i;
     }
   }

@@ -20,10 +20,10 @@ inline void key(MainWindow& window, Qt::Key k, Qt::KeyboardModifiers mods = Qt::
 // Moves the shown cursor onto ball `index` by arrow keys only.
 inline bool walk_to(MainWindow& window, int index) {
   const Board& board = window.game().board();
-  const FieldPlace goal = place_of(board, board.pcred[index]);
+  const FieldPlace goal = place_of(board, board.balls[index]);
   for (int step = 0; step < 40 && window.keyboard().cursor_ball() != index; ++step) {
     const int at = window.keyboard().cursor_ball();
-    const FieldPlace here = place_of(board, board.pcred[at]);
+    const FieldPlace here = place_of(board, board.balls[at]);
     if (here.column < goal.column)
       key(window, Qt::Key_Right);
     else if (here.column > goal.column)

@@ -6,22 +6,20 @@
 
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
+#include "common/rules.hpp"
 
 namespace zorbatrix {
 
-// One entry on its way to or from the file: the whole score, formatted only
-// where the record is written, and the name text.
-struct ScorePair {
+// One entry of the table, of the file and of the window's columns: the
+// whole score, formatted only where it is shown or written, and the name.
+struct ScoreEntry {
   long long score = 0;
   std::string name;
-  bool operator==(const ScorePair&) const = default;
+  bool operator==(const ScoreEntry&) const = default;
 };
 
-// Table lines keep a score in eight digits; no game comes near that.
-inline constexpr long long kHighestScore = 99'999'999;
-
 // The whole score a score text stands for, read leniently and kept within
-// the table's eight digits, whatever a damaged file put there.
+// the table's digits, whatever a damaged file put there.
 inline long long score_value(std::string_view text) {
   return round_half_even(std::clamp(val(text), 0.0, static_cast<double>(kHighestScore)));
 }

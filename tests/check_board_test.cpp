@@ -14,59 +14,59 @@ namespace {
 using testing::GameFixture;
 using Sounds = std::vector<std::string>;
 
-TEST(Realign, ClearingTheLastBallGivesTheBonusAndEndsTheGameInOneCall) {
+TEST(CheckBoard, ClearingTheLastBallGivesTheBonusAndEndsTheGameInOneCall) {
   GameFixture f;
   testing::set_board(GameSetup::board(f.game), {});
-  GameSetup::lblscore(f.game) = 40;
-  f.game.realign();
-  EXPECT_EQ(f.game.lblcur(), 0);
-  EXPECT_TRUE(f.game.lblcur_bonus_message());
-  EXPECT_EQ(pending_caption(f.game.lblcur(), f.game.lblcur_bonus_message()), "TOTAL CLEANUP BONUS +100");
-  EXPECT_EQ(f.game.lblscore(), 140);
-  EXPECT_EQ(score_caption(f.game.lblscore()), "140");
-  EXPECT_EQ(f.game.Timer1().Interval, 0);
-  EXPECT_TRUE(f.game.Picture3_Visible());
+  GameSetup::score(f.game) = 40;
+  f.game.check_board();
+  EXPECT_EQ(f.game.selection_value(), 0);
+  EXPECT_TRUE(f.game.bonus_message_shown());
+  EXPECT_EQ(pending_caption(f.game.selection_value(), f.game.bonus_message_shown()), "TOTAL CLEANUP BONUS +100");
+  EXPECT_EQ(f.game.score(), 140);
+  EXPECT_EQ(score_caption(f.game.score()), "140");
+  EXPECT_EQ(f.game.timer().period_ms, 0);
+  EXPECT_TRUE(f.game.game_over_shown());
 }
 
-TEST(Realign, BallsTouchingOnlyDiagonallyEndTheGameWithoutBonus) {
+TEST(CheckBoard, BallsTouchingOnlyDiagonallyEndTheGameWithoutBonus) {
   GameFixture f;
   testing::set_board(GameSetup::board(f.game), {"RG", "GR"});
-  GameSetup::lblscore(f.game) = 12;
-  GameSetup::lblcur(f.game) = 6;
-  f.game.realign();
-  EXPECT_EQ(f.game.lblscore(), 12);
-  EXPECT_EQ(f.game.lblcur(), 6);
-  EXPECT_FALSE(f.game.lblcur_bonus_message());
-  EXPECT_EQ(f.game.Timer1().Interval, 0);
-  EXPECT_TRUE(f.game.Picture3_Visible());
+  GameSetup::score(f.game) = 12;
+  GameSetup::selection_value(f.game) = 6;
+  f.game.check_board();
+  EXPECT_EQ(f.game.score(), 12);
+  EXPECT_EQ(f.game.selection_value(), 6);
+  EXPECT_FALSE(f.game.bonus_message_shown());
+  EXPECT_EQ(f.game.timer().period_ms, 0);
+  EXPECT_TRUE(f.game.game_over_shown());
 }
 
-TEST(Realign, APairInARowOrAColumnKeepsTheGameGoing) {
+TEST(CheckBoard, APairInARowOrAColumnKeepsTheGameGoing) {
   for (const auto& rows : std::vector<std::vector<std::string>>{{"RGBB"}, {"Y", "Y"}, {"GRGB", "RGRB"}}) {
     GameFixture f;
     testing::set_board(GameSetup::board(f.game), rows);
-    f.game.realign();
-    EXPECT_EQ(f.game.Timer1().Interval, 500) << rows[0];
-    EXPECT_FALSE(f.game.Picture3_Visible()) << rows[0];
+    f.game.check_board();
+    EXPECT_EQ(f.game.timer().period_ms, 500) << rows[0];
+    EXPECT_FALSE(f.game.game_over_shown()) << rows[0];
   }
 }
 
-TEST(Realign, TheBombCountsWithItsOwnColour) {
+TEST(CheckBoard, TheBombCountsWithItsOwnColour) {
   GameFixture f;
   testing::set_board(GameSetup::board(f.game), {"rR", "GB"});
-  f.game.realign();
-  EXPECT_FALSE(f.game.Picture3_Visible());
-  EXPECT_EQ(f.game.Picture1().point(1 + 105, 6815 + 105), kBombMapColour);
+  f.game.check_board();
+  EXPECT_FALSE(f.game.game_over_shown());
+  EXPECT_EQ(f.game.colour_map().point(1 + 105, 6815 + 105), kBombMapColour);
 }
 
-TEST(Realign, MovesNoBallAndMarksNothing) {
+TEST(CheckBoard, MovesNoBallAndMarksNothing) {
   GameFixture f;
-  f.game.reset_field();
-  const auto before = f.game.board().pcred;
-  f.game.realign();
+  f.game.deal();
+  const auto before = f.game.board().balls;
+  f.game.check_board();
   for (int i = 1; i < f.game.board().count(); ++i) {
-    EXPECT_EQ(f.game.board().pcred[i].Left, before[i].Left);
-    EXPECT_EQ(f.game.board().pcred[i].Top, before[i].Top);
+    EXPECT_EQ(f.game.board().balls[i].left, before[i].left);
+    EXPECT_EQ(f.game.board().balls[i].top, before[i].top);
   }
 }
 
@@ -86,21 +86,21 @@ TEST_P(EndOfGame, QualifiesAgainstTheLowestListedScore) {
   const QualifyCase& c = GetParam();
   GameFixture f;
   for (std::size_t i = 0; i < c.table.size(); ++i)
-    GameSetup::List1(f.game).add_entry(c.table[i], "P" + std::to_string(i));
-  GameSetup::lblscore(f.game) = c.score;
-  f.set_board({"RG"});
-  EXPECT_TRUE(f.game.Picture3_Visible());
-  EXPECT_EQ(f.game.pichiscore_Visible(), c.name_entry);
-  EXPECT_EQ(f.outside.sounds, c.sounds);
+    GameSetup::table(f.game).add_entry(c.table[i], "P" + std::to_string(i));
+  GameSetup::score(f.game) = c.score;
+  testing::set_board(GameSetup::board(f.game), {"RG"});
+  const FieldOutcome ended = f.game.check_board();
+  EXPECT_TRUE(f.game.game_over_shown());
+  EXPECT_EQ(f.game.name_entry_shown(), c.name_entry);
+  EXPECT_EQ(testing::cues_heard(ended), c.sounds);
 
   // A click on a lone ball looks at the board again and tells the window
   // whether the name entry opened, so that it focuses the name field.
-  const ClickOutcome outcome = f.game.pcred_Click(testing::dealt_index(0, 0));
+  const ClickOutcome outcome = f.game.click_ball(testing::dealt_index(0, 0));
   EXPECT_EQ(outcome.field.name_entry_opened, c.name_entry);
-  Sounds heard = c.sounds;
-  heard.push_back("wrong.wav");
+  Sounds heard{"wrong.wav"};
   heard.insert(heard.end(), c.sounds.begin(), c.sounds.end());
-  EXPECT_EQ(f.outside.sounds, heard);
+  EXPECT_EQ(testing::cues_heard(outcome), heard);
 }
 
 std::vector<long long> scores(int count, long long lowest) {
@@ -120,14 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                       QualifyCase{"SixteenEntriesOneMore", 101, scores(16, 100), true, {"congrats.wav"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(Realign, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
+TEST(CheckBoard, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
   GameFixture f;
   testing::set_board(GameSetup::board(f.game), {"RG"});
-  GameSetup::lblscore(f.game) = 30;
-  GameSetup::List1(f.game).add_entry(10, "Ann");
-  f.game.realign();
-  f.game.realign();
-  EXPECT_EQ(f.outside.sounds, (Sounds{"congrats.wav", "congrats.wav"}));
+  GameSetup::score(f.game) = 30;
+  GameSetup::table(f.game).add_entry(10, "Ann");
+  EXPECT_EQ(testing::cues_heard(f.game.check_board()), Sounds{"congrats.wav"});
+  EXPECT_EQ(testing::cues_heard(f.game.check_board()), Sounds{"congrats.wav"});
 }
 
 // A tick that runs while the last group's removal lets events run places a
@@ -138,37 +137,40 @@ TEST(CleanupBonus, IsPaidOnceWhenATickFindsTheEmptiedBoardFirst) {
   testing::ScriptedRandom random({0.0, 0.5});  // the tick places a bomb on ball 65
   Game game(outside, random);
   testing::set_board(GameSetup::board(game), {"RR"});
-  GameSetup::List1(game).add_entry(1, "Ann");  // each opening of the name entry is heard
-  game.realign();
-  game.pcred_Click(testing::dealt_index(0, 0));
-  ASSERT_EQ(game.lblcur(), 2);
+  GameSetup::table(game).add_entry(1, "Ann");  // each opening of the name entry is heard
+  game.check_board();
+  game.click_ball(testing::dealt_index(0, 0));
+  ASSERT_EQ(game.selection_value(), 2);
 
   int ticks = 0;
-  outside.during_events = [&] {
-    game.Timer1_Timer();
+  Sounds heard_by_ticks;
+  outside.during_pause = [&] {
+    const Sounds heard = testing::cues_heard(game.tick().field);
+    heard_by_ticks.insert(heard_by_ticks.end(), heard.begin(), heard.end());
     ++ticks;
   };
   outside.sounds.clear();
-  const ClickOutcome outcome = game.pcred_Click(testing::dealt_index(0, 0));
+  const ClickOutcome outcome = game.click_ball(testing::dealt_index(0, 0));
 
   EXPECT_EQ(ticks, 1);
-  EXPECT_EQ(game.board().bomnr, 65);
-  EXPECT_EQ(game.lblscore(), 102);
-  EXPECT_EQ(game.lblcur(), 0);
-  EXPECT_TRUE(game.lblcur_bonus_message());
+  EXPECT_EQ(game.board().bomb, 65);
+  EXPECT_EQ(game.score(), 102);
+  EXPECT_EQ(game.selection_value(), 0);
+  EXPECT_TRUE(game.bonus_message_shown());
   // The end of the game is still run by both looks: the name entry opens twice.
-  EXPECT_EQ(outside.sounds, (Sounds{"normal.wav", "congrats.wav", "congrats.wav"}));
+  EXPECT_EQ(testing::cues_heard(outcome), (Sounds{"normal.wav", "congrats.wav"}));
+  EXPECT_EQ(heard_by_ticks, Sounds{"congrats.wav"});
   EXPECT_TRUE(outcome.field.name_entry_opened);
 }
 
 TEST(CleanupBonus, EveryNewDealCanEarnItAgain) {
   GameFixture f;
   for (int deal = 0; deal < 2; ++deal) {
-    f.game.reset_field();
+    f.game.deal();
     testing::set_board(GameSetup::board(f.game), {});
-    f.game.realign();
-    f.game.realign();
-    EXPECT_EQ(f.game.lblscore(), 100) << deal;
+    f.game.check_board();
+    f.game.check_board();
+    EXPECT_EQ(f.game.score(), 100) << deal;
   }
 }
 

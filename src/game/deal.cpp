@@ -5,17 +5,17 @@
 
 namespace zorbatrix {
 
-DealOutcome Game::reset_field() {
-  Timer1_.Interval = 500;
-  start_screen_Visible_ = false;
-  lblscore_ = 0;
-  lblcur_ = 0;
-  lblcur_bonus_message_ = false;
+DealOutcome Game::deal() {
+  timer_.period_ms = kRules.tick_milliseconds;
+  start_screen_shown_ = false;
+  score_ = 0;
+  selection_value_ = 0;
+  bonus_message_shown_ = false;
 
   board_.destroy_balls();
   // A bomb of the old game must not haunt the ball that takes its index.
-  board_.bomnr = 0;
-  Timer1_.Tag = 0;
+  board_.bomb = 0;
+  timer_.bomb_age = 0;
   cleanup_bonus_paid_ = false;
 
   const auto lefts = column_lefts(board_);
@@ -24,14 +24,14 @@ DealOutcome Game::reset_field() {
     for (int y : tops) {
       const int code = static_cast<int>(std::floor(kColourCount * random_.next()));
       Ball& ball = board_.add_ball();
-      ball.Tag = code;
-      if (const auto picture = colour_sprite(code)) ball.Picture = *picture;  // always: code is below kColourCount
-      ball.Left = x;
-      ball.Top = y;
-      ball.Visible = true;
+      ball.colour = code;
+      if (const auto picture = colour_sprite(code)) ball.sprite = *picture;  // always: code is below kColourCount
+      ball.left = x;
+      ball.top = y;
+      ball.visible = true;
     }
   }
-  return {.balls = board_.count() - 1, .field = realign()};
+  return {.balls = board_.count() - 1, .field = check_board()};
 }
 
 }  // namespace zorbatrix

@@ -42,13 +42,13 @@ int visible_count(const Board& board) {
 TEST(Click, ALoneBallSelectsNothingAndDropsAnEarlierSelection) {
   GameFixture f;
   f.set_board({"GR", "RR", "BG"});
-  f.game.pcred_Click(dealt_index(0, 1));  // the red group of three
-  ASSERT_EQ(f.game.lblcur(), 6);
+  f.game.click_ball(dealt_index(0, 1));  // the red group of three
+  ASSERT_EQ(f.game.selection_value(), 6);
 
-  const auto outcome = f.game.pcred_Click(dealt_index(1, 0));  // the lone green
+  const auto outcome = f.game.click_ball(dealt_index(1, 0));  // the lone green
   EXPECT_EQ(outcome.kind, ClickOutcome::Kind::Refused);
-  EXPECT_EQ(f.game.lblcur(), 0);
-  EXPECT_EQ(pending_caption(f.game.lblcur(), f.game.lblcur_bonus_message()), "");
+  EXPECT_EQ(f.game.selection_value(), 0);
+  EXPECT_EQ(pending_caption(f.game.selection_value(), f.game.bonus_message_shown()), "");
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "wrong.wav"}));
   for (const auto& row : board_rows(f.game.board(), true)) EXPECT_EQ(row.find('#'), std::string::npos) << row;
 }
@@ -65,30 +65,30 @@ TEST_P(GroupOfN, ShowsItsValueThenRemovesItWithItsCue) {
   const GroupCase& c = GetParam();
   GameFixture f;
   f.set_board(board_with_red_group(c.n));
-  GameSetup::lblscore(f.game) = 1000;
-  const auto positions_before = f.game.board().pcred;
+  GameSetup::score(f.game) = 1000;
+  const auto positions_before = f.game.board().balls;
 
-  const auto selected = f.game.pcred_Click(dealt_index(0, 0));
+  const auto selected = f.game.click_ball(dealt_index(0, 0));
   EXPECT_EQ(selected.kind, ClickOutcome::Kind::Selected);
   EXPECT_EQ(selected.members, c.n);
-  EXPECT_EQ(f.game.lblcur(), std::stoll(c.shown));
-  EXPECT_EQ(pending_caption(f.game.lblcur(), f.game.lblcur_bonus_message()), c.shown);
+  EXPECT_EQ(f.game.selection_value(), std::stoll(c.shown));
+  EXPECT_EQ(pending_caption(f.game.selection_value(), f.game.bonus_message_shown()), c.shown);
   for (int i = 1; i < f.game.board().count(); ++i) {
-    const Ball& ball = f.game.board().pcred[i];
-    EXPECT_EQ(ball.BorderStyle, i <= c.n ? 1 : 0) << i;
-    EXPECT_EQ(ball.Left, positions_before[i].Left);  // marking moves nothing
-    EXPECT_EQ(ball.Top, positions_before[i].Top);
+    const Ball& ball = f.game.board().balls[i];
+    EXPECT_EQ(ball.framed, i <= c.n ? 1 : 0) << i;
+    EXPECT_EQ(ball.left, positions_before[i].left);  // marking moves nothing
+    EXPECT_EQ(ball.top, positions_before[i].top);
   }
 
   // Any member removes the whole group; the last one dealt will do.
-  const auto removed = f.game.pcred_Click(c.n);
+  const auto removed = f.game.click_ball(c.n);
   EXPECT_EQ(removed.kind, ClickOutcome::Kind::Removed);
   EXPECT_EQ(visible_count(f.game.board()), 132 - c.n);
-  EXPECT_EQ(f.game.lblscore(), 1000 + std::stoll(c.shown));
-  EXPECT_EQ(score_caption(f.game.lblscore()), std::to_string(1000 + std::stoll(c.shown)));
-  EXPECT_EQ(f.game.lblcur(), 0);
+  EXPECT_EQ(f.game.score(), 1000 + std::stoll(c.shown));
+  EXPECT_EQ(score_caption(f.game.score()), std::to_string(1000 + std::stoll(c.shown)));
+  EXPECT_EQ(f.game.selection_value(), 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", c.cue}));
-  EXPECT_GE(f.outside.events_runs, 2);
+  EXPECT_GE(f.outside.pauses, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GroupOfN,
@@ -101,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Values, GroupOfN,
 TEST(Click, ASecondGroupTakesOverTheSelection) {
   GameFixture f;
   f.set_board({"GGB", "RRB"});
-  f.game.pcred_Click(dealt_index(0, 0));
-  f.game.pcred_Click(dealt_index(2, 1));
+  f.game.click_ball(dealt_index(0, 0));
+  f.game.click_ball(dealt_index(2, 1));
   EXPECT_EQ(board_rows(f.game.board(), true).back(), "RR#........");
   EXPECT_EQ(board_rows(f.game.board(), true)[10], "GG#........");
-  EXPECT_EQ(f.game.lblcur(), 2);
+  EXPECT_EQ(f.game.selection_value(), 2);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "select.wav"}));
 }
 
@@ -113,14 +113,14 @@ TEST(Click, RemovalCreditsTheValueShownNotTheGroupAsItIsNow) {
   // Two reds are selected (worth 2); then a third red appears beside them.
   GameFixture f;
   f.set_board({"RRG", "BGB"});
-  f.game.pcred_Click(dealt_index(0, 1));
-  ASSERT_EQ(f.game.lblcur(), 2);
-  GameSetup::board(f.game).pcred[dealt_index(2, 1)].Tag = 0;
-  f.game.realign();
+  f.game.click_ball(dealt_index(0, 1));
+  ASSERT_EQ(f.game.selection_value(), 2);
+  GameSetup::board(f.game).balls[dealt_index(2, 1)].colour = 0;
+  f.game.check_board();
 
-  const auto removed = f.game.pcred_Click(dealt_index(1, 1));
+  const auto removed = f.game.click_ball(dealt_index(1, 1));
   EXPECT_EQ(removed.members, 3);
-  EXPECT_EQ(f.game.lblscore(), 2);
+  EXPECT_EQ(f.game.score(), 2);
 }
 
 // The balls a blast takes around a bomb in the middle of a full board,
@@ -131,29 +131,29 @@ TEST(Bomb, BlastTakesItsShapeWhateverTheColours) {
   for (int r = 0; r < 12; ++r) std::rotate(rows[r].begin(), rows[r].begin() + r % 5, rows[r].end());
   f.set_board(rows);
   const int bc = 5, br = 6;  // the bomb's column and row from the bottom
-  GameSetup::board(f.game).bomnr = dealt_index(bc, br);
-  f.game.realign();
+  GameSetup::board(f.game).bomb = dealt_index(bc, br);
+  f.game.check_board();
 
-  const auto outcome = f.game.pcred_Click(f.game.board().bomnr);
+  const auto outcome = f.game.click_ball(f.game.board().bomb);
 
   const std::set<std::pair<int, int>> expected = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0},
                                                   {0, 1},   {0, 2},  {1, -1}, {1, 0},  {1, 1}};
   std::set<std::pair<int, int>> taken;
   for (int c = 0; c < 11; ++c)
     for (int r = 0; r < 12; ++r)
-      if (!f.game.board().pcred[dealt_index(c, r)].Visible) taken.insert({c - bc, br - r});
+      if (!f.game.board().balls[dealt_index(c, r)].visible) taken.insert({c - bc, br - r});
   EXPECT_EQ(taken, expected);
   EXPECT_EQ(outcome.kind, ClickOutcome::Kind::Blasted);
   EXPECT_EQ(outcome.members, 10);
-  EXPECT_EQ(f.game.lblscore(), 0);
+  EXPECT_EQ(f.game.score(), 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"boem.wav", "select.wav"}));
 }
 
 TEST(Bomb, ABlastThatTakesOnlyTheBombIsRefused) {
   GameFixture f;
   f.set_board({"g", ".", ".", "R"});
-  f.game.pcred_Click(dealt_index(0, 3));
-  EXPECT_FALSE(f.game.board().pcred[dealt_index(0, 3)].Visible);
+  f.game.click_ball(dealt_index(0, 3));
+  EXPECT_FALSE(f.game.board().balls[dealt_index(0, 3)].visible);
   EXPECT_EQ(f.outside.sounds, (Sounds{"boem.wav", "wrong.wav"}));
 }
 
@@ -162,19 +162,19 @@ TEST(Bomb, ABlastCreditsAPendingValueSilentlyAndLeavesTheRestOfTheGroup) {
   // to their right, out of their reach.
   GameFixture f;
   f.set_board({"BRBRBRBRB..", "RBRBRBRBR..", "GGGGB...bR."});
-  GameSetup::lblscore(f.game) = 5;
-  f.game.pcred_Click(dealt_index(0, 0));
-  ASSERT_EQ(f.game.lblcur(), 12);
+  GameSetup::score(f.game) = 5;
+  f.game.click_ball(dealt_index(0, 0));
+  ASSERT_EQ(f.game.selection_value(), 12);
 
-  f.game.pcred_Click(f.game.board().bomnr);
+  f.game.click_ball(f.game.board().bomb);
 
-  EXPECT_EQ(f.game.lblscore(), 17);
-  EXPECT_EQ(f.game.lblcur(), 0);
+  EXPECT_EQ(f.game.score(), 17);
+  EXPECT_EQ(f.game.selection_value(), 0);
   EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "boem.wav"}));
   int greens_left = 0, marked = 0;
   f.game.board().for_each_visible_ball([&](const Ball& ball) {
-    greens_left += ball.Tag == 1;
-    marked += ball.BorderStyle;
+    greens_left += ball.colour == 1;
+    marked += ball.framed;
   });
   EXPECT_EQ(greens_left, 4);  // the blast at column 8 reaches columns 7 to 9 only
   EXPECT_EQ(marked, 0);
@@ -183,12 +183,12 @@ TEST(Bomb, ABlastCreditsAPendingValueSilentlyAndLeavesTheRestOfTheGroup) {
 TEST(Bomb, ABlastReachingIntoASelectionRemovesOnlyWhatTheDiscCovers) {
   GameFixture f;
   f.set_board({"GGGGbB"});
-  f.game.pcred_Click(dealt_index(0, 0));
-  ASSERT_EQ(f.game.lblcur(), 12);
-  f.game.pcred_Click(f.game.board().bomnr);
+  f.game.click_ball(dealt_index(0, 0));
+  ASSERT_EQ(f.game.selection_value(), 12);
+  f.game.click_ball(f.game.board().bomb);
   // The bomb, the green to its left and the blue to its right go; all fall to the right.
   EXPECT_EQ(board_rows(f.game.board()).back(), "........GGG");
-  EXPECT_EQ(f.game.lblscore(), 12);
+  EXPECT_EQ(f.game.score(), 12);
 }
 
 // Playing whole games by always removing the first group found: after each
@@ -199,18 +199,18 @@ TEST(Click, WholeGamesKeepTheBoardPacked) {
   for (int game = 0; game < 5; ++game) {
     f.ok();  // OK on the game-over panel deals the next board
     int moves = 0;
-    while (!f.game.Picture3_Visible()) {
+    while (!f.game.game_over_shown()) {
       int selected = 0;
       for (int i = 1; i < f.game.board().count() && !selected; ++i) {
-        if (f.game.board().pcred[i].Visible && f.game.pcred_Click(i).kind == ClickOutcome::Kind::Selected) selected = i;
+        if (f.game.board().balls[i].visible && f.game.click_ball(i).kind == ClickOutcome::Kind::Selected) selected = i;
       }
       ASSERT_NE(selected, 0) << "no group found, yet the game goes on";
-      const long long score_before = f.game.lblscore();
-      const long long value = f.game.lblcur();
-      f.game.pcred_Click(selected);
+      const long long score_before = f.game.score();
+      const long long value = f.game.selection_value();
+      f.game.click_ball(selected);
       ++moves;
-      if (f.game.lblcur() == 0 && !f.game.lblcur_bonus_message()) {
-        EXPECT_EQ(f.game.lblscore(), score_before + value);
+      if (f.game.selection_value() == 0 && !f.game.bonus_message_shown()) {
+        EXPECT_EQ(f.game.score(), score_before + value);
       }
 
       const auto rows = board_rows(f.game.board());
@@ -231,7 +231,7 @@ TEST(Click, WholeGamesKeepTheBoardPacked) {
       }
     }
     EXPECT_GT(moves, 5);
-    EXPECT_EQ(f.game.Timer1().Interval, 0);
+    EXPECT_EQ(f.game.timer().period_ms, 0);
   }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/board.hpp"
+#include "common/phrase.hpp"
+#include "game/cues.hpp"
+#include "game/outcomes.hpp"
+#include "scores/score_file.hpp"
+
+namespace zorbatrix {
+
+// What the player is to hear and be told of one outcome, beyond the window
+// redrawn from the game's state. The window presents every outcome through
+// this, and only through this.
+struct Presentation {
+  CueList cues;                  // to start now, in order
+  std::vector<Phrase> news;      // for a screen reader, as one sentence
+  bool news_after_deal = false;  // told once the screen reader is done with a new board
+  bool focus_name_field = false;
+  bool save_tried = false;   // a save was tried: the retries follow its result
+  std::string save_failure;  // why it did not get through, empty when it did or waits
+
+  // What happened in the middle of a move joins the move's own presentation.
+  void add(const Presentation& later);
+};
+
+Presentation presentation_of(const ClickOutcome& click);
+// `board` is the board after the tick: it says where the changed ball stands.
+Presentation presentation_of(const TickOutcome& tick, const Board& board);
+Presentation presentation_of(const DealOutcome& deal);
+Presentation presentation_of(const RecordOutcome& record);
+Presentation presentation_of(const SaveOutcome& retried);
+
+}  // namespace zorbatrix
