@@ -4,7 +4,8 @@
 # any locale: the caller's, none at all, C, POSIX, or one that is not generated.
 # Each start is watched until its window has been drawn, which is the end of
 # the start: after it Qt's notices no longer reach the console, and the sound
-# device opens only once a board is dealt. Skipped (77) without xvfb-run.
+# device opens only once a board is dealt. Skipped (77) without Xvfb,
+# xvfb-run or xauth.
 # Usage: quiet_console_test.sh <program>
 set -uo pipefail
 program="$(realpath "$1")"
@@ -18,7 +19,9 @@ locales=(
 )
 
 if [ "${QUIET_CONSOLE_INSIDE:-}" != 1 ]; then
-  command -v xvfb-run >/dev/null || { echo "quiet_console: skipped, xvfb-run is missing"; exit 77; }
+  for tool in xvfb-run Xvfb xauth; do
+    command -v "$tool" >/dev/null || { echo "quiet_console: skipped, $tool is missing"; exit 77; }
+  done
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
   # One X server, one screen for each start, each screen's pixels in a file
