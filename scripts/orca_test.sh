@@ -115,7 +115,6 @@ if command -v speech-dispatcher >/dev/null; then
   for _ in $(seq 300); do [ -S "$socket" ] && break; sleep 0.1; done
   [ -S "$socket" ] || { echo "orca_test: the speech server never opened its socket"; exit 1; }
 fi
-sleep 1
 
 # Orca writes its log through a buffer, so a spoken line could wait there for
 # seconds; its own customizations hook makes every line reach the file at once.
@@ -150,9 +149,10 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "orca_test: the game's window never showed"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 2
 
 said() { grep -a "SPEECH OUTPUT" "$log" 2>/dev/null || true; }
+# Keys go to the game once Orca has said its window's title: Orca follows the focus by then.
+for _ in $(seq 100); do said | grep -q "SPEECH OUTPUT: 'Zorbatrix v" && break; sleep 0.2; done
 keys() { xdotool key --delay 15 "$@"; }
 # Whether Orca said one of the game's English sentences, in the language;
 # %1, %2, ... are numbers, or the values given after the sentence.
@@ -165,7 +165,8 @@ keys F2
 for _ in $(seq 20); do says "New game. Score 0." && break; sleep 0.5; done
 timeout 240 /usr/bin/python3 "$here/scripts/orca_play.py" "$log" Orca "$language" ||
   echo "orca_test: the scripted game did not finish"
-sleep 1
+# The last sentence of the game, the recorded score, may still be on its way.
+for _ in $(seq 20); do says "Recorded %1, rank %2, %3 points." Orca 1 && break; sleep 0.5; done
 
 status=0
 check() {  # what, then one or more sentences, each with its values after a "--"

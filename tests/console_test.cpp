@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -17,8 +18,8 @@ namespace {
 
 // Everything written to stderr while `write` runs.
 std::string stderr_of(const std::function<void()>& write) {
-  char name[] = "/tmp/zorbatrix-console-XXXXXX";
-  const int file = mkstemp(name);
+  std::string name = (std::filesystem::temp_directory_path() / "zorbatrix-console-XXXXXX").string();
+  const int file = mkstemp(name.data());
   std::fflush(stderr);
   const int saved = dup(STDERR_FILENO);
   dup2(file, STDERR_FILENO);
@@ -30,7 +31,7 @@ std::string stderr_of(const std::function<void()>& write) {
   std::ifstream in(name);
   std::ostringstream text;
   text << in.rdbuf();
-  unlink(name);
+  unlink(name.c_str());
   return text.str();
 }
 

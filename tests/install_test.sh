@@ -13,6 +13,15 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 
+# Where the launcher, the data and the manual page went depends on the
+# layout (Debian's puts the launcher in games/ and the data in share/games),
+# so they are read from the install's own list.
+manifest="$build/install_manifest.txt"
+installed() { grep -E "$1" "$manifest"; }
+launcher="$(installed '/zorbatrix$' | grep -v '/zorbatrix/zorbatrix$')"
+[ "$(wc -l <<<"$launcher")" -eq 1 ] && [ -x "$launcher" ] || fail "not one launcher installed: '$launcher'"
+data="$(dirname "$(dirname "$(installed '/sounds/select\.wav$')")")"
+[ -d "$data/sounds" ] && [ -d "$data/translations" ] || fail "no data folder with sounds and translations: '$data'"
 share="$prefix/share"
 desktop="$share/applications/example.zorba.zorbatrix.desktop"
 metainfo="$share/metainfo/example.zorba.zorbatrix.metainfo.xml"
@@ -32,7 +41,7 @@ grep -q '^Icon=zorbatrix$' "$desktop" || fail "the desktop entry names another i
 
 # The program loads its sound player only from beside itself; without it the
 # game starts as usual and simply stays silent, so nothing else would notice.
-program="$(find "$prefix" -type f -path '*/zorbatrix/zorbatrix')"
+program="$(realpath "$(find "$prefix" -type f -path '*/zorbatrix/zorbatrix')")"
 module="$(dirname "$program")/zorbatrix-sound.so"
 if [ -f "$module" ]; then
   for entry in create play warm_up destroy; do
@@ -43,15 +52,43 @@ else
   fail "no sound module beside the program ($module)"
 fi
 
+# Waits until the launcher has started the installed program and the game
+# sleeps in its event loop with its window up: the start is over. Fails when
+# it ends before that, or has not got there within 60 s.
+started() {  # pid
+  local state wchan
+  for _ in $(seq 600); do
+    kill -0 "$1" 2>/dev/null || return 1
+    if [ "$(readlink "/proc/$1/exe")" = "$program" ]; then
+      wchan="$(cat "/proc/$1/wchan" 2>/dev/null)"
+      state="$(sed 's/^.*) \(.\).*/\1/' "/proc/$1/stat" 2>/dev/null)"
+      # A kernel that does not name where a process sleeps says 0.
+      if [[ "$wchan" == *poll* ]] || { [ "$wchan" = 0 ] && [ "$state" = S ]; }; then return 0; fi
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+# Starts the installed launcher in a fresh environment; the game's pid in $game.
+start() {  # output file, then environment settings
+  local out="$1"
+  shift
+  env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen "$@" "$launcher" >"$out" 2>&1 &
+  game=$!
+}
+stop() { kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; }
+# Why a start did not get as far as its event loop.
+why_not() {
+  if kill -0 "$game" 2>/dev/null; then echo "still starting after 60 s"; else wait "$game"; echo "it ended, status $?"; fi
+}
+
 # First start: the launcher makes the game folder, gives it the nine cues and
-# the game keeps running until it is stopped. A sanitizer build on a busy
-# machine has taken more than three seconds to get that far.
+# the game keeps running until it is stopped.
 home="$work/home"
 mkdir -p "$home"
-start_for=10
-env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout "$start_for" "$prefix/bin/zorbatrix" >"$work/out" 2>&1
-status=$?
-[ "$status" -eq 124 ] || fail "the game did not keep running (status $status): $(cat "$work/out")"
+start "$work/out"
+started "$game" || fail "the game did not start and keep running ($(why_not)): $(cat "$work/out")"
+stop
 [ ! -s "$work/out" ] || fail "the game printed: $(cat "$work/out")"
 cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "the game folder holds $cues cues, not 9"
@@ -60,33 +97,34 @@ cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 # under a German desktop it has the German one open (mapped) once it has
 # started.
 for ts in "$(dirname "$0")"/../translations/zorbatrix_*.ts; do
-  qm="$share/games/zorbatrix/translations/$(basename "$ts" .ts).qm"
+  qm="$data/translations/$(basename "$ts" .ts).qm"
   [ -s "$qm" ] || fail "no translation $qm"
 done
-env -i PATH="$PATH" HOME="$home" LANGUAGE=de QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbatrix" >/dev/null 2>&1 &
-game=$!
+start /dev/null LANGUAGE=de
 mapped=""
 # A busy machine may take seconds to start it.
-for _ in $(seq 150); do
-  mapped="$(grep -o 'share/games/zorbatrix/translations/zorbatrix_de\.qm' "/proc/$game/maps" 2>/dev/null | head -n 1)"
+for _ in $(seq 600); do
+  mapped="$(grep -oF "$data/translations/zorbatrix_de.qm" "/proc/$game/maps" 2>/dev/null | head -n 1)"
   [ -n "$mapped" ] && break
+  kill -0 "$game" 2>/dev/null || break
   sleep 0.1
 done
-kill "$game" 2>/dev/null
-wait "$game" 2>/dev/null
+stop
 [ -n "$mapped" ] || fail "the installed game under LANGUAGE=de did not load its German translation"
 
 # The installed sounds are not the player's: deleting the game folder to
 # start afresh loses none of them, the next start brings them back.
-installed="$(find "$share/games/zorbatrix/sounds" -name '*.wav' | wc -l)"
-[ "$installed" -eq 9 ] || fail "share/games/zorbatrix/sounds holds $installed cues, not 9"
+installed="$(find "$data/sounds" -name '*.wav' | wc -l)"
+[ "$installed" -eq 9 ] || fail "$data/sounds holds $installed cues, not 9"
 rm -rf "$home/.local/share/zorbatrix"
-env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout "$start_for" "$prefix/bin/zorbatrix" >/dev/null 2>&1
+start /dev/null
+started "$game" || fail "the game did not start again ($(why_not))"
+stop
 cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "after deleting the game folder it holds $cues cues, not 9"
 
 # The manual page and the licence come along.
-gzip -dc "$share/man/man6/zorbatrix.6.gz" | grep -q '^\.TH ZORBATRIX 6' || fail "no manual page zorbatrix.6"
+gzip -dcf "$(installed '/man6/zorbatrix\.6(\.gz)?$')" | grep -q '^\.TH ZORBATRIX 6' || fail "no manual page zorbatrix.6"
 [ -s "$share/doc/zorbatrix/copyright" ] || fail "no copyright file"
 
 # The uninstall takes away everything the install made, the prefix folder

@@ -1,18 +1,21 @@
 // The real game, driven as a player would, in the working folder: with a
 // name, plays one game to its end, says "<name>.ready" by a file, waits for
 // "<name>.go" (or "go", for all at once), types the name and presses Enter,
-// and lets the window try a save put off by another game's lock until it
-// goes through or is told. With no name it only starts. Either way it
-// prints the name column shown, one row a line, then any message the window
-// gave about the save, and ends. Two of these at once are two games sharing
-// one folder.
+// says "<name>.waiting" when the save found another game's lock held, and
+// lets the window try again until it goes through or is told. With no name
+// it only starts. Either way it prints the name column shown, one row a
+// line, then any message the window gave about the save, and ends. Two of
+// these at once are two games sharing one folder.
 #include <QApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QThread>
+#include <QTimer>
 #include <cstdio>
 
 #include "shell/controls.hpp"
@@ -39,15 +42,19 @@ bool play_to_the_end(MainWindow& window) {
   return true;
 }
 
-// Looks often, so that games told to go at once press Enter within a few
-// milliseconds of each other.
+// Woken by the folder's change notice, so that games told to go at once
+// press Enter within a few milliseconds of each other without spinning the
+// processor while they wait.
 bool wait_for(const QString& file, const QString& or_file) {
-  for (int waited = 0; waited < kWaitMilliseconds * 10; ++waited) {
-    if (QFile::exists(file) || QFile::exists(or_file)) return true;
-    QTest::qWait(0);
-    QThread::usleep(100);
-  }
-  return false;
+  const auto there = [&] { return QFile::exists(file) || QFile::exists(or_file); };
+  QFileSystemWatcher folder({QDir::currentPath()});
+  QEventLoop loop;
+  QObject::connect(&folder, &QFileSystemWatcher::directoryChanged, &loop, [&] {
+    if (there()) loop.quit();
+  });
+  QTimer::singleShot(kWaitMilliseconds, &loop, &QEventLoop::quit);
+  if (!there()) loop.exec();
+  return there();
 }
 
 bool told(MainWindow& window) {
@@ -73,6 +80,8 @@ int main(int argc, char* argv[]) {
     QTest::keyClicks(field, name);
     if (!wait_for(name + ".go", "go")) return 4;
     QTest::keyClick(field, Qt::Key_Return);
+    // Says so when the save found another game's lock held and will try again.
+    if (window.game().save_waiting() && !QFile(name + ".waiting").open(QIODevice::WriteOnly)) return 7;
     if (!QTest::qWaitFor([&] { return !window.game().save_waiting() || told(window); }, kWaitMilliseconds)) return 5;
   }
   std::printf("%s", qPrintable(window.findChild<QLabel*>("Label1")->text().remove('\r')));

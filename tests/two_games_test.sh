@@ -47,11 +47,13 @@ for order in "Ann Bob" "Bob Ann"; do
 done
 
 # Both press Enter while the lock is held elsewhere: neither may write
-# until it is let go.
+# until it is let go, not at once nor in the ten or so tries of the second
+# the lock is then held on.
 start_both
 exec 9>HiScore.dat.lock
 flock 9
 touch Ann.go Bob.go
+wait_for Ann.waiting && wait_for Bob.waiting || fail "held lock: a game did not find it held"
 sleep 1
 kill -0 "$ann" 2>/dev/null && kill -0 "$bob" 2>/dev/null || fail "held lock: a game did not wait for it"
 [ ! -e HiScore.dat ] || fail "held lock: the file was written while the lock was held"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <langinfo.h>
+#include <locale.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -31,6 +32,12 @@ Environment current() {
 class Utf8LocaleTest : public testing::TestWithParam<Case> {};
 
 TEST_P(Utf8LocaleTest, GivesQtUtf8AndKeepsTheRest) {
+  for (const auto& [variable, value] : GetParam().after)
+    if (locale_t kept = newlocale(LC_ALL_MASK, value.c_str(), nullptr)) {
+      freelocale(kept);
+    } else {
+      GTEST_SKIP() << value << " is not installed here, and the case keeps it";
+    }
   for (const char* variable : kVariables) unsetenv(variable);
   for (const auto& [variable, value] : GetParam().before) setenv(variable.c_str(), value.c_str(), 1);
 
@@ -42,8 +49,8 @@ TEST_P(Utf8LocaleTest, GivesQtUtf8AndKeepsTheRest) {
   std::setlocale(LC_ALL, "C");
 }
 
-// tr_TR.UTF-8 is generated wherever the tests run (scripts/setup.sh);
-// xx_YY.UTF-8 never is.
+// tr_TR.UTF-8 is the system's or one the build generated (the cases that
+// keep it are skipped without it); xx_YY.UTF-8 never is.
 INSTANTIATE_TEST_SUITE_P(
     Environments, Utf8LocaleTest,
     testing::Values(
