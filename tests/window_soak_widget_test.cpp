@@ -123,13 +123,13 @@ class WindowSoakTest : public QObject {
       about_shown += window.about_window() && window.about_window()->isVisible();
       scored += game.score() != 0;
       QVERIFY2(window.isVisible(), qPrintable(what));
-      const auto& pcred = window.game().board().balls;
+      const auto& dealt = window.game().board().balls;
       const auto sprites = window.findChildren<BallSprite*>();
       // The template plus one sprite per ball, each shown as the game has it.
-      QVERIFY2(sprites.size() == static_cast<qsizetype>(pcred.size()), qPrintable(what));
+      QVERIFY2(sprites.size() == static_cast<qsizetype>(dealt.size()), qPrintable(what));
       for (BallSprite* sprite : sprites) {
         if (sprite->index() == 0) continue;
-        QVERIFY2(sprite->isVisibleTo(sprite->parentWidget()) == pcred[sprite->index()].visible, qPrintable(what));
+        QVERIFY2(sprite->isVisibleTo(sprite->parentWidget()) == dealt[sprite->index()].visible, qPrintable(what));
       }
     }
     // What the play went through, counted in events.

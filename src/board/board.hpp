@@ -51,8 +51,9 @@ class Board {
 };
 
 // Where balls are dealt, derived from the current sizes: column lefts
-// 1, 1 + W0, ... up to the field width minus 100; row tops from the bottom
-// (field height - H0 + 20) upwards by H0 while not above -10.
+// 1, 1 + the cell width, ... up to the field width minus 100; row tops from
+// the bottom (field height - cell height + 20) upwards by the cell height
+// while not above -10.
 std::vector<int> column_lefts(const Board& board);
 std::vector<int> row_tops(const Board& board);
 

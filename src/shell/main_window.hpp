@@ -34,7 +34,7 @@ class LineItem;
 class Panel;
 class SoundLoader;
 
-// The main window `Form1`: lays out every control, forwards clicks and
+// The main window: lays out every control, forwards clicks and
 // ticks to the game and brings its widgets in line with the game's state
 // after each of them.
 class MainWindow : public QWidget, private Outside {
@@ -164,7 +164,7 @@ class MainWindow : public QWidget, private Outside {
   Label* score_label = nullptr;
   Label* worth_label = nullptr;
   BallSprite* ball_template = nullptr;
-  std::vector<BallSprite*> balls_;  // pcred(1) .. pcred(N)
+  std::vector<BallSprite*> balls_;  // balls 1 .. N
 
   int menu_height_ = 0;  // twips
   bool menu_open_ = false;

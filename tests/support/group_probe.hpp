@@ -29,7 +29,7 @@ inline int ball_with_a_group(const Game& game) {
 // The first visible ball with an equal neighbour beside or above it, or 0,
 // read from the balls' places alone.
 inline int ball_with_partner(const Board& board) {
-  const int W0 = board.cell_width(), H0 = board.cell_height();
+  const int cell_width = board.cell_width(), cell_height = board.cell_height();
   for (int i = 1; i < board.count(); ++i) {
     const Ball& a = board.balls[i];
     if (!a.visible) continue;
@@ -37,7 +37,7 @@ inline int ball_with_partner(const Board& board) {
       const Ball& b = board.balls[j];
       if (j == i || !b.visible || b.colour != a.colour) continue;
       const int dx = std::abs(a.left - b.left), dy = std::abs(a.top - b.top);
-      if ((dx == W0 && dy == 0) || (dx == 0 && dy == H0)) return i;
+      if ((dx == cell_width && dy == 0) || (dx == 0 && dy == cell_height)) return i;
     }
   }
   return 0;
