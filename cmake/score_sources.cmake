@@ -7,6 +7,7 @@ set(zorbatrix_score_sources
   ${CMAKE_CURRENT_LIST_DIR}/../src/common/random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/scores/score_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/scores/score_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/scores/kept_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/scores/player_name.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/scores/score_table.cpp
 )

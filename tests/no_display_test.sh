@@ -7,12 +7,15 @@ program="$1"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# check WHAT EXPECTED [VAR=value...] [-- program arguments...]
 check() {
   local what="$1" expected="$2"
   shift 2
-  local out err status
+  local vars=() out err status
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do vars+=("$1"); shift; done
+  [ $# -eq 0 ] || shift
   out="$(mktemp)"; err="$(mktemp)"
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$program" >"$out" 2>"$err"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${vars[@]}" timeout 20 "$program" "$@" >"$out" 2>"$err"
   status=$?
   [ "$status" -eq 1 ] || fail "$what: status $status, expected 1"
   [ ! -s "$out" ] || fail "$what: printed on stdout: $(cat "$out")"
@@ -23,6 +26,13 @@ check() {
 
 check "no display at all" "no display to open"
 check "a display that is not there" "cannot open the display :97" DISPLAY=:97
+# What the command line asked for is what failed, not what DISPLAY says.
+check "-display on the command line" "cannot open the display :98" DISPLAY=:97 -- -display :98
+check "a window system Qt does not have" 'cannot start: Qt has no window system plugin "nonesuch"' DISPLAY=:97 -- \
+  -platform nonesuch
+
+# A usage that cannot be written is no success.
+if "$program" --help >/dev/full 2>/dev/null; then fail "--help into a full disk: status 0"; fi
 
 [ "$failures" -eq 0 ] && echo "no display: one clear line and status 1"
 exit $((failures > 0))

@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/random.hpp"
@@ -252,7 +254,12 @@ TEST(SavingFails, WhenTheWriteStopsMidwayAtAFileSizeLimit) {
   EXPECT_TRUE(saving.recorded_and_went_on());
   EXPECT_EQ(saving.f.recorded.save_failure, std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
   EXPECT_EQ(read_bytes(kScoreFileName), saving.earlier);
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kLockFileName}));
+  // The entry waits in a small file of its own beside it.
+  const std::vector<std::string> names = folder_names();
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[0], kScoreFileName);
+  EXPECT_EQ(read_bytes(names[1]), kept_file_text({777, "New"}));
+  EXPECT_EQ(names[2], kLockFileName);
 }
 
 // The folder may not be written to. Permission bits do not stop root, so
@@ -668,6 +675,261 @@ TEST(Locale, AFractionInTheFileReadsTheSameEverywhere) {
   ASSERT_EQ(f.game.table().count(), 2);
   EXPECT_EQ(f.game.table().line(1), "00000191\tAnn");
   EXPECT_EQ(f.game.table().line(0), "00000002\tBo");
+}
+
+// ---- An entry that cannot be saved at once is kept beside the file ----
+
+// The names of the kept files in the scratch folder.
+std::vector<std::string> kept_names() {
+  std::vector<std::string> names;
+  for (const std::string& name : folder_names())
+    if (name.starts_with(std::string(kScoreFileName) + kKeptMarker)) names.push_back(name);
+  return names;
+}
+
+// Holds the locks a save takes, as another game of this version would.
+struct HeldLocks {
+  int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+  int file = ::open(kLockFileName.c_str(), O_RDWR | O_CREAT, 0600);
+  HeldLocks() {
+    EXPECT_EQ(::flock(folder, LOCK_EX), 0);
+    EXPECT_EQ(::flock(file, LOCK_EX), 0);
+  }
+  ~HeldLocks() { let_go(); }
+  void let_go() {
+    for (int* fd : {&folder, &file})
+      if (*fd >= 0) ::close(std::exchange(*fd, -1));
+  }
+};
+
+// A game's entry waits for another game's lock, kept beside the file.
+void kept_while_held(GameFixture& f, long long score, const std::string& name) {
+  finish_with(f, score, name);
+  const HeldLocks held;
+  f.ok();
+  EXPECT_TRUE(f.game.save_waiting());
+  EXPECT_TRUE(f.game.unsaved().all_kept());
+}
+
+TEST(KeptEntry, TheFileHoldsAnyNameAndReadsBackWhileAnythingElseReadsAsNoEntry) {
+  const std::string every_byte = [] {
+    std::string name;
+    for (int c = 1; c < 256; ++c) name += static_cast<char>(c);
+    return name;
+  }();
+  for (const ScoreEntry& entry : {ScoreEntry{700, "Ann"}, ScoreEntry{0, ""}, ScoreEntry{kHighestScore, every_byte}}) {
+    ScoreEntry read;
+    EXPECT_TRUE(read_kept_text(kept_file_text(entry), read));
+    EXPECT_EQ(read, entry);
+  }
+  const std::string whole = kept_file_text({700, "Ann"});
+  for (const std::string& other :
+       {std::string(), whole.substr(0, whole.size() - 1), whole.substr(0, whole.size() - 5), whole + "more\n",
+        std::string("Zorbatrix kept entry 2\n700\n416e6e\nend\n"),
+        std::string("Zorbatrix kept entry 1\n-5\n416e6e\nend\n"),
+        std::string("Zorbatrix kept entry 1\n700\n416e6\nend\n"), stored(kHeader + "700\tAnn\t")}) {
+    ScoreEntry read;
+    EXPECT_FALSE(read_kept_text(other, read)) << other;
+  }
+  // No game takes it for a score file, under any name it may have.
+  EXPECT_TRUE(score_file_contents(whole).damaged);
+}
+
+// Kept at once, under a name earlier versions pass over; the first save
+// of any game after the lock is let go takes it in, once.
+TEST(KeptEntry, WaitsBesideTheFileUntilAnotherGameTakesItInOnce) {
+  ScratchFolder folder;
+  {
+    GameFixture ann;
+    ann.game.load_table();
+    kept_while_held(ann, 700, "Ann");
+  }  // Ann's game ends with the lock still held
+  ASSERT_EQ(kept_names().size(), 1u);
+  EXPECT_FALSE(fs::exists(kScoreFileName));
+  EXPECT_EQ(read_bytes(kept_names()[0]), kept_file_text({700, "Ann"}));
+
+  GameFixture bob;
+  bob.game.load_table();
+  finish_with(bob, 600, "Bob");
+  bob.ok();
+  EXPECT_EQ(bob.recorded.save_failure, "");
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {600, "Bob"}}));
+  EXPECT_EQ(shown_names(bob.game), (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_EQ(kept_names(), std::vector<std::string>{});
+  finish_with(bob, 500, "Bob");
+  bob.ok();
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {600, "Bob"}, {500, "Bob"}}));
+}
+
+// The game's own retry stores its entry once and removes its kept file; a
+// game started later takes kept entries in at once.
+TEST(KeptEntry, TheGamesOwnRetryOrTheNextStartTakesItIn) {
+  for (const bool by_retry : {true, false}) {
+    ScratchFolder folder;
+    GameFixture ann;
+    ann.game.load_table();
+    kept_while_held(ann, 700, "Ann");
+    kept_while_held(ann, 700, "Ann");  // the same entry twice is two entries
+    ASSERT_EQ(kept_names().size(), 2u);
+    if (by_retry) {
+      ann.game.retry_save();
+      EXPECT_FALSE(ann.game.save_pending());
+    } else {
+      GameFixture next;
+      next.game.load_table();
+      EXPECT_EQ(shown_names(next.game), std::vector<std::string>{});
+      next.game.take_in_kept();
+      EXPECT_FALSE(next.game.save_pending());
+      EXPECT_EQ(shown_names(next.game), (std::vector<std::string>{"Ann", "Ann"}));
+      ann.game.retry_save();  // Ann's own game comes later: nothing twice
+    }
+    EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {700, "Ann"}})) << by_retry;
+    EXPECT_EQ(kept_names(), std::vector<std::string>{});
+    EXPECT_TRUE(ann.game.unsaved().empty());
+  }
+}
+
+// A save stopped between storing the line and removing the kept files left
+// them marked with that line: the next save removes them without taking
+// them in again. Marked for another line, or not yet, the store never
+// happened, and they are taken in.
+TEST(KeptEntry, AKeptFileMarkedForTheLineTheFileHoldsIsNotTakenInAgain) {
+  for (const bool stored_already : {true, false}) {
+    ScratchFolder folder;
+    SharedRandom random;
+    ASSERT_TRUE(write_score_file({{700, "Ann"}, {500, "Old"}}, random));
+    const std::string line = read_bytes(kScoreFileName).substr(0, read_bytes(kScoreFileName).find('\r'));
+    const std::uint64_t mark = stored_already ? line_mark(line) : line_mark(line) + 1;
+    std::ostringstream name;
+    name << kScoreFileName << kKeptMarker << "AbC123" << kTakenMarker << std::hex << std::setw(16) << std::setfill('0')
+         << mark;
+    write_bytes(name.str(), kept_file_text({700, "Ann"}));
+    GameFixture f;
+    f.game.load_table();
+    finish_with(f, 40, "New");
+    f.ok();
+    std::vector<ScoreEntry> expected{{700, "Ann"}, {500, "Old"}, {40, "New"}};
+    if (!stored_already) expected.insert(expected.begin(), {700, "Ann"});
+    EXPECT_EQ(read_score_file().pairs, expected) << stored_already;
+    EXPECT_EQ(kept_names(), std::vector<std::string>{});
+  }
+}
+
+// A save that took another game's kept entry into the table and then could
+// not store it keeps that entry as its own: no later save adds it twice.
+TEST(KeptEntry, TakenInByASaveThatFailsItIsStillStoredOnce) {
+  ScratchFolder folder;
+  {
+    GameFixture bob;
+    bob.game.load_table();
+    kept_while_held(bob, 600, "Bob");
+  }
+  GameFixture ann;
+  ann.game.load_table();
+  finish_with(ann, 700, "Ann");
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 64;  // a kept file fits, a line does not
+  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ann.ok();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(ann.recorded.save_failure, std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
+  EXPECT_EQ(shown_names(ann.game), (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_EQ(kept_names().size(), 2u) << "Bob's still waits, and Ann's is kept too";
+  ann.game.retry_save();
+  EXPECT_FALSE(ann.game.save_pending());
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {600, "Bob"}}));
+  EXPECT_EQ(shown_names(ann.game), (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_EQ(kept_names(), std::vector<std::string>{});
+}
+
+// A kept file a save cannot rename (another player's, in a folder with the
+// sticky bit) is left alone and never taken in, so it cannot come in twice.
+TEST(KeptEntry, OneTheSaveCannotRemoveIsLeftAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs a second user";
+  ScratchFolder folder;
+  fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+  const std::string theirs = std::string(kScoreFileName) + kKeptMarker + "Xy12Z9";
+  write_bytes(theirs, kept_file_text({600, "Bob"}));
+  fs::permissions(theirs,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  const auto stored_once_as_nobody = [] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return false;
+    GameFixture f;
+    f.game.load_table();
+    finish_with(f, 40, "New");
+    f.ok();
+    f.game.retry_save();
+    return f.recorded.save_failure.empty() && read_score_file().pairs == std::vector<ScoreEntry>{{40, "New"}};
+  };
+  EXPECT_EXIT(std::_Exit(stored_once_as_nobody() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(kept_names(), std::vector<std::string>{theirs});
+}
+
+// ---- Damaged copies never block a save ----
+
+std::string damaged_copy(int n) { return std::string(kDamagedScoreFileName) + (n == 1 ? "" : "." + std::to_string(n)); }
+
+// A fresh game records 40 points for "New": why its save failed, if it did.
+std::string record_new() {
+  GameFixture f;
+  f.game.load_table();
+  finish_with(f, 40, "New");
+  f.ok();
+  return f.recorded.save_failure;
+}
+
+struct TakenCopyNames {
+  const char* name;
+  std::function<void(const std::string&)> make;
+};
+
+class EveryDamagedCopyNameTaken : public ::testing::TestWithParam<TakenCopyNames> {};
+
+// With every ".bad" name a folder or a link, the damaged file goes aside
+// under a name of the game's own, once, and the save goes through.
+TEST_P(EveryDamagedCopyNameTaken, TheDamagedFileGoesAsideAndTheSaveGoesThrough) {
+  ScratchFolder folder;
+  for (int n = 1; n <= kKeptDamagedCopies; ++n) GetParam().make(damaged_copy(n));
+  write_bytes(kScoreFileName, "damaged\r\n");
+  EXPECT_EQ(record_new(), "");
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{40, "New"}}));
+  std::vector<std::string> aside;
+  for (const std::string& name : folder_names())
+    if (name.starts_with(std::string(kScoreFileName) + kDamagedAsideMarker)) aside.push_back(name);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(read_bytes(aside[0]), "damaged\r\n");
+  EXPECT_EQ(folder_names().size(), 3u + kKeptDamagedCopies);  // the file, its lock, the copy aside
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EveryDamagedCopyNameTaken,
+    ::testing::Values(TakenCopyNames{"Folders", [](const std::string& name) { fs::create_directory(name); }},
+                      TakenCopyNames{"Links", [](const std::string& name) { fs::create_symlink("nowhere", name); }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// Where even that fails, the message gives the reason of the call that did.
+TEST(DamagedFile, WhenNoNameCanTakeItTheMessageSaysWhy) {
+  ScratchFolder folder;
+  for (int n = 1; n <= kKeptDamagedCopies; ++n) fs::create_directory(damaged_copy(n));
+  write_bytes(kScoreFileName, "damaged\r\n");
+  write_bytes(kLockFileName, "");
+  fs::permissions(kScoreFileName, fs::perms::all);
+  fs::permissions(kLockFileName, fs::perms::all);
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+        const std::string why = record_new();
+        const std::string reason = std::string(": ") + std::strerror(EACCES);
+        std::_Exit(why.starts_with("cannot keep the damaged HiScore.dat beside it") && why.ends_with(reason) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read_bytes(kScoreFileName), "damaged\r\n");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 // lets the window try again until it goes through or is told. With no name
 // it only starts. Either way it prints the name column shown, one row a
 // line, then any message the window gave about the save, and ends. Two of
-// these at once are two games sharing one folder.
+// these at once are two games sharing one folder. With "--linger" after the
+// name it writes "<name>.told" with the name of the message box the save
+// gave, then plays on until "<name>.end" appears or a signal ends it, and
+// ends as the game does.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -15,11 +18,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
+#include "shell/stop_signals.hpp"
 #include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"
 
@@ -63,10 +68,28 @@ bool told(MainWindow& window) {
   return false;
 }
 
+// The name of the save's message box on show, empty while there is none.
+QString save_box(MainWindow& window) {
+  for (auto* box : window.findChildren<QMessageBox*>())
+    if (box->isVisible() && box->objectName().startsWith("Save")) return box->objectName();
+  return {};
+}
+
+// Plays on until "<name>.end" appears or a signal ends the game.
+void linger(const QString& name) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QFile::exists(name + ".end")) QCoreApplication::exit(0);
+  });
+  poll.start(10);
+  QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  zorbatrix::stop_signals::end_the_game_on_them();
   MainWindow window([](const std::string&) {});
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
@@ -82,7 +105,19 @@ int main(int argc, char* argv[]) {
     QTest::keyClick(field, Qt::Key_Return);
     // Says so when the save found another game's lock held and will try again.
     if (window.game().save_waiting() && !QFile(name + ".waiting").open(QIODevice::WriteOnly)) return 7;
-    if (!QTest::qWaitFor([&] { return !window.game().save_waiting() || told(window); }, kWaitMilliseconds)) return 5;
+    const bool lingers = argc > 2 && QString(argv[2]) == "--linger";
+    if (lingers) {
+      if (!QTest::qWaitFor([&] { return !window.game().save_waiting() || !save_box(window).isEmpty(); },
+                           kWaitMilliseconds))
+        return 5;
+      QFile told_file(name + ".told");
+      if (!told_file.open(QIODevice::WriteOnly)) return 6;
+      told_file.write(save_box(window).toUtf8() + "\n");
+      told_file.close();
+      linger(name);
+    } else if (!QTest::qWaitFor([&] { return !window.game().save_waiting() || told(window); }, kWaitMilliseconds)) {
+      return 5;
+    }
   }
   std::printf("%s", qPrintable(window.findChild<QLabel*>("Label1")->text().remove('\r')));
   for (auto* told : window.findChildren<QMessageBox*>("SaveFailure"))

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -77,6 +78,11 @@ class ScoreWidgetTest : public QObject {
   // Types as a keyboard would, any character, not only ASCII.
   static void type(QWidget* field, const QString& text) {
     for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  QMessageBox* shown_box(const char* name) const {
+    for (auto* box : window_->findChildren<QMessageBox*>(name))
+      if (box->isVisible()) return box;
+    return nullptr;
   }
   int shown_balls() const {
     int shown = 0;
@@ -151,15 +157,19 @@ class ScoreWidgetTest : public QObject {
       QTest::keyClick(name_field(), Qt::Key_Return);
       QCOMPARE(told(), 1);
       QVERIFY(column("Label1").contains(name));
-      auto* box = window_->findChild<QMessageBox*>("SaveFailure");
+      auto* box = shown_box("SaveFailure");
       QVERIFY(box->informativeText().contains("HiScore.dat"));
-      box->accept();
-      QTRY_COMPARE(told(), 0);
+      if (QString(name) == "Ann") {
+        box->accept();
+        QTRY_COMPARE(told(), 0);
+      }
     }
+    // Bob's message stays open until it is no longer true.
     QVERIFY(QDir().rmdir("HiScore.dat"));
     play_a_game();
     QTest::keyClick(name_field(), Qt::Key_Return);
-    QCOMPARE(told(), 0);
+    QTRY_COMPARE(told(), 0);
+    QVERIFY(shown_box("SaveDone"));
     QCOMPARE(column("Label1").size(), 15);
     QCOMPARE(zorbatrix::read_score_file().pairs.size(), std::size_t{3});
   }
@@ -175,6 +185,9 @@ class ScoreWidgetTest : public QObject {
     QTest::keyClick(name_field(), Qt::Key_Return);
     QVERIFY(window_->game().save_waiting());
     QVERIFY(column("Label1").contains("Ann"));
+    // Told at once that the entry is kept, and it is, on disk.
+    QVERIFY(shown_box("SaveKept"));
+    QCOMPARE(QDir().entryList({"HiScore.dat.kept-*"}, QDir::Files).size(), 1);
     PaintCounter painted(control("lblscore"));
     control("lblscore")->update();
     QTRY_VERIFY(painted.count > 0);
@@ -182,6 +195,10 @@ class ScoreWidgetTest : public QObject {
     ::close(held);
     QTRY_VERIFY(!window_->game().save_pending());
     QCOMPARE(zorbatrix::read_score_file().pairs.size(), std::size_t{1});
+    // The message that is no longer true goes; the player hears it is saved.
+    QTRY_VERIFY(!shown_box("SaveKept"));
+    QVERIFY(shown_box("SaveDone"));
+    QCOMPARE(QDir().entryList({"HiScore.dat.kept-*"}, QDir::Files).size(), 0);
     window_.reset();
     open_window();
     QCOMPARE(column("Label1").first(), QString("Ann"));
@@ -214,6 +231,31 @@ class ScoreWidgetTest : public QObject {
     const auto stored = zorbatrix::read_score_file().pairs;
     QCOMPARE(stored.size(), std::size_t{1});
     QCOMPARE(stored.front().name, std::string("Ann"));
+  }
+
+  // A message box never keeps the player from quitting: Ctrl+Q in it, or
+  // in the window, and the window's close button all end the game.
+  void a_message_box_open_never_keeps_the_game_from_ending_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+Q in the box") << "box";
+    QTest::newRow("Ctrl+Q in the window") << "window";
+    QTest::newRow("close button") << "close";
+  }
+  void a_message_box_open_never_keeps_the_game_from_ending() {
+    QFETCH(QString, how);
+    links_.browser = false;
+    window_->open_sponsor_page();
+    QMessageBox* box = shown_box("NoBrowser");
+    QVERIFY(box);
+    QTimer::singleShot(0, qApp, [&] {
+      // Keys go to the focused control, as the window system sends them.
+      QWidget* in = how == "box" ? static_cast<QWidget*>(box) : window_.get();
+      if (how != "close") QTest::keyClick(in->focusWidget() ? in->focusWidget() : in, Qt::Key_Q, Qt::ControlModifier);
+      // Through the window system, as the frame's close button does.
+      if (how == "close") window_->windowHandle()->close();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
   }
 
   // Every click that finds the game over opens the name entry again and

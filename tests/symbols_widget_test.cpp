@@ -1,6 +1,11 @@
 // Symbols on the balls: F3 turns them on and off, the choice is kept for the
 // next start, the command line overrides it, and a bad settings file is the
 // default without a word.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -132,6 +137,81 @@ class SymbolsTest : public QObject {
     qInstallMessageHandler(before);
     QVERIFY(!on);
     QCOMPARE(messages, 0);
+  }
+
+  // The settings name is never written through: a link (the player's own,
+  // to a file elsewhere) is read and left alone, a pipe or a device node is
+  // neither read nor waited on, and F3 changes nothing of any of them.
+  void a_link_or_no_plain_file_is_never_written_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("link to a file elsewhere") << "link to file" << true;
+    QTest::newRow("pipe") << "pipe" << false;
+    QTest::newRow("link to a pipe") << "link to pipe" << false;
+    QTest::newRow("link to a device node") << "link to node" << false;
+  }
+  void a_link_or_no_plain_file_is_never_written() {
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    QTemporaryDir elsewhere;
+    const QByteArray settings = QFile::encodeName(zorbatrix::settings::file_path());
+    const QByteArray target = QFile::encodeName(elsewhere.filePath("target"));
+    QVERIFY(QDir().mkpath(config_.filePath("zorbatrix")));
+    if (kind == "link to file") {
+      QFile file(elsewhere.filePath("target"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("symbols=on\n");
+    } else if (kind.endsWith("pipe")) {
+      QCOMPARE(::mkfifo(kind == "pipe" ? settings.constData() : target.constData(), 0600), 0);
+    } else {
+      // A node of the test's own, standing for nothing that matters.
+      if (::mknod(target.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) QSKIP("making a device node needs root");
+    }
+    if (kind.startsWith("link")) QCOMPARE(::symlink(target.constData(), settings.constData()), 0);
+    struct stat before = {};
+    QCOMPARE(::lstat(target.constData(), &before) == 0 || kind == "pipe", true);
+
+    QCOMPARE(symbols_at_start({}), read);  // returns at once: nothing is waited on
+    {
+      MainWindow window([](const std::string&) {}, nullptr);
+      window.set_symbols(read);
+      window.show();
+      key(window, Qt::Key_F3);
+      QCOMPARE(window.symbols(), !read);  // for this run
+    }
+    struct stat name = {};
+    QCOMPARE(::lstat(settings.constData(), &name), 0);
+    QCOMPARE(S_ISLNK(name.st_mode), kind.startsWith("link"));
+    QCOMPARE(S_ISFIFO(name.st_mode), kind == "pipe");
+    if (kind == "pipe") return;
+    struct stat after = {};
+    QCOMPARE(::lstat(target.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    if (kind == "link to file") {
+      QFile file(elsewhere.filePath("target"));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), QByteArray("symbols=on\n"));
+    }
+  }
+
+  // The XDG rules: a relative XDG_CONFIG_HOME is invalid and ignored.
+  void a_relative_config_home_counts_as_unset() {
+    QTemporaryDir home;
+    const QByteArray old_home = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", "rel/cfg");
+    const QString path = zorbatrix::settings::file_path();
+    {
+      MainWindow window([](const std::string&) {}, nullptr);
+      window.show();
+      key(window, Qt::Key_F3);
+    }
+    qputenv("HOME", old_home);
+    QCOMPARE(path, home.filePath(".config/zorbatrix/settings"));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QDir("rel").exists());
   }
 };
 

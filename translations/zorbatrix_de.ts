@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
         <source>clear the board!</source>
         <translation>räumen Sie das Feld!</translation>
     </message>
@@ -225,7 +225,7 @@
         <translation>F3 zeigt oder verbirgt ein Symbol auf jeder Kugel.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
 
 Clear the field of coloured balls by removing groups of the same colour.
@@ -274,7 +274,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für d
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+81"/>
+        <location filename="../src/shell/main_window.cpp" line="+82"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
         <translation>F2 startet ein neues Spiel, die Pfeiltasten wandern über die Kugeln, die Leertaste klickt eine an, F10 öffnet das Menü.</translation>
     </message>
@@ -284,7 +284,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für d
         <translation>Spiel</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Please visit :</source>
         <translation>Besuchen Sie :</translation>
     </message>
@@ -305,9 +305,24 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für d
         <translation> Bitte geben Sie Ihren Namen ein:</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
+        <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
+        <translation>Ein anderes Spiel speichert gerade seine Punkte: Ihr Punktestand bleibt erhalten und wird gespeichert, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
+        <translation>Er bleibt neben der Bestenliste erhalten und wird mit dem nächsten Speichern gesichert, das gelingt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Your score could not be saved.</source>
         <translation>Ihr Punktestand konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your score is saved.</source>
+        <translation>Ihr Punktestand ist gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/shell/popup_menu.cpp" line="+41"/>

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
         <source>clear the board!</source>
         <translation>¡despeje el campo!</translation>
     </message>
@@ -225,7 +225,7 @@
         <translation>F3 muestra u oculta un símbolo en cada bola.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
 
 Clear the field of coloured balls by removing groups of the same colour.
@@ -274,7 +274,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+81"/>
+        <location filename="../src/shell/main_window.cpp" line="+82"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
         <translation>F2 reparte una nueva partida, las flechas recorren las bolas, Espacio pulsa una de ellas, F10 abre el menú.</translation>
     </message>
@@ -284,7 +284,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Juego</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Please visit :</source>
         <translation>Visite:</translation>
     </message>
@@ -305,9 +305,24 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation> Escriba su nombre:</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
+        <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
+        <translation>Otra partida está guardando sus puntuaciones: la suya se conserva y se guardará en cuanto termine.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
+        <translation>Se conserva junto al archivo de récords y se guardará con el próximo guardado que salga bien.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Your score could not be saved.</source>
         <translation>No se ha podido guardar su puntuación.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your score is saved.</source>
+        <translation>Su puntuación se ha guardado.</translation>
     </message>
     <message>
         <location filename="../src/shell/popup_menu.cpp" line="+41"/>

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
         <source>clear the board!</source>
         <translation>videz le terrain !</translation>
     </message>
@@ -225,7 +225,7 @@
         <translation>F3 affiche ou masque un symbole sur chaque boule.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
 
 Clear the field of coloured balls by removing groups of the same colour.
@@ -274,7 +274,7 @@ F3 active ou désactive les symboles pendant la partie ; le choix est gardé pou
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+81"/>
+        <location filename="../src/shell/main_window.cpp" line="+82"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
         <translation>F2 lance une nouvelle partie, les flèches parcourent les boules, Espace clique sur l&apos;une d&apos;elles, F10 ouvre le menu.</translation>
     </message>
@@ -284,7 +284,7 @@ F3 active ou désactive les symboles pendant la partie ; le choix est gardé pou
         <translation>Jeu</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Please visit :</source>
         <translation>Visitez :</translation>
     </message>
@@ -305,9 +305,24 @@ F3 active ou désactive les symboles pendant la partie ; le choix est gardé pou
         <translation> Veuillez saisir votre nom :</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
+        <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
+        <translation>Une autre partie enregistre ses scores : le vôtre est conservé et sera enregistré dès qu&apos;elle aura fini.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
+        <translation>Il est conservé à côté du fichier des meilleurs scores et sera enregistré au prochain enregistrement qui réussit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Your score could not be saved.</source>
         <translation>Votre score n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your score is saved.</source>
+        <translation>Votre score est enregistré.</translation>
     </message>
     <message>
         <location filename="../src/shell/popup_menu.cpp" line="+41"/>

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+231"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
         <source>clear the board!</source>
         <translation>maak het veld leeg!</translation>
     </message>
@@ -225,7 +225,7 @@
         <translation>F3 toont of verbergt een symbool op elke bal.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
 
 Clear the field of coloured balls by removing groups of the same colour.
@@ -274,7 +274,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+81"/>
+        <location filename="../src/shell/main_window.cpp" line="+82"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
         <translation>F2 start een nieuw spel, de pijltjestoetsen gaan over de ballen, Spatie klikt er een aan, F10 opent het menu.</translation>
     </message>
@@ -284,7 +284,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Spel</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Please visit :</source>
         <translation>Bezoek :</translation>
     </message>
@@ -305,9 +305,24 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation> Voer uw naam in:</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+161"/>
+        <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
+        <translation>Een ander spel slaat zijn scores op: de uwe blijft bewaard en wordt opgeslagen zodra het klaar is.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
+        <translation>Hij blijft naast het bestand met de hoogste scores bewaard en wordt opgeslagen bij de volgende keer dat opslaan lukt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Your score could not be saved.</source>
         <translation>Uw score kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your score is saved.</source>
+        <translation>Uw score is opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/shell/popup_menu.cpp" line="+41"/>

@@ -13,16 +13,34 @@ int Game::load_table() {
 
 SaveOutcome Game::save_table(std::chrono::milliseconds wait) {
   // Another game in this folder may have saved since this one read the
-  // file: its entries join the table before the best are stored.
+  // file: its entries join the table before the best are stored, and so
+  // do the entries games kept beside the file.
+  std::vector<KeptFile> taken_in;
   SaveOutcome saved = save_scores(
-      [this](const StoredTables& found) {
+      [this, &taken_in](const StoredTables& found, const std::vector<KeptFile>& kept) {
         for (const std::vector<ScoreEntry>& stored : found) table_.merge(stored);
+        for (const KeptFile& other : kept) table_.add_entry(other.entry.score, other.entry.name);
+        taken_in = kept;
         lay_out_table();
         return table_.best(kRules.entries_kept);
       },
-      random_, wait);
+      random_, wait, unsaved_.kept_names());
+  if (saved) {
+    unsaved_.saved();
+  } else {
+    for (const KeptFile& other : taken_in) unsaved_.adopted(other);
+    // What the file could not take waits on disk, for this game's next
+    // try or any other game's save, whatever becomes of this one.
+    const std::string target = score_file_path();
+    unsaved_.keep(target.empty() ? kScoreFileName : target);
+  }
   save_.tried(saved);
   return saved;
+}
+
+void Game::take_in_kept() {
+  const std::string target = score_file_path();
+  if (!kept_files(target.empty() ? kScoreFileName : target, kAbandonedTemporarySeconds).empty()) save_table();
 }
 
 SaveOutcome Game::retry_save(std::chrono::milliseconds wait) {
@@ -51,6 +69,7 @@ RecordOutcome Game::confirm_name(const std::string& typed_name) {
   if (name_entry_shown_) {
     outcome.entry = table_.add_entry(finished_score_, typed_name, NameFrom::Player);
     outcome.recorded = true;
+    unsaved_.recorded({outcome.entry.score, outcome.entry.name});
     lay_out_table();
     // A lock held by another game is no failure to tell: the save waits
     // for a retry.

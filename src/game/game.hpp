@@ -78,6 +78,12 @@ class Game {
   bool save_pending() const { return save_.pending; }
   bool save_waiting() const { return save_.pending && save_.busy; }
   const PendingSave& pending_save() const { return save_; }
+  // The entries recorded that the file does not hold yet, and where each
+  // waits on disk.
+  const UnsavedEntries& unsaved() const { return unsaved_; }
+  // At start: entries that games kept beside the file go into it now, when
+  // there are any.
+  void take_in_kept();
   // Saves the pending entries, if any, waiting for the lock at most `wait`.
   SaveOutcome retry_save(std::chrono::milliseconds wait = {});
   // OK on the game-over panel: records the name typed when the name entry
@@ -129,6 +135,7 @@ class Game {
   // even after "New game" has reset the score behind the panel.
   long long finished_score_ = 0;
   PendingSave save_;
+  UnsavedEntries unsaved_;
 };
 
 }  // namespace zorbatrix

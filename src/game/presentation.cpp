@@ -43,12 +43,11 @@ Presentation presentation_of(const RecordOutcome& record) {
           .news = news_of(record),
           .news_after_deal = true,
           .focus_name_field = record.deal.field.name_entry_opened,
-          .save_tried = true,
-          .save_failure = record.save_failure};
+          .save = record.recorded ? Presentation::Save::Asked : Presentation::Save::Tried};
 }
 
-Presentation presentation_of(const SaveOutcome& retried) {
-  return {.save_tried = true, .save_failure = retried || retried.busy ? std::string() : retried.why};
+Presentation presentation_of(const SaveOutcome&, bool asked) {
+  return {.save = asked ? Presentation::Save::Asked : Presentation::Save::Told};
 }
 
 }  // namespace zorbatrix

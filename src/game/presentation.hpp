@@ -19,8 +19,11 @@ struct Presentation {
   std::vector<Phrase> news;      // for a screen reader, as one sentence
   bool news_after_deal = false;  // told once the screen reader is done with a new board
   bool focus_name_field = false;
-  bool save_tried = false;   // a save was tried: the retries follow its result
-  std::string save_failure;  // why it did not get through, empty when it did or waits
+  // A save was tried: the retries follow its result, and the player hears
+  // how it stands with their entry when that changed, or at once when they
+  // asked for the save.
+  enum class Save { None, Tried, Told, Asked };
+  Save save = Save::None;
 
   // What happened in the middle of a move joins the move's own presentation.
   void add(const Presentation& later);
@@ -31,6 +34,7 @@ Presentation presentation_of(const ClickOutcome& click);
 Presentation presentation_of(const TickOutcome& tick, const Board& board);
 Presentation presentation_of(const DealOutcome& deal);
 Presentation presentation_of(const RecordOutcome& record);
-Presentation presentation_of(const SaveOutcome& retried);
+// A save tried again, from the retry timer or by the player's asking.
+Presentation presentation_of(const SaveOutcome& retried, bool asked);
 
 }  // namespace zorbatrix

@@ -194,22 +194,26 @@ SaveOutcome replace_file(const std::string& target, std::string_view bytes) {
     return {failure("cannot write " + target, error)};
   }
   // The rename itself is made durable with the folder.
-  const int folder = ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
+  sync_folder(folder_of(target));
   return {};
 }
 
-SaveOutcome write_to(const std::string& target, const std::vector<ScoreEntry>& pairs, Random& random) {
+constexpr const char* kTooLong = "the table is too long for the file";
+
+// The stored line for the entries, checked by reading it back.
+std::optional<std::string> line_for(const std::vector<ScoreEntry>& pairs, Random& random) {
   const std::string record = score_record(pairs);
   for (int attempt = 0; attempt < kScrambleAttempts; ++attempt) {
-    const std::string line = scramble_line(record, random);
-    if (unscramble_line(line) != record) continue;
-    return replace_file(target, line + kLineEnd);
+    std::string line = scramble_line(record, random);
+    if (unscramble_line(line) == record) return line;
   }
-  return {"the table is too long for the file"};
+  return std::nullopt;
+}
+
+SaveOutcome write_to(const std::string& target, const std::vector<ScoreEntry>& pairs, Random& random) {
+  const auto line = line_for(pairs, random);
+  if (!line) return {kTooLong};
+  return replace_file(target, *line + kLineEnd);
 }
 
 // ---- Saving alongside other games ----
@@ -288,12 +292,39 @@ std::string damaged_copy_name(const std::string& target, int n) {
   return target + kDamagedSuffix + (n == 1 ? "" : "." + std::to_string(n));
 }
 
+// Moves a damaged file aside under "<file>.bad-XXXXXX", a name no player
+// gives a file, when no ".bad" name can take it. A file moved so already
+// is not moved again.
+SaveOutcome move_damaged_aside(const std::string& target, const struct stat& damaged) {
+  const std::string prefix = file_part(target) + kDamagedAsideMarker;
+  if (DIR* dir = ::opendir(folder_of(target).c_str())) {
+    bool kept = false;
+    while (const dirent* entry = ::readdir(dir)) {
+      struct stat st = {};
+      kept = kept || (std::string_view(entry->d_name).starts_with(prefix) &&
+                      ::lstat((folder_of(target) + "/" + entry->d_name).c_str(), &st) == 0 &&
+                      st.st_dev == damaged.st_dev && st.st_ino == damaged.st_ino);
+    }
+    ::closedir(dir);
+    if (kept) return {};
+  }
+  std::string aside = target + kDamagedAsideMarker + "XXXXXX";
+  const int fd = ::mkstemp(aside.data());
+  if (fd < 0) return {failure("cannot keep the damaged " + target + " beside it", errno)};
+  ::close(fd);
+  if (::rename(target.c_str(), aside.c_str()) == 0) return {};
+  const int error = errno;
+  ::unlink(aside.c_str());
+  return {failure("cannot keep the damaged " + target + " as " + aside, error)};
+}
+
 // Keeps a damaged file under the first free name "<file>.bad", "<file>.bad.2",
 // ...: a hard link to it, so no byte is copied and its owner and mode stay;
 // where the file system has no hard links, the file itself is renamed. A
 // file kept already is not kept twice. With every name taken, the oldest
-// copy (by its time of change) gives its name to the newest: a save is never
-// refused for the copies it keeps.
+// copy (by its time of change) gives its name to the newest; where none can
+// (the names are folders or links), the file is moved aside: a save is
+// never refused for the copies it keeps.
 SaveOutcome keep_damaged(const std::string& target) {
   struct stat damaged = {};
   if (::stat(target.c_str(), &damaged) != 0) return {failure("cannot keep the damaged " + target, errno)};
@@ -315,15 +346,13 @@ SaveOutcome keep_damaged(const std::string& target) {
     }
   }
   int slot = free_slot;
-  if (slot == 0) {
-    if (oldest == 0 || ::unlink(damaged_copy_name(target, oldest).c_str()) != 0)
-      return {failure("cannot make room beside " + target + " for its damaged copy", errno)};
-    slot = oldest;
+  if (slot == 0 && oldest != 0 && ::unlink(damaged_copy_name(target, oldest).c_str()) == 0) slot = oldest;
+  if (slot != 0) {
+    const std::string kept = damaged_copy_name(target, slot);
+    if (::link(target.c_str(), kept.c_str()) == 0) return {};
+    if (::rename(target.c_str(), kept.c_str()) == 0) return {};
   }
-  const std::string kept = damaged_copy_name(target, slot);
-  if (::link(target.c_str(), kept.c_str()) == 0) return {};
-  if (::rename(target.c_str(), kept.c_str()) == 0) return {};
-  return {failure("cannot keep the damaged " + target + " as " + kept, errno)};
+  return move_damaged_aside(target, damaged);
 }
 
 // The six characters mkstemp puts in place of "XXXXXX".
@@ -391,6 +420,7 @@ ScoreFileContents score_file_contents(std::string_view head) {
   const std::string_view line = first_line(head.substr(0, kLongestLineRead));
   if (line.empty()) return {};
   ScoreFileContents contents;
+  contents.mark = line_mark(line);
   auto pairs = pairs_of(unscramble_line(line));
   if (pairs) {
     contents.pairs = std::move(*pairs);
@@ -420,7 +450,8 @@ SaveOutcome write_score_file(const std::vector<ScoreEntry>& pairs, Random& rando
   return write_to(target, pairs, random);
 }
 
-SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::milliseconds wait) {
+SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::milliseconds wait,
+                        const std::vector<std::string>& own_kept) {
   const std::string target = resolved(kScoreFileName);
   if (target.empty()) return {failure(kScoreFileName, errno)};
   if (auto why = not_a_plain_file(target)) return {*why};
@@ -439,11 +470,37 @@ SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::m
       if (!contents.damaged && !contents.unreadable) found.push_back(contents.pairs);
     }
   }
-  SaveOutcome saved = write_to(target, merge(found), random);
-  // A leftover's entries are safe in the file now.
-  if (saved)
+  std::vector<KeptFile> taking;
+  std::vector<KeptFile> added;
+  for (KeptFile& kept : kept_files(target, kAbandonedTemporarySeconds)) {
+    // Marked for the line the file holds: a save stopped just before
+    // removing it had stored its entry already.
+    if (kept.taken && now.mark != 0 && kept.mark == now.mark) {
+      ::unlink(kept.path.c_str());
+      continue;
+    }
+    // Only a file this save can rename is taken in: one it could not remove
+    // afterwards would bring its entry in again and again.
+    if (!mark_taken(kept, 0)) continue;
+    const bool own = std::find(own_kept.begin(), own_kept.end(), file_part(kept.kept)) != own_kept.end();
+    if (!own) added.push_back(kept);
+    taking.push_back(std::move(kept));
+  }
+  const auto line = line_for(merge(found, added), random);
+  if (!line) return {kTooLong};
+  const std::uint64_t mark = line_mark(*line);
+  for (KeptFile& kept : taking)
+    if (!mark_taken(kept, mark)) return {failure("cannot take in " + kept.path, errno)};
+  if (!taking.empty()) sync_folder(folder_of(target));
+  SaveOutcome saved = replace_file(target, *line + kLineEnd);
+  // A leftover's entries are safe in the file now, and so are the kept ones.
+  if (saved) {
     for (const std::string& leftover : leftovers.ours) ::unlink(leftover.c_str());
+    for (const KeptFile& kept : taking) ::unlink(kept.path.c_str());
+  }
   return saved;
 }
+
+std::string score_file_path() { return resolved(kScoreFileName); }
 
 }  // namespace zorbatrix

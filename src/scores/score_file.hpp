@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/random.hpp"
+#include "scores/kept_entry.hpp"
 #include "scores/score_entry.hpp"
 
 namespace zorbatrix {
@@ -20,6 +22,9 @@ inline constexpr const char* kLockSuffix = ".lock";
 // before a save replaces it.
 inline constexpr const char* kDamagedSuffix = ".bad";
 inline constexpr const char* kDamagedScoreFileName = "HiScore.dat.bad";
+// Where no ".bad" name can take a damaged file, it goes aside as
+// "HiScore.dat" + this + six random characters.
+inline constexpr const char* kDamagedAsideMarker = ".bad-";
 // Damaged copies kept at most; beyond them the oldest makes room.
 inline constexpr int kKeptDamagedCopies = 99;
 // A save writes "HiScore.dat" + this + six random characters first: a name
@@ -39,7 +44,8 @@ struct ScoreFileContents {
   bool damaged = false;
   // Something stands under the name that could not be read: never saved over.
   bool unreadable = false;
-  std::string why;  // what kept it from being read
+  std::string why;         // what kept it from being read
+  std::uint64_t mark = 0;  // line_mark of its first line, 0 when it has none
 };
 
 // How a save went: empty `why` when the file now holds the table.
@@ -70,19 +76,29 @@ ScoreFileContents read_score_file();
 // wholly on disk: on any failure the old file stays byte for byte.
 SaveOutcome write_score_file(const std::vector<ScoreEntry>& pairs, Random& random);
 
+// "HiScore.dat" with its symbolic links followed; empty, with errno set,
+// when they go round in a loop.
+std::string score_file_path();
+
 // Everything one save found in the folder: the file's entries, then those of
 // each complete temporary file that a killed save left behind.
 using StoredTables = std::vector<std::vector<ScoreEntry>>;
 // Folds what was found into the table in memory and gives the entries to
-// store, highest first.
-using MergeScores = std::function<std::vector<ScoreEntry>(const StoredTables&)>;
+// store, highest first. `kept` holds the entries that other games could
+// not save and kept beside the file: each is new, to be added once, and
+// stays the table's own should this save not get through.
+using MergeScores = std::function<std::vector<ScoreEntry>(const StoredTables& found, const std::vector<KeptFile>& kept)>;
 
 // One save while other games may save in the same folder: under the lock,
 // reads the file again, merges, writes. A file that cannot be read is never
 // saved over; a damaged one is kept aside first (a hard link, so it takes
 // no time, no room and keeps its permissions); the game's own old
-// temporaries are removed once their entries are safe. Waits for a lock
-// that another game holds at most `wait`, then gives up `busy`.
-SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::milliseconds wait = {});
+// temporaries are removed once their entries are safe. Entries kept beside
+// the file are taken in and their files removed, each exactly once; those
+// named in `own_kept` (file names without a folder) hold entries the table
+// has already. Waits for a lock that another game holds at most `wait`,
+// then gives up `busy`.
+SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::milliseconds wait = {},
+                        const std::vector<std::string>& own_kept = {});
 
 }  // namespace zorbatrix

@@ -17,6 +17,9 @@ constexpr int kCannotStartStatus = 1;
 
 QtMessageHandler qt_handler = nullptr;
 bool starting = false;
+// What the command line asked Qt for, in place of the environment's.
+QByteArray asked_display;
+QByteArray asked_platform;
 
 struct Held {
   QtMsgType type;
@@ -45,10 +48,26 @@ bool is_platform_category(const char* category) { return category && qstrncmp(ca
   std::_Exit(kCannotStartStatus);
 }
 
+// The platform Qt was asked for, when its plugin was not there to load.
+QByteArray missing_platform() {
+  for (const Held& message : held())
+    if (message.text.startsWith("Could not find the Qt platform plugin")) {
+      const QByteArray platform = asked_platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : asked_platform;
+      return platform.isEmpty() ? QByteArray("?") : platform;
+    }
+  return {};
+}
+
 [[noreturn]] void no_display() {
-  const QByteArray display = qgetenv("DISPLAY");
+  const QByteArray display = asked_display.isEmpty() ? qgetenv("DISPLAY") : asked_display;
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-  if (display.isEmpty() && wayland.isEmpty()) {
+  const QByteArray platform = asked_platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : asked_platform;
+  if (const QByteArray missing = missing_platform(); !missing.isEmpty()) {
+    std::fprintf(stderr, "zorbatrix: cannot start: Qt has no window system plugin \"%s\"\n", missing.constData());
+  } else if (platform.startsWith("wayland") && asked_display.isEmpty()) {
+    std::fprintf(stderr, "zorbatrix: cannot open the Wayland display %s\n",
+                 (wayland.isEmpty() ? QByteArray("wayland-0") : wayland).constData());
+  } else if (display.isEmpty() && wayland.isEmpty()) {
     std::fputs("zorbatrix: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
   } else {
     std::fprintf(stderr, "zorbatrix: cannot open the display %s\n",
@@ -81,6 +100,11 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 }
 
 }  // namespace
+
+void asked_for(const std::string& display, const std::string& platform) {
+  asked_display = QByteArray::fromStdString(display);
+  asked_platform = QByteArray::fromStdString(platform);
+}
 
 void begin_start_up() {
   starting = true;

@@ -42,6 +42,12 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
   QWidget* first = widget->window()->focusWidget();
   if (watched != (first ? first : widget->window())) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // Ctrl+Q ends the game from any of its windows, a message box included.
+  if (key->key() == Qt::Key_Q &&
+      (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) == Qt::ControlModifier) {
+    window_.run(MenuCommand::Exit);
+    return true;
+  }
   if (widget->window() == &window_) return main_window_key(key);
   if (auto* about = qobject_cast<AboutWindow*>(widget->window())) return about_key(about, key);
   return false;
@@ -65,10 +71,6 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
   }
   if (k == Qt::Key_F1) {
     window_.run(MenuCommand::About);
-    return true;
-  }
-  if (k == Qt::Key_Q && mods == Qt::ControlModifier) {
-    window_.run(MenuCommand::Exit);
     return true;
   }
   const Game& game = window_.game();

@@ -22,7 +22,9 @@ void open_link(LinkOpener& links, QWidget* window, const std::string& address) {
   box->setInformativeText(QString::fromStdString(address));
   box->setTextInteractionFlags(Qt::TextSelectableByMouse);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  // Never modal: with it open, the player may still close the game.
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 }  // namespace zorbatrix

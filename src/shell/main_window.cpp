@@ -80,7 +80,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
       translations::text(Phrase{symbol_texts::key_help}));
   keys_ = new Keyboard(*this);
   save_retry_ = new QTimer(this);
-  connect(save_retry_, &QTimer::timeout, this, [this] { retry_save(); });
+  connect(save_retry_, &QTimer::timeout, this, [this] { retry_save(false); });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { save_at_the_end(); });
   start_up();
 }
@@ -193,6 +193,9 @@ void MainWindow::build_game_over_panel() {
 void MainWindow::start_up() {
   setWindowTitle(QString::fromStdString("Zorbatrix v" + version::text()));
   game_.load_table();
+  // Entries that games kept beside the file go into it, and into the table.
+  game_.take_in_kept();
+  after_save();
   set_menu_height(0);
   show_state();
 }
@@ -270,8 +273,9 @@ void MainWindow::present(const Presentation& shown) {
   for (const char* cue : shown.cues) cues_(cue);
   if (shown.focus_name_field) focus_name_field();
   tell(shown.news, shown.news_after_deal ? kAfterTheDeal : 0);
-  if (!shown.save_failure.empty()) tell_save_failure(shown.save_failure);
-  if (shown.save_tried) after_save();
+  if (shown.save == Presentation::Save::None) return;
+  if (shown.save != Presentation::Save::Tried) tell_how_the_save_went(shown.save == Presentation::Save::Asked);
+  after_save();
 }
 
 void MainWindow::tell(const std::vector<Phrase>& said, int later_ms) {
@@ -281,50 +285,108 @@ void MainWindow::tell(const std::vector<Phrase>& said, int later_ms) {
 }
 
 namespace {
-// How often a save waiting for another game's lock is tried again, and how
-// long it waits before the player is told.
+// How often a save waiting for another game's lock is tried again.
 constexpr int kSaveRetryMilliseconds = 100;
-constexpr int kSaveWaitToldAfterMilliseconds = 5'000;
-// The game's end waits this long for another game's lock, then lets the
-// entries go with a word on stderr.
+// The game's end waits this long for another game's lock when an entry
+// could not be kept on disk, then lets it go with a word on stderr.
 constexpr std::chrono::milliseconds kLastSaveWait{1'000};
+
+// Each kept file's name, for a line on stderr.
+std::string kept_names(const UnsavedEntries& unsaved) {
+  std::string names;
+  for (const std::string& name : unsaved.kept_names()) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
 }  // namespace
 
 void MainWindow::after_save() {
   if (!game_.save_waiting()) {
     save_retry_->stop();
-    told_save_waiting_ = false;
     return;
   }
-  if (!save_retry_->isActive()) {
-    save_waited_.start();
-    save_retry_->start(kSaveRetryMilliseconds);
-  } else if (!told_save_waiting_ && save_waited_.elapsed() >= kSaveWaitToldAfterMilliseconds) {
-    told_save_waiting_ = true;
-    tell_save_failure(game_.pending_save().why);
+  if (!save_retry_->isActive()) save_retry_->start(kSaveRetryMilliseconds);
+}
+
+void MainWindow::retry_save(bool asked) { present(presentation_of(game_.retry_save(), asked)); }
+
+// The player hears how it stands with their entry at once, and again each
+// time that changes; a message that is no longer true goes.
+void MainWindow::tell_how_the_save_went(bool asked) {
+  const UnsavedEntries& unsaved = game_.unsaved();
+  SaveNews news = SaveNews::None;
+  if (game_.save_pending() && unsaved.players()) {
+    news = game_.pending_save().busy && unsaved.all_kept() ? SaveNews::Kept : SaveNews::Failed;
+  } else if (save_news_ != SaveNews::None) {
+    news = SaveNews::Saved;
+  }
+  if (news == save_news_ && !(asked && news == SaveNews::Failed)) return;
+  // Hidden, not closed: a box with Retry and OK takes no close.
+  if (save_box_) {
+    save_box_->hide();
+    save_box_->deleteLater();
+  }
+  save_news_ = news == SaveNews::Saved ? SaveNews::None : news;
+  switch (news) {
+    case SaveNews::None:
+      return;
+    case SaveNews::Kept:
+      console::warn("another game holds the scores; the score is kept in " + kept_names(unsaved) +
+                    " and will be saved when it lets go");
+      show_save_box(QMessageBox::Information, "SaveKept",
+                    tr("Another game is saving its scores: yours is kept and will be saved as soon as it is done."),
+                    {});
+      return;
+    case SaveNews::Failed: {
+      const std::string why = game_.pending_save().why;
+      console::warn("the score could not be saved: " + why);
+      QString details = QString::fromLocal8Bit(why);
+      if (unsaved.all_kept()) {
+        details += "\n\n" +
+                   tr("It is kept beside the high-score file and will be saved with the next save that gets through.");
+      } else {
+        console::warn(unsaved.kept_failure());
+      }
+      show_save_box(QMessageBox::Warning, "SaveFailure", tr("Your score could not be saved."), details);
+      return;
+    }
+    case SaveNews::Saved:
+      console::warn("the score is saved now");
+      show_save_box(QMessageBox::Information, "SaveDone", tr("Your score is saved."), {});
+      return;
   }
 }
 
-void MainWindow::retry_save() { present(presentation_of(game_.retry_save())); }
-
-void MainWindow::save_at_the_end() {
-  game_.retry_save(kLastSaveWait);
-  if (game_.save_pending()) console::warn("the score could not be saved before the end: " + game_.pending_save().why);
+// The box leaves the window free: the player may play on, or quit, with it open.
+void MainWindow::show_save_box(int icon, const char* name, const QString& text, const QString& details) {
+  const bool can_retry = qstrcmp(name, "SaveFailure") == 0;
+  auto* box = new QMessageBox(static_cast<QMessageBox::Icon>(icon), windowTitle(), text,
+                              can_retry ? QMessageBox::Retry | QMessageBox::Ok : QMessageBox::Ok, this);
+  box->setObjectName(name);
+  if (!details.isEmpty()) box->setInformativeText(details);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  if (can_retry)
+    connect(box, &QMessageBox::finished, this, [this](int button) {
+      if (button == QMessageBox::Retry) retry_save(true);
+    });
+  save_box_ = box;
+  box->show();
 }
 
-// The entry stays in the table, and is saved with the next entry, a retry
-// or at the end; the player must know it is not in the file yet.
-void MainWindow::tell_save_failure(const std::string& why) {
-  console::warn("the score could not be saved: " + why);
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), tr("Your score could not be saved."),
-                              QMessageBox::Retry | QMessageBox::Ok, this);
-  box->setObjectName("SaveFailure");
-  box->setInformativeText(QString::fromLocal8Bit(why));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  connect(box, &QMessageBox::finished, this, [this](int button) {
-    if (button == QMessageBox::Retry) retry_save();
-  });
-  box->open();
+void MainWindow::save_at_the_end() {
+  if (!game_.save_pending()) return;
+  const UnsavedEntries& unsaved = game_.unsaved();
+  // Entries kept on disk wait there for the next game: the end need not
+  // wait for a lock another game holds.
+  const bool kept = unsaved.all_kept();
+  game_.retry_save(kept ? std::chrono::milliseconds{0} : kLastSaveWait);
+  if (!game_.save_pending() || unsaved.empty()) return;
+  if (kept) {
+    console::warn("the score is kept in " + kept_names(unsaved) +
+                  " and goes into the high-score file with the next save");
+  } else {
+    console::warn("the score could not be saved before the end: " + game_.pending_save().why);
+  }
 }
 
 void MainWindow::open_sponsor_page() { open_link(*links_, this, choices::sponsor_page); }

@@ -118,16 +118,21 @@ class MainWindow : public QWidget, private Outside {
   bool pointer_on_menu() const;
   void hover(int index);
   void show_about();
-  void tell_save_failure(const std::string& why);
+  // How it stands with the player's entry: not saved yet but kept on disk,
+  // not saved, or saved after all. Told once each, and after an `asked`
+  // try (OK, Retry) a failure is told again.
+  enum class SaveNews { None, Kept, Failed, Saved };
+  void tell_how_the_save_went(bool asked);
+  void show_save_box(int icon, const char* name, const QString& text, const QString& details);
   // Tells a screen reader the sentences of one outcome; the ticks amid a
   // click are told after the click's own.
   void tell(const std::vector<Phrase>& said, int later_ms = 0);
   static constexpr int kAfterTheDeal = 2000;  // ms: Orca takes its time over the deal's events
   // A save that found another game holding the lock is tried again from a
-  // timer, so the window never waits on it; the player is told once when
-  // the wait grows long. The game's end tries a pending save a last time.
+  // timer, so the window never waits on it. The game's end tries a pending
+  // save a last time.
   void after_save();
-  void retry_save();
+  void retry_save(bool asked);
   void save_at_the_end();
 
   SharedRandom random_;
@@ -139,8 +144,8 @@ class MainWindow : public QWidget, private Outside {
 
   QTimer* ticker = nullptr;
   QTimer* save_retry_ = nullptr;
-  QElapsedTimer save_waited_;
-  bool told_save_waiting_ = false;
+  SaveNews save_news_ = SaveNews::None;  // what the player was last told
+  QPointer<QWidget> save_box_;
   Panel* bomb_holder = nullptr;
   Panel* game_over_panel = nullptr;
   Panel* name_entry_panel = nullptr;

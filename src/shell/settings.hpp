@@ -6,7 +6,8 @@
 namespace zorbatrix::settings {
 
 // The player's own choices, kept between starts in a small file of the
-// game's own under ${XDG_CONFIG_HOME:-~/.config}/zorbatrix/. A missing,
+// game's own under ${XDG_CONFIG_HOME:-~/.config}/zorbatrix/ (a relative
+// XDG_CONFIG_HOME counts as unset). A missing,
 // unreadable or damaged file means the defaults, and nothing is said: the
 // game plays the same either way.
 QString file_path();
@@ -15,7 +16,8 @@ QString file_path();
 // command line), else the kept choice; off by default.
 bool symbols(std::optional<bool> asked);
 // Replaces the file whole, so that a crash never leaves half of it; a
-// failed write keeps the old choice.
+// failed write keeps the old choice. A name that is a link or no plain file
+// is never written: the choice then holds for this run only.
 void keep_symbols(bool on);
 
 }  // namespace zorbatrix::settings

@@ -1,0 +1,54 @@
+#include "shell/stop_signals.hpp"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace zorbatrix::stop_signals {
+
+namespace {
+
+constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
+int wake_fds[2] = {-1, -1};
+
+// Only what is safe in a signal handler: one write, and the default
+// action back for the next one.
+void on_signal(int number) {
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t ignored = ::write(wake_fds[0], &byte, 1);
+  std::signal(number, SIG_DFL);
+  errno = saved;
+}
+
+}  // namespace
+
+void end_the_game_on_them() {
+  if (wake_fds[0] >= 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wake_fds) != 0) return;
+  auto* notifier = new QSocketNotifier(wake_fds[1], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    char bytes[16];
+    while (::read(wake_fds[1], bytes, sizeof bytes) > 0) {
+    }
+    QCoreApplication::exit(0);
+  });
+  struct sigaction action = {};
+  action.sa_handler = on_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int number : kSignals) {
+    // A signal ignored when the game started (nohup) stays ignored.
+    struct sigaction before = {};
+    if (::sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    ::sigaction(number, &action, nullptr);
+  }
+}
+
+}  // namespace zorbatrix::stop_signals
