@@ -19,7 +19,6 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 release="${1:-trixie}"
 cache="${ZORBATRIX_CACHE:-/var/cache/zorbatrix}"
-mirror="${ZORBATRIX_MIRROR:-http://deb.debian.org/debian}"
 base="$cache/$release-base"
 ready="$cache/$release-ci"
 . "$here/scripts/chroot_mounts.sh"
@@ -79,7 +78,7 @@ exec 8>"$cache/$release.lock"
 flock 8
 if [ ! -x "$base/usr/bin/apt-get" ]; then
   begin "debootstrap $release (minbase)"
-  chroot_make_base "$release" "$base" "$mirror" "$cache/$release-debootstrap.log"
+  chroot_make_base "$release" "$base" "$cache/$release-debootstrap.log"
   end
 fi
 if ! cmp -s <(sha256sum <"$here/scripts/setup.sh") "$ready/etc/zorbatrix-setup.sha256"; then

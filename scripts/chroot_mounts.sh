@@ -1,26 +1,34 @@
 # Sourced by the scripts that make chroots and run programs in them: the bare
 # chroot of a release, and the kernel's and the devices' file systems a build,
 # a test or a sound server needs inside.
-#   chroot_make_base <release> <folder> <mirror> <log>
-#                           makes the bare chroot (debootstrap --variant=minbase)
+#   chroot_install_tools <package>...
+#                           installs what of them the machine lacks
+#   chroot_make_base <release> <folder> <log>
+#                           makes the bare chroot (debootstrap --variant=minbase),
+#                           from debootstrap's own default archive
 #   chroot_mount <root>     mounts them (call chroot_unmount from an EXIT trap)
 #   chroot_unmount <root>   unmounts whatever of them is mounted, innermost first
 
-# debootstrap is installed first where the machine lacks it. A release newer
-# than this debootstrap knows (testing) is made as unstable is. Made in
+# debootstrap is installed first where the machine lacks it. Made in
 # <folder>.part and moved into place whole, so a stopped run leaves no half
 # chroot behind under the name.
+chroot_install_tools() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "Installing ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
+
 chroot_make_base() {
-  local release="$1" base="$2" mirror="$3" log="$4" script=()
-  if ! command -v debootstrap >/dev/null; then
-    echo "Installing debootstrap"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    apt-get -o DPkg::Lock::Timeout=600 install -y -qq debootstrap >/dev/null
-  fi
-  [ -e "/usr/share/debootstrap/scripts/$release" ] || script=(/usr/share/debootstrap/scripts/sid)
+  local release="$1" base="$2" log="$3"
+  chroot_install_tools debootstrap
   rm -rf "$base.part"
-  debootstrap --variant=minbase "$release" "$base.part" "$mirror" "${script[@]}" >"$log" 2>&1 ||
+  debootstrap --variant=minbase "$release" "$base.part" >"$log" 2>&1 ||
     { tail -n 20 "$log"; return 1; }
   mv "$base.part" "$base"
 }

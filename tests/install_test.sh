@@ -24,11 +24,11 @@ out="$(cd "$work" && appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "
 if grep -qE '^(E|W):' <<<"$out"; then fail "appstreamcli says: $out"; fi
 
 for size in 16 22 24 32 48 64 128 256; do
-  icon="$share/icons/hicolor/${size}x${size}/apps/zorbatrix.png"
+  icon="$share/icons/hicolor/${size}x${size}/apps/example.zorba.zorbatrix.png"
   file "$icon" | grep -q "PNG image data, $size x $size," || fail "no ${size}px icon: $(file "$icon")"
 done
-file "$share/icons/hicolor/scalable/apps/zorbatrix.svg" | grep -q "SVG Scalable Vector Graphics" || fail "no scalable icon"
-grep -q '^Icon=zorbatrix$' "$desktop" || fail "the desktop entry names another icon"
+file "$share/icons/hicolor/scalable/apps/example.zorba.zorbatrix.svg" | grep -q "SVG Scalable Vector Graphics" || fail "no scalable icon"
+grep -q '^Icon=example.zorba.zorbatrix$' "$desktop" || fail "the desktop entry names another icon"
 
 # The program loads its sound player only from beside itself; without it the
 # game starts as usual and simply stays silent, so nothing else would notice.
@@ -60,7 +60,7 @@ cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 # under a German desktop it has the German one open (mapped) once it has
 # started.
 for ts in "$(dirname "$0")"/../translations/zorbatrix_*.ts; do
-  qm="$share/games/zorbatrix/translations/$(basename "$ts" .ts).qm"
+  qm="$share/zorbatrix/translations/$(basename "$ts" .ts).qm"
   [ -s "$qm" ] || fail "no translation $qm"
 done
 env -i PATH="$PATH" HOME="$home" LANGUAGE=de QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbatrix" >/dev/null 2>&1 &
@@ -68,7 +68,7 @@ game=$!
 mapped=""
 # A busy machine may take seconds to start it.
 for _ in $(seq 150); do
-  mapped="$(grep -o 'share/games/zorbatrix/translations/zorbatrix_de\.qm' "/proc/$game/maps" 2>/dev/null | head -n 1)"
+  mapped="$(grep -o 'share/zorbatrix/translations/zorbatrix_de\.qm' "/proc/$game/maps" 2>/dev/null | head -n 1)"
   [ -n "$mapped" ] && break
   sleep 0.1
 done
@@ -78,16 +78,16 @@ wait "$game" 2>/dev/null
 
 # The installed sounds are not the player's: deleting the game folder to
 # start afresh loses none of them, the next start brings them back.
-installed="$(find "$share/games/zorbatrix/sounds" -name '*.wav' | wc -l)"
-[ "$installed" -eq 9 ] || fail "share/games/zorbatrix/sounds holds $installed cues, not 9"
+installed="$(find "$share/zorbatrix/sounds" -name '*.wav' | wc -l)"
+[ "$installed" -eq 9 ] || fail "share/zorbatrix/sounds holds $installed cues, not 9"
 rm -rf "$home/.local/share/zorbatrix"
 env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout "$start_for" "$prefix/bin/zorbatrix" >/dev/null 2>&1
 cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "after deleting the game folder it holds $cues cues, not 9"
 
-# The manual page and the licence come along.
-gzip -dc "$share/man/man6/zorbatrix.6.gz" | grep -q '^\.TH ZORBATRIX 6' || fail "no manual page zorbatrix.6"
-[ -s "$share/doc/zorbatrix/copyright" ] || fail "no copyright file"
+# The manual page comes along, plain: each distribution compresses its own.
+grep -q '^\.TH ZORBATRIX 6' "$share/man/man6/zorbatrix.6" || fail "no manual page zorbatrix.6"
+[ ! -e "$share/doc/zorbatrix" ] || fail "Debian's own files in share/doc/zorbatrix"
 
 # The uninstall takes away everything the install made, the prefix folder
 # included, and leaves the player's game folder as it is.
