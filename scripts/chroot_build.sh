@@ -17,6 +17,7 @@
 # Needs root. The clean chroot is kept as a tarball in the cache folder
 # (ZORBATRIX_CACHE, default /var/cache/zorbatrix) and made there when missing,
 # with mmdebstrap's own default archive; each run unpacks a copy of its own.
+# The Build-Depends fetched are kept there too (<release>-debs).
 # The whole script is read before it runs (the braces), so that a checkout
 # changing it under a running CI cannot shift what bash reads next.
 {
@@ -50,6 +51,8 @@ finish() {
 }
 started=$(date +%s)
 trap finish EXIT
+# A stop (Ctrl+C, kill) ends the script through the same clean-up.
+trap "exit 130" INT TERM
 
 # A command inside as root, with nothing from the caller's environment.
 inside() {
@@ -80,8 +83,14 @@ tar -C "$root" -xf "$base"
 dsc="$(bash "$here/scripts/source_package.sh" HEAD "$root/build")"
 chroot_mount "$root"
 mounted+=("$root")
+# The packages fetched last time are handed in again (apt checks each against
+# the archive's index, and fetches what changed), and the new ones kept.
+debs="$cache/$release-debs"
+mkdir -p "$debs"
+find "$debs" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives/" {} +
 inside "$root" "$apt_get update >/dev/null && $apt_get build-dep -y /build/$(basename "$dsc") >/build/build-depends.log 2>&1 ||
   { tail -n 20 /build/build-depends.log; exit 1; }"
+find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$debs/" {} +
 inside "$root" 'useradd --system --user-group --home-dir /nonexistent --no-create-home builder &&
   chown -R builder:builder /build'
 end

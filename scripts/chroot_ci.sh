@@ -49,6 +49,8 @@ finish() {
 }
 started=$(date +%s)
 trap finish EXIT
+# A stop (Ctrl+C, kill) ends the script through the same clean-up.
+trap "exit 130" INT TERM
 
 # A command inside, as CI runs: root, no locale, no terminal, no stdin.
 inside() {

@@ -16,6 +16,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --
 share="$prefix/share"
 desktop="$share/applications/example.zorba.zorbatrix.desktop"
 metainfo="$share/metainfo/example.zorba.zorbatrix.metainfo.xml"
+# The data folder: share/zorbatrix, or share/games/zorbatrix in Debian's layout.
+data="$(dirname "$(find "$share" -type d -name translations -path '*zorbatrix/translations' | head -n 1)")"
 
 # Both validators must be silent about errors and warnings; infos are fine.
 out="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $out"
@@ -60,7 +62,7 @@ cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 # under a German desktop it has the German one open (mapped) once it has
 # started.
 for ts in "$(dirname "$0")"/../translations/zorbatrix_*.ts; do
-  qm="$share/zorbatrix/translations/$(basename "$ts" .ts).qm"
+  qm="$data/translations/$(basename "$ts" .ts).qm"
   [ -s "$qm" ] || fail "no translation $qm"
 done
 env -i PATH="$PATH" HOME="$home" LANGUAGE=de QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbatrix" >/dev/null 2>&1 &
@@ -68,7 +70,7 @@ game=$!
 mapped=""
 # A busy machine may take seconds to start it.
 for _ in $(seq 150); do
-  mapped="$(grep -o 'share/zorbatrix/translations/zorbatrix_de\.qm' "/proc/$game/maps" 2>/dev/null | head -n 1)"
+  mapped="$(grep -oF "$data/translations/zorbatrix_de.qm" "/proc/$game/maps" 2>/dev/null | head -n 1)"
   [ -n "$mapped" ] && break
   sleep 0.1
 done
@@ -78,8 +80,8 @@ wait "$game" 2>/dev/null
 
 # The installed sounds are not the player's: deleting the game folder to
 # start afresh loses none of them, the next start brings them back.
-installed="$(find "$share/zorbatrix/sounds" -name '*.wav' | wc -l)"
-[ "$installed" -eq 9 ] || fail "share/zorbatrix/sounds holds $installed cues, not 9"
+installed="$(find "$data/sounds" -name '*.wav' | wc -l)"
+[ "$installed" -eq 9 ] || fail "$data/sounds holds $installed cues, not 9"
 rm -rf "$home/.local/share/zorbatrix"
 env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen timeout "$start_for" "$prefix/bin/zorbatrix" >/dev/null 2>&1
 cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
