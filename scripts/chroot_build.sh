@@ -115,9 +115,10 @@ changes="$(ls "$out"/zorbatrix_*.changes)"
 if [[ " $checks " == *" lintian "* ]]; then
   begin "lintian -EvIL +pedantic"
   inside "$root" "$apt_get install -y --no-install-recommends lintian >/dev/null"
-  inside "$root" 'lintian --version'
-  inside "$root" "cd /build && lintian -EvIL +pedantic --fail-on error,warning $(basename "$changes")" |
-    tee "$out/lintian.log"
+  # As the builder, as lintian would rather be run.
+  env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent chroot --userspec=builder:builder "$root" sh -c \
+    "lintian --version && cd /build && lintian -EvIL +pedantic --fail-on error,warning $(basename "$changes")" \
+    </dev/null | tee "$out/lintian.log"
   end
 fi
 chroot_unmount "$root"
@@ -127,9 +128,16 @@ made=()
 
 if [[ " $checks " == *" autopkgtest "* ]]; then
   begin "autopkgtest (unshare, clean $release)"
-  chroot_install_tools autopkgtest
+  chroot_install_tools autopkgtest uidmap
+  # The unshare server maps the testbed's users onto root's subordinate ids.
+  for map in /etc/subuid /etc/subgid; do
+    grep -q '^root:' "$map" 2>/dev/null || echo "root:1000000:65536" >>"$map"
+  done
   rm -rf "$out/autopkgtest"
-  autopkgtest --output-dir "$out/autopkgtest" --summary-file "$out/autopkgtest.summary" "$changes" \
+  # The clean chroot has no package lists and no apt-utils, which autopkgtest
+  # needs to hand the built packages to apt: the testbed gets both first.
+  autopkgtest --setup-commands 'apt-get update -q && apt-get install -y -q --no-install-recommends apt-utils' \
+    --output-dir "$out/autopkgtest" --summary-file "$out/autopkgtest.summary" "$changes" \
     -- unshare --release "$release" --tarball "$base" >"$out/autopkgtest.log" 2>&1 ||
     { tail -n 40 "$out/autopkgtest.log"; exit 1; }
   cat "$out/autopkgtest.summary"
