@@ -14,6 +14,9 @@
 #   release: trixie (Debian 13, the default) or bookworm (Debian 12)
 #   results: default build-deb/<release>; the build's log is build.log there
 # ZORBATRIX_CHECKS: the checks after the build (default "lintian autopkgtest").
+# ZORBATRIX_BUILD_FOLDER: the folder inside the chroot it builds in (default
+# /build); scripts/reproducible.sh builds in two of them.
+# ZORBATRIX_DEB_BUILD_OPTIONS: added to DEB_BUILD_OPTIONS (nocheck there).
 # Needs root. The clean chroot is kept as a tarball in the cache folder
 # (ZORBATRIX_CACHE, default /var/cache/zorbatrix) and made there when missing,
 # with mmdebstrap's own default archive; each run unpacks a copy of its own.
@@ -27,6 +30,7 @@ release="${1:-trixie}"
 out="$(realpath -m "${2:-$here/build-deb/$release}")"
 checks="${ZORBATRIX_CHECKS-lintian autopkgtest}"
 cache="${ZORBATRIX_CACHE:-/var/cache/zorbatrix}"
+folder="${ZORBATRIX_BUILD_FOLDER:-/build}"
 base="$cache/$release-buildd.tar"
 . "$here/scripts/chroot_mounts.sh"
 
@@ -80,7 +84,7 @@ begin "build-depends in a clean chroot"
 root="$(mktemp -d "$cache/$release-build.XXXXXX")"
 made+=("$root")
 tar -C "$root" -xf "$base"
-dsc="$(bash "$here/scripts/source_package.sh" HEAD "$root/build")"
+dsc="$(bash "$here/scripts/source_package.sh" HEAD "$root$folder")"
 chroot_mount "$root"
 mounted+=("$root")
 # The packages fetched last time are handed in again (apt checks each against
@@ -88,26 +92,27 @@ mounted+=("$root")
 debs="$cache/$release-debs"
 mkdir -p "$debs"
 find "$debs" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives/" {} +
-inside "$root" "$apt_get update >/dev/null && $apt_get build-dep -y /build/$(basename "$dsc") >/build/build-depends.log 2>&1 ||
-  { tail -n 20 /build/build-depends.log; exit 1; }"
+inside "$root" "$apt_get update >/dev/null && $apt_get build-dep -y $folder/$(basename "$dsc") >$folder/build-depends.log 2>&1 ||
+  { tail -n 20 $folder/build-depends.log; exit 1; }"
 find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$debs/" {} +
 inside "$root" 'useradd --system --user-group --home-dir /nonexistent --no-create-home builder &&
-  chown -R builder:builder /build'
+  chown -R builder:builder '"$folder"
 end
 
 begin "dpkg-buildpackage (every test run)"
 # The build sees no network, as on a build daemon, and nothing of the caller's
 # environment but the parallel build's width.
 status=0
-env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent DEB_BUILD_OPTIONS="parallel=${JOBS:-2}" \
+env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent \
+  DEB_BUILD_OPTIONS="parallel=${JOBS:-2}${ZORBATRIX_DEB_BUILD_OPTIONS:+ $ZORBATRIX_DEB_BUILD_OPTIONS}" \
   unshare --net chroot --userspec=builder:builder "$root" sh -c \
-  "cd /build && dpkg-source -x $(basename "$dsc") source >/dev/null && cd source && dpkg-buildpackage -us -uc" \
+  "cd $folder && dpkg-source -x $(basename "$dsc") source >/dev/null && cd source && dpkg-buildpackage -us -uc" \
   >"$out/build.log" 2>&1 </dev/null || status=$?
 # ctest's verdict, and each test that skipped or failed with its reason.
 grep -E 'tests passed|Test +#[0-9]+: .*(Skipped|Not Run|Failed|Timeout)|^\[  SKIPPED \]|SKIP' "$out/build.log" || true
 [ "$status" -eq 0 ] || { tail -n 40 "$out/build.log"; exit "$status"; }
 rm -f "$out"/zorbatrix[_-]*
-cp "$root"/build/zorbatrix[_-]* "$out/"
+cp "$root$folder"/zorbatrix[_-]* "$out/"
 ls -l "$out"
 end
 
@@ -117,7 +122,7 @@ if [[ " $checks " == *" lintian "* ]]; then
   inside "$root" "$apt_get install -y --no-install-recommends lintian >/dev/null"
   # As the builder, as lintian would rather be run.
   env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent chroot --userspec=builder:builder "$root" sh -c \
-    "lintian --version && cd /build && lintian -EvIL +pedantic --fail-on error,warning $(basename "$changes")" \
+    "lintian --version && cd $folder && lintian -EvIL +pedantic --fail-on error,warning $(basename "$changes")" \
     </dev/null | tee "$out/lintian.log"
   end
 fi
