@@ -34,29 +34,7 @@ folder="${ZORBATRIX_BUILD_FOLDER:-/build}"
 base="$cache/$release-buildd.tar"
 . "$here/scripts/chroot_mounts.sh"
 
-mounted=() made=() report=() step_name=""
-minutes() { awk -v s="$1" -v e="$(date +%s)" 'BEGIN { printf "%5.1f", (e - s) / 60 }'; }
-begin() {
-  step_name="$1" step_start=$(date +%s)
-  echo "== $release: $step_name"
-}
-end() {
-  report+=("$(printf '%-44s pass %s' "$step_name" "$(minutes "$step_start")")")
-  step_name=""
-}
-finish() {
-  local status=$? root
-  [ -z "$step_name" ] || report+=("$(printf '%-44s FAIL %s' "$step_name" "$(minutes "$step_start")")")
-  for root in "${mounted[@]}"; do chroot_unmount "$root"; done
-  for root in "${made[@]}"; do rm -rf "$root"; done
-  echo "== $release package build: step, verdict, minutes (total $(minutes "$started"))"
-  printf '%s\n' "${report[@]}"
-  exit "$status"
-}
-started=$(date +%s)
-trap finish EXIT
-# A stop (Ctrl+C, kill) ends the script through the same clean-up.
-trap "exit 130" INT TERM
+chroot_steps "$release" "$release package build"
 
 # A command inside as root, with nothing from the caller's environment.
 inside() {

@@ -27,30 +27,7 @@ base="$cache/$release-base"
 ready="$cache/$release-ci"
 . "$here/scripts/chroot_mounts.sh"
 
-mounted=() made=() report=() step_name=""
-minutes() { awk -v s="$1" -v e="$(date +%s)" 'BEGIN { printf "%5.1f", (e - s) / 60 }'; }
-# Steps run in the script itself, so that the first failing command ends it.
-begin() {
-  step_name="$1" step_start=$(date +%s)
-  echo "== $release: $step_name"
-}
-end() {
-  report+=("$(printf '%-36s pass %s' "$step_name" "$(minutes "$step_start")")")
-  step_name=""
-}
-finish() {
-  local status=$? root
-  [ -z "$step_name" ] || report+=("$(printf '%-36s FAIL %s' "$step_name" "$(minutes "$step_start")")")
-  for root in "${mounted[@]}"; do chroot_unmount "$root"; done
-  for root in "${made[@]}"; do rm -rf "$root"; done
-  echo "== $release chroot CI: step, verdict, minutes (total $(minutes "$started"))"
-  printf '%s\n' "${report[@]}"
-  exit "$status"
-}
-started=$(date +%s)
-trap finish EXIT
-# A stop (Ctrl+C, kill) ends the script through the same clean-up.
-trap "exit 130" INT TERM
+chroot_steps "$release" "$release chroot CI"
 
 # A command inside, as CI runs: root, no locale, no terminal, no stdin.
 inside() {

@@ -8,6 +8,12 @@
 #                           from debootstrap's own default archive
 #   chroot_mount <root>     mounts them (call chroot_unmount from an EXIT trap)
 #   chroot_unmount <root>   unmounts whatever of them is mounted, innermost first
+#   chroot_steps <name> <title>
+#                           times the steps a script marks with begin <step> and
+#                           end; at exit, also on a stop or a failure, unmounts
+#                           each chroot in mounted[], removes each folder in
+#                           made[] and prints a table of the steps' verdicts
+#                           and minutes
 
 # debootstrap is installed first where the machine lacks it. Made in
 # <folder>.part and moved into place whole, so a stopped run leaves no half
@@ -49,4 +55,30 @@ chroot_unmount() {
   for point in dev/shm dev/pts dev sys proc; do
     if mountpoint -q "$root/$point"; then umount "$root/$point" || umount -l "$root/$point"; fi
   done
+}
+
+chroot_steps() {
+  steps_name="$1" steps_title="$2" steps_started=$(date +%s)
+  mounted=() made=() steps_report=() step_name=""
+  trap chroot_steps_finish EXIT
+  # A stop (Ctrl+C, kill) ends the script through the same clean-up.
+  trap "exit 130" INT TERM
+}
+minutes() { awk -v s="$1" -v e="$(date +%s)" 'BEGIN { printf "%5.1f", (e - s) / 60 }'; }
+begin() {
+  step_name="$1" step_start=$(date +%s)
+  echo "== $steps_name: $step_name"
+}
+end() {
+  steps_report+=("$(printf '%-44s pass %s' "$step_name" "$(minutes "$step_start")")")
+  step_name=""
+}
+chroot_steps_finish() {
+  local status=$? root
+  [ -z "$step_name" ] || steps_report+=("$(printf '%-44s FAIL %s' "$step_name" "$(minutes "$step_start")")")
+  for root in "${mounted[@]}"; do chroot_unmount "$root"; done
+  for root in "${made[@]}"; do rm -rf "$root"; done
+  echo "== $steps_title: step, verdict, minutes (total $(minutes "$steps_started"))"
+  printf '%s\n' "${steps_report[@]}"
+  exit "$status"
 }
