@@ -6,12 +6,20 @@
 // per language whose translation of that text is finished: a desktop entry's
 // "Key=" becomes "Key[de]=", an XML element "<p>" becomes "<p xml:lang="de">".
 //
-// Usage: desktop_texts <template> <output> [<language>=<file.qm> ...]
+// A line holding {{releases}} becomes one <release> element for each
+// "## <version> (<date>)" entry of the change log given with --releases,
+// newest first: the text under the heading as its paragraph, its "- " items
+// (without their full stops, as software centres want) as its list, so the
+// metadata never falls behind the project's version or date.
+//
+// Usage: desktop_texts [--releases <CHANGELOG.md>] <template> <output> [<language>=<file.qm> ...]
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -57,8 +65,8 @@ constexpr Text kTexts[] = {
                        "Now and then a ball turns into a bomb for a moment: click it to blast away the balls around "
                        "it. Clearing the whole field earns a bonus. The game is over when no two balls of the same "
                        "colour touch, and a good score earns a place in the high-score table.")},
-    //: The caption of the game's screenshot in a software centre
-    {"caption", QT_TRANSLATE_NOOP("Desktop", "A group of balls selected, with the value of removing it")},
+    //: The caption of the game's screenshot in a software centre, at most 50 characters
+    {"caption", QT_TRANSLATE_NOOP("Desktop", "A group selected and what it is worth")},
 };
 
 struct Language {
@@ -68,6 +76,67 @@ struct Language {
 
 QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
+struct Release {
+  QString version;
+  QString date;
+  QString summary;
+  QStringList items;
+};
+
+// The entries of a change log written as CHANGELOG.md is: "## 1.2.3 (2026-12-13)"
+// headings, "- " items whose further lines are indented. Markdown's code
+// marks are dropped; software centres show plain text.
+std::vector<Release> readReleases(const QString& changelog, bool* ok) {
+  std::vector<Release> releases;
+  QFile file(changelog);
+  *ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+  if (!*ok) {
+    std::fprintf(stderr, "desktop_texts: cannot read %s\n", qPrintable(changelog));
+    return releases;
+  }
+  static const QRegularExpression heading(QStringLiteral("^## (\\S+) \\((\\d{4}-\\d{2}-\\d{2})\\)\\s*$"));
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    const QRegularExpressionMatch match = heading.match(line);
+    if (match.hasMatch()) {
+      releases.push_back({match.captured(1), match.captured(2), {}, {}});
+    } else if (releases.empty()) {
+      continue;
+    } else if (releases.back().items.isEmpty() && !line.trimmed().isEmpty() && !line.startsWith(u'-')) {
+      releases.back().summary += (releases.back().summary.isEmpty() ? QString() : QStringLiteral(" ")) + line.trimmed();
+    } else if (line.startsWith(QStringLiteral("- "))) {
+      releases.back().items.append(line.mid(2).trimmed());
+    } else if (line.startsWith(QStringLiteral("  ")) && !releases.back().items.isEmpty()) {
+      releases.back().items.last() += u' ' + line.trimmed();
+    }
+  }
+  for (Release& release : releases) {
+    for (QString& item : release.items) {
+      item.remove(u'`');
+      if (item.endsWith(u'.')) item.chop(1);
+    }
+  }
+  *ok = !releases.empty() && std::all_of(releases.begin(), releases.end(),
+                                         [](const Release& release) { return !release.items.isEmpty(); });
+  if (!*ok) std::fprintf(stderr, "desktop_texts: %s has no release with items\n", qPrintable(changelog));
+  return releases;
+}
+
+QString releasesXml(const std::vector<Release>& releases, const QString& indent) {
+  QString xml;
+  for (const Release& release : releases) {
+    xml += indent + QStringLiteral("<release version=\"%1\" date=\"%2\">\n").arg(release.version, release.date);
+    xml += indent + QStringLiteral("  <description>\n");
+    if (!release.summary.isEmpty())
+      xml += indent + QStringLiteral("    <p>") + xmlEscaped(release.summary) + QStringLiteral("</p>\n");
+    xml += indent + QStringLiteral("    <ul>\n");
+    for (const QString& item : release.items)
+      xml += indent + QStringLiteral("      <li>") + xmlEscaped(item) + QStringLiteral("</li>\n");
+    xml += indent + QStringLiteral("    </ul>\n") + indent + QStringLiteral("  </description>\n");
+    xml += indent + QStringLiteral("</release>\n");
+  }
+  return xml;
+}
+
 // The same line for another language, or nothing when it cannot carry one.
 QString localised(const QString& prefix, const QString& code) {
   if (prefix.endsWith(u'=')) return prefix.chopped(1) + u'[' + code + QStringLiteral("]=");
@@ -75,7 +144,8 @@ QString localised(const QString& prefix, const QString& code) {
   return {};
 }
 
-bool fill(const QString& templateFile, const QString& outputFile, const std::vector<Language>& languages) {
+bool fill(const QString& templateFile, const QString& outputFile, const std::vector<Language>& languages,
+          const std::vector<Release>& releases) {
   QFile in(templateFile);
   if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
     std::fprintf(stderr, "desktop_texts: cannot read %s\n", qPrintable(templateFile));
@@ -97,6 +167,10 @@ bool fill(const QString& templateFile, const QString& outputFile, const std::vec
       continue;
     }
     const QString key = line.mid(open + 2, close - open - 2);
+    if (key == QStringLiteral("releases") && !releases.empty()) {
+      out += releasesXml(releases, line.left(open));
+      continue;
+    }
     const auto found = byKey.find(key);
     if (found == byKey.end()) {
       std::fprintf(stderr, "desktop_texts: %s names no text {{%s}}\n", qPrintable(templateFile), qPrintable(key));
@@ -129,9 +203,17 @@ bool fill(const QString& templateFile, const QString& outputFile, const std::vec
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments();
+  QStringList args = app.arguments();
+  std::vector<Release> releases;
+  if (args.size() > 2 && args.at(1) == QStringLiteral("--releases")) {
+    bool ok = false;
+    releases = readReleases(args.at(2), &ok);
+    if (!ok) return 1;
+    args.remove(1, 2);
+  }
   if (args.size() < 3) {
-    std::fprintf(stderr, "usage: desktop_texts <template> <output> [<language>=<file.qm> ...]\n");
+    std::fprintf(stderr,
+                 "usage: desktop_texts [--releases <CHANGELOG.md>] <template> <output> [<language>=<file.qm> ...]\n");
     return 2;
   }
   std::vector<Language> languages;
@@ -144,5 +226,5 @@ int main(int argc, char** argv) {
     }
     languages.push_back({args.at(i).left(equals), std::move(translator)});
   }
-  return fill(args.at(1), args.at(2), languages) ? 0 : 1;
+  return fill(args.at(1), args.at(2), languages, releases) ? 0 : 1;
 }

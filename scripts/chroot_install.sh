@@ -14,7 +14,6 @@ deb="$(realpath "$1")"
 release="${ZORBATRIX_RELEASE:-bookworm}"
 cache="${ZORBATRIX_CACHE:-/var/cache/zorbatrix}"
 base="$cache/$release-base"
-mirror="${ZORBATRIX_MIRROR:-http://deb.debian.org/debian}"
 . "$(dirname "${BASH_SOURCE[0]}")/chroot_mounts.sh"
 
 mkdir -p "$cache"
@@ -22,7 +21,7 @@ exec 8>"$cache/$release.lock"
 flock 8
 if [ ! -x "$base/usr/bin/apt-get" ]; then
   echo "Making the bare $release chroot in $base (once)"
-  chroot_make_base "$release" "$base" "$mirror" "$cache/$release-debootstrap.log"
+  chroot_make_base "$release" "$base" "$cache/$release-debootstrap.log"
 fi
 exec 8>&-
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package (scripts/package.sh) and checks it with lintian
-# as Debian's archive would, pedantic tags included. An error or a warning
-# fails; the info and pedantic tags that remain are listed in the README.
+# Builds the Debian packages (scripts/package.sh) and checks the .changes,
+# the .dsc and every .deb with this machine's lintian, as Debian's archive
+# would, pedantic tags included. An error or a warning fails; the info tags
+# that remain are listed in the README. CI runs Debian 13's lintian on the
+# build-daemon build instead (scripts/chroot_build.sh).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-deb="$(bash "$here/scripts/package.sh" | tail -n 1)"
-echo "lintian -EvIL +pedantic $(basename "$deb")"
-lintian -EvIL +pedantic --fail-on error,warning "$deb"
+bash "$here/scripts/package.sh" >/dev/null
+changes="$(ls -1 "$here"/build-deb/zorbatrix_*.changes)"
+echo "lintian -EvIL +pedantic $(basename "$changes")"
+lintian -EvIL +pedantic --fail-on error,warning "$changes"

@@ -1,47 +1,33 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the game: build-deb/zorbatrix_<version>_<arch>.deb,
-# in a build folder of its own, with Debian's hardening flags and the layout
-# Debian's policy asks of a game (the command in /usr/games). Two builds of
-# the same commit, wherever they are made, give the same bytes.
-# Install it with: sudo apt-get install ./build-deb/zorbatrix_*.deb
+# Builds the Debian packages of the last commit on this machine, from its
+# source package (scripts/source_package.sh) with dpkg-buildpackage, as
+# debian/rules says: Debian's hardening flags, the games layout (the command
+# in /usr/games), every test run unless DEB_BUILD_OPTIONS says nocheck.
+# Installs the Build-Depends first (apt-get build-dep, with sudo when not
+# root). Everything lands in build-deb/: the .dsc, the .changes and the .debs.
+# Prints the game's .deb last. Install it with:
+#   sudo apt-get install ./build-deb/zorbatrix_*.deb
+# A clean build as a build daemon makes it, with lintian and autopkgtest:
+# scripts/chroot_build.sh.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build-deb"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-bash "$here/scripts/setup.sh" --game-only
-
-# Every time stamp in the package (the resource compiler's, the archive's)
-# is the last commit's unless the caller says otherwise; outside a git
-# checkout, the date of the newest entry in CHANGELOG.md.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null ||
-    date -u -d "$(sed -n 's/^## .*(\(.*\)).*/\1/p' "$here/CHANGELOG.md" | head -n 1)" +%s)"
-fi
-export SOURCE_DATE_EPOCH
-
-# The flags Debian builds its packages with (bind now, fortify, stack
-# protector), and the source and build folders' names kept out of the program.
-cd "$here"
-export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
-prefix_maps="-ffile-prefix-map=$here=. -ffile-prefix-map=$build=build-deb"
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $prefix_maps"
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-export CXXFLAGS LDFLAGS
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_TESTING=OFF -DZORBATRIX_GAMES_BINDIR=ON >/dev/null
-fi
-nice cmake --build "$build" -j2 >/dev/null
-
-# CPack lays the package out under /usr; the launcher finds the program and
-# the sounds relative to itself.
+rm -rf "$build/source" "$build"/zorbatrix[_-]*
+dsc="$(bash "$here/scripts/source_package.sh" HEAD "$build")"
+command -v dpkg-buildpackage >/dev/null || $sudo apt-get install -y -qq dpkg-dev >/dev/null
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 build-dep -y -qq "$dsc" >/dev/null
 cd "$build"
-rm -f zorbatrix_*.deb
-cpack -G DEB >/dev/null
-deb="$(ls -1 "$build"/zorbatrix_*.deb)"
+dpkg-source -x "$dsc" source >/dev/null
+(cd source && nice dpkg-buildpackage -us -uc >"$build/build.log" 2>&1) ||
+  { tail -n 40 "$build/build.log"; exit 1; }
+rm -rf source
 
 # The sound player is a module the program loads by itself, so a package
 # without it, or without the sound libraries it needs, still starts: silent.
+deb="$(ls -1 "$build"/zorbatrix_*.deb)"
 contents="$(dpkg-deb -c "$deb")"
 grep -q ' ./usr/libexec/zorbatrix/zorbatrix-sound\.so$' <<<"$contents" ||
   { echo "package.sh: $deb lacks the sound module beside the program" >&2; exit 1; }

@@ -1,35 +1,40 @@
 #!/usr/bin/env bash
-# Builds the Debian package twice, from two clean clones of the last commit
-# in two folders of different names and depths, and compares the packages:
-# the same hash means the build is reproducible. On a mismatch diffoscope
-# shows where they differ. Two full builds: not run by CI.
-# Usage: scripts/reproducible.sh [scratch folder, kept when given]
+# Builds the Debian packages of the last commit twice, each in a clean
+# build-daemon chroot (scripts/chroot_build.sh) and in folders of different
+# names and depths, and compares every .deb: the same hashes mean the build
+# is reproducible. The tests are left out (nocheck): they never touch what is
+# packaged, and chroot_build.sh runs them. On a mismatch diffoscope shows
+# where they differ. Two full builds: not run by CI.
+# Usage: scripts/reproducible.sh [release] [scratch folder, kept when given]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [ $# -gt 0 ]; then
-  work="$(realpath -m "$1")"
+release="${1:-trixie}"
+if [ $# -gt 1 ]; then
+  work="$(realpath -m "$2")"
   mkdir -p "$work"
 else
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
 fi
 
-commit="$(git -C "$here" rev-parse HEAD)"
-echo "commit $commit"
-debs=()
-for folder in "$work/first/zorbatrix" "$work/second/elsewhere/zbx"; do
-  rm -rf "$folder"
-  git clone --quiet --no-hardlinks "$here" "$folder"
-  git -C "$folder" checkout --quiet "$commit"
-  deb="$(env -u SOURCE_DATE_EPOCH bash "$folder/scripts/package.sh" | tail -n 1)"
-  debs+=("$deb")
+echo "commit $(git -C "$here" rev-parse HEAD)"
+builds=(first second)
+folders=(/build/first/zorbatrix /build/second/elsewhere/zbx)
+for i in 0 1; do
+  ZORBATRIX_CHECKS="" ZORBATRIX_DEB_BUILD_OPTIONS=nocheck ZORBATRIX_BUILD_FOLDER="${folders[$i]}" \
+    bash "$here/scripts/chroot_build.sh" "$release" "$work/${builds[$i]}" >"$work/${builds[$i]}.log" 2>&1 ||
+    { tail -n 30 "$work/${builds[$i]}.log"; exit 1; }
 done
 
-sha256sum "${debs[@]}"
-if [ "$(sha256sum <"${debs[0]}")" = "$(sha256sum <"${debs[1]}")" ]; then
-  echo "reproducible: both packages are identical"
+sums() { (cd "$work/$1" && sha256sum zorbatrix*.deb); }
+sums first
+if [ "$(sums first)" = "$(sums second)" ]; then
+  echo "reproducible: every package is identical, built in ${folders[0]} and ${folders[1]}"
 else
   echo "NOT reproducible: the packages differ" >&2
-  diffoscope "${debs[@]}" || true
+  sums second >&2
+  for deb in "$work"/first/zorbatrix*.deb; do
+    diffoscope "$deb" "$work/second/$(basename "$deb")" || true
+  done
   exit 1
 fi

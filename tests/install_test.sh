@@ -33,11 +33,11 @@ out="$(cd "$work" && appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "
 if grep -qE '^(E|W):' <<<"$out"; then fail "appstreamcli says: $out"; fi
 
 for size in 16 22 24 32 48 64 128 256; do
-  icon="$share/icons/hicolor/${size}x${size}/apps/zorbatrix.png"
+  icon="$share/icons/hicolor/${size}x${size}/apps/example.zorba.zorbatrix.png"
   file "$icon" | grep -q "PNG image data, $size x $size," || fail "no ${size}px icon: $(file "$icon")"
 done
-file "$share/icons/hicolor/scalable/apps/zorbatrix.svg" | grep -q "SVG Scalable Vector Graphics" || fail "no scalable icon"
-grep -q '^Icon=zorbatrix$' "$desktop" || fail "the desktop entry names another icon"
+file "$share/icons/hicolor/scalable/apps/example.zorba.zorbatrix.svg" | grep -q "SVG Scalable Vector Graphics" || fail "no scalable icon"
+grep -q '^Icon=example.zorba.zorbatrix$' "$desktop" || fail "the desktop entry names another icon"
 
 # The program loads its sound player only from beside itself; without it the
 # game starts as usual and simply stays silent, so nothing else would notice.
@@ -123,9 +123,9 @@ stop
 cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "after deleting the game folder it holds $cues cues, not 9"
 
-# The manual page and the licence come along.
-gzip -dcf "$(installed '/man6/zorbatrix\.6(\.gz)?$')" | grep -q '^\.TH ZORBATRIX 6' || fail "no manual page zorbatrix.6"
-[ -s "$share/doc/zorbatrix/copyright" ] || fail "no copyright file"
+# The manual page comes along, plain: each distribution compresses its own.
+grep -q '^\.TH ZORBATRIX 6' "$(installed '/man6/zorbatrix\.6$')" || fail "no manual page zorbatrix.6"
+[ ! -e "$share/doc/zorbatrix" ] || fail "Debian's own files in share/doc/zorbatrix"
 
 # The uninstall takes away everything the install made, the prefix folder
 # included, and leaves the player's game folder as it is.

@@ -71,9 +71,9 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>A group of balls selected, with the value of removing it</source>
-        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
-        <translation>Eine ausgewählte Gruppe von Kugeln und was ihr Entfernen wert ist</translation>
+        <source>A group selected and what it is worth</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
+        <translation>Eine ausgewählte Gruppe und ihr Wert</translation>
     </message>
 </context>
 <context>

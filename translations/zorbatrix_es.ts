@@ -71,9 +71,9 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>A group of balls selected, with the value of removing it</source>
-        <extracomment>The caption of the game&apos;s screenshot in a software centre</extracomment>
-        <translation>Un grupo de bolas seleccionado, con lo que vale quitarlo</translation>
+        <source>A group selected and what it is worth</source>
+        <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
+        <translation>Un grupo seleccionado y lo que vale</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 // ("<name>@2x.png"), so the repository holds code instead of binary pictures.
 // Every picture is painted in logical (1x) coordinates; the 2x pass only
 // scales the painter, so the high-density files are real renders, not upscales.
-// The desktop's icon theme gets its own tree, hicolor/<size>/apps/zorbatrix.*
+// The desktop's icon theme gets its own tree, hicolor/<size>/apps/<application id>.*
 // For each translation given, the backdrop is drawn again in that language
 // and its words are cut out into backdrop_words_<language> (common/backdrop_words.hpp);
 // backdrop_<language>.png shows the whole of it.
@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTranslator>
@@ -26,6 +27,32 @@
 #include <cstdio>
 
 namespace {
+
+// The fonts the pictures are drawn with, and the Debian package of each. A
+// missing one would be stood in for by whatever the system has, and the
+// pictures would come out different without a word: better to stop.
+struct NeededFont {
+    const char* family;
+    const char* package;
+};
+constexpr NeededFont kNeededFonts[] = {
+    {"Lato", "fonts-lato"},
+    {"Liberation Sans", "fonts-liberation2"},
+};
+
+bool neededFontsPresent()
+{
+    bool present = true;
+    for (const NeededFont& font : kNeededFonts) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(font.family))) {
+            std::fprintf(stderr,
+                         "draw_pictures: the font \"%s\" is missing; install it (Debian: %s) and build again\n",
+                         font.family, font.package);
+            present = false;
+        }
+    }
+    return present;
+}
 
 // The sizes desktops look for in the hicolor theme.
 constexpr int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
@@ -180,6 +207,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: draw_pictures <output folder> [<language>=<file.qm> ...]\n");
         return 2;
     }
+    if (!neededFontsPresent())
+        return 1;
     const QDir out(args.at(1));
     const std::vector<art::Picture> pictures = allPictures();
     for (const art::Picture& picture : pictures) {
@@ -202,11 +231,11 @@ int main(int argc, char** argv)
             return 1;
     }
     for (int size : kThemeIconSizes) {
-        const QString file = out.filePath(QStringLiteral("hicolor/%1x%1/apps/zorbatrix.png").arg(size));
+        const QString file = out.filePath(QStringLiteral("hicolor/%1x%1/apps/" ZORBATRIX_APP_ID ".png").arg(size));
         if (!save(render(art::themeIcon(size), 1), file))
             return 1;
     }
-    if (!saveText(art::iconSvg(), out.filePath(QStringLiteral("hicolor/scalable/apps/zorbatrix.svg"))))
+    if (!saveText(art::iconSvg(), out.filePath(QStringLiteral("hicolor/scalable/apps/" ZORBATRIX_APP_ID ".svg"))))
         return 1;
     return 0;
 }
