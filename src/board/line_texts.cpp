@@ -12,7 +12,7 @@ LineTexts::LineTexts() {
 }
 
 void LineTexts::put(int column, int row, char digit) {
-  auto fits = [](int line, int column) { return line >= 0 && line < kLines && column >= 0 && column < kWidth; };
+  auto fits = [](int line, int place) { return line >= 0 && line < kLines && place >= 0 && place < kWidth; };
   if (fits(row, column)) row_lines_[row][column] = digit;
   if (fits(column, row)) column_lines_[column][row] = digit;
 }
