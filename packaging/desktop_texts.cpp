@@ -115,8 +115,8 @@ std::vector<Release> readReleases(const QString& changelog, bool* ok) {
       if (item.endsWith(u'.')) item.chop(1);
     }
   }
-  *ok = !releases.empty() && std::all_of(releases.begin(), releases.end(),
-                                         [](const Release& release) { return !release.items.isEmpty(); });
+  *ok = !releases.empty() &&
+        std::all_of(releases.begin(), releases.end(), [](const Release& release) { return !release.items.isEmpty(); });
   if (!*ok) std::fprintf(stderr, "desktop_texts: %s has no release with items\n", qPrintable(changelog));
   return releases;
 }

@@ -45,8 +45,7 @@ bool neededFontsPresent()
     bool present = true;
     for (const NeededFont& font : kNeededFonts) {
         if (!QFontDatabase::hasFamily(QString::fromLatin1(font.family))) {
-            std::fprintf(stderr,
-                         "draw_pictures: the font \"%s\" is missing; install it (Debian: %s) and build again\n",
+            std::fprintf(stderr, "draw_pictures: the font \"%s\" is missing; install it (Debian: %s) and build again\n",
                          font.family, font.package);
             present = false;
         }

@@ -87,7 +87,8 @@ using StoredTables = std::vector<std::vector<ScoreEntry>>;
 // store, highest first. `kept` holds the entries that other games could
 // not save and kept beside the file: each is new, to be added once, and
 // stays the table's own should this save not get through.
-using MergeScores = std::function<std::vector<ScoreEntry>(const StoredTables& found, const std::vector<KeptFile>& kept)>;
+using MergeScores =
+    std::function<std::vector<ScoreEntry>(const StoredTables& found, const std::vector<KeptFile>& kept)>;
 
 // One save while other games may save in the same folder: under the lock,
 // reads the file again, merges, writes. A file that cannot be read is never
