@@ -27,7 +27,7 @@ struct ClickOutcome {
   long long pending = 0;  // the selection's value after the click
   long long gained = 0;   // points the removal or the blast credited
   long long score = 0;    // the score after the click, bonus and all
-  CueList cues;           // started at the click's pause, before the board was looked at again
+  CueList cues{};         // started at the click's pause, before the board was looked at again
   FieldOutcome field;
 };
 

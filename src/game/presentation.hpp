@@ -15,8 +15,8 @@ namespace zorbatrix {
 // redrawn from the game's state. The window presents every outcome through
 // this, and only through this.
 struct Presentation {
-  CueList cues;                  // to start now, in order
-  std::vector<Phrase> news;      // for a screen reader, as one sentence
+  CueList cues{};                // to start now, in order
+  std::vector<Phrase> news{};    // for a screen reader, as one sentence
   bool news_after_deal = false;  // told once the screen reader is done with a new board
   bool focus_name_field = false;
   // A save was tried: the retries follow its result, and the player hears
