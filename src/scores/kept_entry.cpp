@@ -2,13 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -142,7 +142,7 @@ std::string keep_entry(const std::string& score_file, const ScoreEntry& entry, s
   ok = ::close(fd) == 0 && ok;
   if (ok) {
     const std::string tail = temp.substr(temp.size() - kTailLength);
-    const std::string kept = score_file + kKeptMarker + tail;
+    std::string kept = score_file + kKeptMarker + tail;
     if (rename_no_replace(temp, kept)) {
       sync_folder(folder_part(score_file));
       return kept;
