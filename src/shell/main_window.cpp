@@ -14,11 +14,11 @@
 #include <chrono>
 #include <utility>
 
+#include "board/keyboard_cursor.hpp"
 #include "common/choices.hpp"
 #include "common/version.hpp"
 #include "common/window_layout.hpp"
 #include "game/captions.hpp"
-#include "game/news.hpp"
 #include "scores/player_name.hpp"
 #include "shell/about_window.hpp"
 #include "shell/accessibility.hpp"
