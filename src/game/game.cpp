@@ -2,6 +2,14 @@
 
 namespace zorbatrix {
 
+namespace {
+// Where entries are kept: beside the score file, wherever it resolves to.
+std::string kept_beside() {
+  const std::string target = score_file_path();
+  return target.empty() ? std::string(kScoreFileName) : target;
+}
+}  // namespace
+
 Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) { colour_map_.clear(kMapBackground); }
 
 int Game::load_table() {
@@ -31,16 +39,14 @@ SaveOutcome Game::save_table(std::chrono::milliseconds wait) {
     for (const KeptFile& other : taken_in) unsaved_.adopted(other);
     // What the file could not take waits on disk, for this game's next
     // try or any other game's save, whatever becomes of this one.
-    const std::string target = score_file_path();
-    unsaved_.keep(target.empty() ? kScoreFileName : target);
+    unsaved_.keep(kept_beside());
   }
   save_.tried(saved);
   return saved;
 }
 
 void Game::take_in_kept() {
-  const std::string target = score_file_path();
-  if (!kept_files(target.empty() ? kScoreFileName : target, kAbandonedTemporarySeconds).empty()) save_table();
+  if (!kept_files(kept_beside(), kAbandonedTemporarySeconds).empty()) save_table();
 }
 
 SaveOutcome Game::retry_save(std::chrono::milliseconds wait) {
