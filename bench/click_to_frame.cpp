@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   MainWindow window(cues, &links);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  window.run(zorbatrix::MenuCommand::NewGame);  // New game
+  window.run(zorbatrix::Command::NewGame);  // New game
   settle();
 
   PaintCount paints;

@@ -47,7 +47,7 @@ double median(std::vector<double> v) {
 }
 
 bool play_to_the_end(MainWindow& window) {
-  window.run(zorbatrix::MenuCommand::NewGame);
+  window.run(zorbatrix::Command::NewGame);
   for (int moves = 0; !window.game().game_over_shown(); ++moves) {
     const int index = zorbatrix::testing::ball_with_a_group(window.game());
     if (moves > 132 || index == 0) return false;

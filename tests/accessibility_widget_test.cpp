@@ -145,7 +145,7 @@ class AccessibilityTest : public QObject {
   }
 
   void each_ball_named_by_its_colour_and_place_with_its_control_name_as_id() {
-    window_->run(zorbatrix::MenuCommand::NewGame);
+    window_->run(zorbatrix::Command::NewGame);
     const char* names[] = {"red ball", "green ball", "blue ball", "yellow ball", "purple ball", "bomb"};
     QSet<QString> colours;
     for (int i = 1; i <= 132; ++i) {
@@ -165,7 +165,7 @@ class AccessibilityTest : public QObject {
   }
 
   void pressing_a_ball_selects_its_group_and_pressing_again_removes_it() {
-    window_->run(zorbatrix::MenuCommand::NewGame);
+    window_->run(zorbatrix::Command::NewGame);
     const int index = zorbatrix::testing::ball_with_a_group(window_->game());
     QVERIFY(index > 0);
     heard.clear();
@@ -190,7 +190,7 @@ class AccessibilityTest : public QObject {
   }
 
   void a_ball_turned_into_the_bomb_is_renamed() {
-    window_->run(zorbatrix::MenuCommand::NewGame);
+    window_->run(zorbatrix::Command::NewGame);
     for (int tick = 0; tick < 1000 && window_->game().board().bomb == 0; ++tick) window_->tick();
     const int bomb = window_->game().board().bomb;
     QVERIFY(bomb > 0);
@@ -287,7 +287,7 @@ class AccessibilityTest : public QObject {
 #endif
 
   void the_game_over_panel_announces_itself() {
-    window_->run(zorbatrix::MenuCommand::NewGame);
+    window_->run(zorbatrix::Command::NewGame);
     heard.clear();
     for (int moves = 0; control("Picture3")->isHidden(); ++moves) {
       const int index = zorbatrix::testing::ball_with_a_group(window_->game());

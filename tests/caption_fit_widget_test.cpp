@@ -17,6 +17,7 @@
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/main_window.hpp"
+#include "shell/popup_menu.hpp"
 #include "shell/translations.hpp"
 
 using zorbatrix::Label;
@@ -184,8 +185,8 @@ class CaptionFitTest : public QObject {
  private:
   void open_window() {
     window_ = std::make_unique<MainWindow>([](const std::string&) {});
-    window_->run(zorbatrix::MenuCommand::About);        // the About window's labels are measured too
-    window_->hover_menu(zorbatrix::MenuCommand::Game);  // and the commands in the open menu
+    window_->run(zorbatrix::Command::About);          // the About window's labels are measured too
+    window_->menu().hover(zorbatrix::Command::Game);  // and the commands in the open menu
   }
 
   std::unique_ptr<MainWindow> window_;

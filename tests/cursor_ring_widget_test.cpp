@@ -12,6 +12,7 @@
 #include "board/colours.hpp"
 #include "game/news.hpp"
 #include "shell/controls.hpp"
+#include "shell/field_view.hpp"
 #include "shell/main_window.hpp"
 #include "support/game_setup.hpp"
 #include "support/keyboard_driving.hpp"
@@ -70,7 +71,7 @@ class CursorRingTest : public QObject {
   zorbatrix::testing::RecordingLinks links_;
 
   static QImage field_image(MainWindow& window) {
-    return window.field()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.field().panel()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 
   // "red ball, column 3, row 5"
@@ -90,11 +91,11 @@ class CursorRingTest : public QObject {
     MainWindow window([](const std::string&) {}, &links_);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.run(zorbatrix::MenuCommand::NewGame);
+    window.run(zorbatrix::Command::NewGame);
     GameSetup::timer(window.game()).period_ms = 0;  // no bomb of the timer's own
     window.show_state();
     const double dpr = window.devicePixelRatioF();
-    const int needed = required(window.ball_sprite(1)->size(), dpr);
+    const int needed = required(window.field().ball(1)->size(), dpr);
 
     std::map<std::string, Lowest> lowest;
     auto note = [&](const std::string& kind, int count, int index) {
@@ -108,7 +109,7 @@ class CursorRingTest : public QObject {
     const int balls = window.game().board().count() - 1;
     for (int index = 1; index <= balls; ++index) {
       QVERIFY(walk_to(window, index));
-      const int count = changed_at_contrast(untouched, field_image(window), window.ball_sprite(index)->geometry());
+      const int count = changed_at_contrast(untouched, field_image(window), window.field().ball(index)->geometry());
       note(kind_name(window, index), count, index);
     }
 
@@ -123,7 +124,7 @@ class CursorRingTest : public QObject {
       QVERIFY(walk_to(window, index == 1 ? 2 : index - 1));
       const QImage before = field_image(window);
       QVERIFY(walk_to(window, index));
-      note("bomb", changed_at_contrast(before, field_image(window), window.ball_sprite(index)->geometry()), index);
+      note("bomb", changed_at_contrast(before, field_image(window), window.field().ball(index)->geometry()), index);
     }
 
     qInfo("scale %.1f: %d pixels make a two-pixel outline of the cell", dpr, needed);

@@ -36,7 +36,7 @@ class HeldInputTest : public QObject {
     });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.run(zorbatrix::MenuCommand::NewGame);    // a new game...
+    window.run(zorbatrix::Command::NewGame);        // a new game...
     GameSetup::timer(window.game()).period_ms = 0;  // ...without ticks: nothing else may wake the loop
     const int group = zorbatrix::testing::ball_with_a_group(window.game());
     QVERIFY(group > 0);

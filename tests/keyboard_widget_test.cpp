@@ -167,7 +167,7 @@ class KeyboardTest : public QObject {
     MainWindow plain([](const std::string&) {}, &links_);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
-    plain.run(zorbatrix::MenuCommand::NewGame);
+    plain.run(zorbatrix::Command::NewGame);
     const int group = zorbatrix::testing::ball_with_a_group(plain.game());
     zorbatrix::testing::click_on(plain.findChild<QWidget*>(QString("pcred(%1)").arg(group)));
     const QImage before_keys = render(plain);

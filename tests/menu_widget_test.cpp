@@ -255,7 +255,7 @@ void MenuWidgetTest::movement_over_other_controls() {
 
   ShownWindow shown;
   if (screen == "dealt") {
-    shown.window.run(zorbatrix::MenuCommand::NewGame);
+    shown.window.run(zorbatrix::Command::NewGame);
   } else if (screen == "name entry") {
     GameSetup::game_over_shown(shown.window.game()) = true;
     GameSetup::name_entry_shown(shown.window.game()) = true;

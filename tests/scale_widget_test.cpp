@@ -10,6 +10,7 @@
 
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
+#include "shell/popup_menu.hpp"
 #include "support/widget_driving.hpp"
 
 using zorbatrix::BallSprite;
@@ -111,7 +112,7 @@ class ScaleTest : public QObject {
     ratio = window->devicePixelRatioF();
     expected = std::max(1, qRound(ratio));
     qInfo("device pixel ratio %.2f: edges of %d pixels", ratio, expected);
-    window->run(zorbatrix::MenuCommand::NewGame);  // a board
+    window->run(zorbatrix::Command::NewGame);  // a board
   }
   void cleanupTestCase() { delete window; }
 
@@ -132,7 +133,7 @@ class ScaleTest : public QObject {
   }
 
   void openMenuShowsItsFrameAndSeparator() {
-    window->hover_menu(zorbatrix::MenuCommand::NewGame);
+    window->menu().hover(zorbatrix::Command::NewGame);
     QWidget* menu_panel = window->findChild<QWidget*>("popmenu");
     QWidget* separator = window->findChild<QWidget*>("Line1");
     QCOMPARE(menu_panel->height(), 89);
@@ -144,7 +145,7 @@ class ScaleTest : public QObject {
     // place on the screen covers, never none.
     const int width = edge_width(image, line, Side::Top, ink);
     QVERIFY2(width >= 1 && width <= std::min(expected, line.height()), qPrintable(QString::number(width)));
-    window->hover_outside_menu();
+    window->menu().hover_outside();
   }
 
   void sunkenPanelsShowBothBevels() {

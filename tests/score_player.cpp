@@ -36,7 +36,7 @@ namespace {
 constexpr int kWaitMilliseconds = 60'000;
 
 bool play_to_the_end(MainWindow& window) {
-  window.run(zorbatrix::MenuCommand::NewGame);
+  window.run(zorbatrix::Command::NewGame);
   for (int moves = 0; !window.game().game_over_shown(); ++moves) {
     const int index = zorbatrix::testing::ball_with_a_group(window.game());
     if (moves > 132 || index == 0) return false;

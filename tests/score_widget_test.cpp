@@ -65,7 +65,7 @@ class ScoreWidgetTest : public QObject {
   }
   // Plays a fresh board to its end by clicking, always on the first group found.
   void play_a_game() {
-    window_->run(zorbatrix::MenuCommand::NewGame);
+    window_->run(zorbatrix::Command::NewGame);
     for (int moves = 0; control("Picture3")->isHidden(); ++moves) {
       QVERIFY(moves < 132);
       const int index = zorbatrix::testing::ball_with_a_group(window_->game());
@@ -272,7 +272,7 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(name_field()->selectedText(), QString("Ann"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name_field()));
 
-    window_->run(zorbatrix::MenuCommand::NewGame);
+    window_->run(zorbatrix::Command::NewGame);
     name_field()->deselect();
     window_->click_ball(1);
     QVERIFY(control("pichiscore")->isVisible());

@@ -20,6 +20,7 @@
 #include "shell/announcer.hpp"
 #include "shell/command_line.hpp"
 #include "shell/controls.hpp"
+#include "shell/field_view.hpp"
 #include "shell/main_window.hpp"
 #include "shell/settings.hpp"
 #include "support/keyboard_driving.hpp"
@@ -39,7 +40,7 @@ bool symbols_at_start(std::vector<const char*> words) {
       zorbatrix::read_command_line(static_cast<int>(words.size()), words.data()).symbols);
 }
 
-QImage field_pixels(MainWindow& window) { return window.field()->grab().toImage(); }
+QImage field_pixels(MainWindow& window) { return window.field().panel()->grab().toImage(); }
 
 }  // namespace
 
@@ -73,7 +74,7 @@ class SymbolsTest : public QObject {
 
     key(window, Qt::Key_F3);
     QVERIFY(window.symbols());
-    QVERIFY(window.ball_sprite(1)->symbols());
+    QVERIFY(window.field().ball(1)->symbols());
     QCOMPARE(announcer->last(), QString("Symbols on"));
     QVERIFY(field_pixels(window) != plain);
 
@@ -95,7 +96,7 @@ class SymbolsTest : public QObject {
     next.set_symbols(symbols_at_start({}));
     next.show();
     key(next, Qt::Key_F2);
-    QVERIFY(next.ball_sprite(1)->symbols());
+    QVERIFY(next.field().ball(1)->symbols());
     key(next, Qt::Key_F3);
     QVERIFY(!symbols_at_start({}));
   }

@@ -17,6 +17,7 @@
 #include "shell/announcer.hpp"
 #include "shell/main_window.hpp"
 #include "shell/pictures.hpp"
+#include "shell/popup_menu.hpp"
 #include "shell/translations.hpp"
 #include "support/game_setup.hpp"
 
@@ -54,7 +55,7 @@ std::unique_ptr<MainWindow> window_showing_everything() {
   GameSetup::game_over_shown(game) = true;
   GameSetup::name_entry_shown(game) = true;
   window->show_state();
-  window->hover_menu(zorbatrix::MenuCommand::Game);
+  window->menu().hover(zorbatrix::Command::Game);
   return window;
 }
 
@@ -137,7 +138,7 @@ class TranslationsWidgetTest : public QObject {
       differ += expected != filled(shown.english);
     }
     QVERIFY2(differ >= 8, "most texts should read differently from the English");
-    window->run(zorbatrix::MenuCommand::NewGame);
+    window->run(zorbatrix::Command::NewGame);
     QCOMPARE(window->announcer().last(), from_ts(language, "news", "New game. Score 0."));
     QVERIFY(grab(*window_showing_everything()) != untranslated_);
   }

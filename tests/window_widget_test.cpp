@@ -158,8 +158,8 @@ class WindowTest : public QObject {
   // The banners and the address at the top right show the pointing hand;
   // every other control its kind's usual pointer, even inside a banner.
   void each_control_shows_the_cursor_of_its_row() {
-    window_->run(zorbatrix::MenuCommand::NewGame);  // balls on the field too
-    window_->run(zorbatrix::MenuCommand::About);    // and the About window
+    window_->run(zorbatrix::Command::NewGame);  // balls on the field too
+    window_->run(zorbatrix::Command::About);    // and the About window
     QWidget* about = window_->about_window();
     QVERIFY(about);
     const QStringList hands = {"Form1 picReclame", "Form1 lblreclame(0)", "Form2 Picture1(1)"};
@@ -191,7 +191,7 @@ class WindowTest : public QObject {
   }
 
   void a_group_is_framed_then_removed_by_clicking_balls() {
-    window_->run(zorbatrix::MenuCommand::NewGame);  // New game
+    window_->run(zorbatrix::Command::NewGame);  // New game
     QVERIFY(control("Label7")->isHidden());
     QVERIFY(ball(132) && ball(132)->isVisible());
     const int first = zorbatrix::testing::ball_with_a_group(window_->game());
@@ -215,7 +215,7 @@ class WindowTest : public QObject {
   }
 
   void a_whole_game_played_by_clicking_ends_with_the_game_over_panel_in_front() {
-    window_->run(zorbatrix::MenuCommand::NewGame);
+    window_->run(zorbatrix::Command::NewGame);
     int moves = 0;
     while (control("Picture3")->isHidden()) {
       const int index = zorbatrix::testing::ball_with_a_group(window_->game());

@@ -28,8 +28,10 @@
 #include "shell/about_window.hpp"
 #include "shell/console.hpp"
 #include "shell/controls.hpp"
+#include "shell/field_view.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
+#include "shell/popup_menu.hpp"
 #include "shell/translations.hpp"
 
 using namespace zorbatrix;
@@ -128,7 +130,7 @@ bool write_kinds(MainWindow& window, const QDir& out) {
     const Ball& ball = board.balls[i];
     if (!ball.visible || ball.framed || ball.sprite == Sprite::Bomb || listed.count(ball.sprite)) continue;
     listed.insert(ball.sprite);
-    const BallSprite* sprite = window.ball_sprite(i);
+    const BallSprite* sprite = window.field().ball(i);
     const QRect box(sprite->mapTo(&window, QPoint(0, 0)), sprite->size());
     // "red ball, column %1, row %2" lists the kind as "red".
     const QByteArray kind = QString(kind_of(ball.sprite).name.text).section(' ', 0, 0).toUtf8();
@@ -139,7 +141,7 @@ bool write_kinds(MainWindow& window, const QDir& out) {
 }
 
 int kinds(MainWindow& window, const QDir& out) {
-  window.run(zorbatrix::MenuCommand::NewGame);
+  window.run(zorbatrix::Command::NewGame);
   bool ok = shoot(&window, out, "kinds-plain");
   window.set_symbols(true);
   ok = ok && shoot(&window, out, "kinds-symbols") && write_kinds(window, out);
@@ -170,7 +172,7 @@ int main(int argc, char* argv[]) {
 
   // A first game, ended and entered into the table, so the next game over
   // shows a table that is not empty.
-  window.run(zorbatrix::MenuCommand::NewGame);
+  window.run(zorbatrix::Command::NewGame);
   play_until_game_over(window);
   QTest::keyClicks(window.findChild<QLineEdit*>("Text1"), "Marieke");
   window.confirm_name();
@@ -184,15 +186,15 @@ int main(int argc, char* argv[]) {
   window.set_symbols(true);
   ok = ok && shoot(&window, out, "symbols");
   window.set_symbols(false);
-  window.hover_menu(zorbatrix::MenuCommand::NewGame);  // the pointer on "New game"
+  window.menu().hover(zorbatrix::Command::NewGame);  // the pointer on "New game"
   ok = ok && shoot(&window, out, "menu");
-  window.hover_outside_menu();
+  window.menu().hover_outside();
 
   play_until_game_over(window);
   QTest::keyClicks(window.findChild<QLineEdit*>("Text1"), "Player");
   ok = ok && shoot(&window, out, "game-over");
 
-  window.run(zorbatrix::MenuCommand::About);
+  window.run(zorbatrix::Command::About);
   AboutWindow* about = window.about_window();
   if (!about || !QTest::qWaitForWindowExposed(about)) return 1;
   ok = ok && shoot(about, out, "about");

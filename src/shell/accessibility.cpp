@@ -13,6 +13,7 @@
 
 #include "game/news.hpp"
 #include "shell/control_ids.hpp"
+#include "shell/control_names.hpp"
 #include "shell/controls.hpp"
 #include "shell/translations.hpp"
 
@@ -80,7 +81,7 @@ class LabelControl : public Control {
   explicit LabelControl(Label* label) : Control(label, &label->on_click) {}
 
   QAccessible::Role role() const override {
-    if (widget()->objectName().startsWith("Menu(")) return QAccessible::MenuItem;
+    if (control_name::is_menu_item(widget()->objectName())) return QAccessible::MenuItem;
     return is_link(widget()) ? QAccessible::Link : QAccessible::StaticText;
   }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "shell/ball_symbols.hpp"
+#include "shell/control_names.hpp"
 #include "shell/cursor_ring.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
@@ -239,7 +240,7 @@ void Label::mouseMoveEvent(QMouseEvent*) {
 }
 
 BallSprite::BallSprite(QWidget* parent, int index) : QWidget(parent), index_(index) {
-  setObjectName(QString("pcred(%1)").arg(index));
+  setObjectName(control_name::ball(index));
   keep_movement(this);
 }
 

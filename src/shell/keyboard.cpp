@@ -3,25 +3,60 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <utility>
 
+#include "game/game.hpp"
 #include "shell/about_window.hpp"
+#include "shell/control_names.hpp"
 #include "shell/controls.hpp"
 #include "shell/cursor_ring.hpp"
-#include "shell/main_window.hpp"
+#include "shell/field_view.hpp"
+#include "shell/game_over_panel.hpp"
+#include "shell/popup_menu.hpp"
 
 namespace zorbatrix {
 
 namespace {
 
 // The commands top to bottom as the panel shows them.
-constexpr MenuCommand kMenuOrder[] = {MenuCommand::NewGame, MenuCommand::About, MenuCommand::CheckForUpdates,
-                                      MenuCommand::Exit};
+constexpr Command kMenuOrder[] = {Command::NewGame, Command::About, Command::CheckForUpdates, Command::Exit};
 
 bool is_activate(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+struct Shortcut {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  Command command;
+};
+
+// The window's shortcuts; the menu's and the field's own keys come after them.
+constexpr Shortcut kShortcuts[] = {
+    {Qt::Key_F2, Qt::NoModifier, Command::NewGame},
+    {Qt::Key_N, Qt::ControlModifier, Command::NewGame},
+    {Qt::Key_F3, Qt::NoModifier, Command::ToggleSymbols},
+    {Qt::Key_F1, Qt::NoModifier, Command::About},
+};
+
+// A function key counts whatever Ctrl, Alt or Shift is held with it; a
+// letter only with exactly the ones its shortcut names.
+const Shortcut* shortcut_for(int key, Qt::KeyboardModifiers modifiers) {
+  const bool function_key = key >= Qt::Key_F1 && key <= Qt::Key_F35;
+  for (const Shortcut& shortcut : kShortcuts)
+    if (shortcut.key == key && (function_key || shortcut.modifiers == modifiers)) return &shortcut;
+  return nullptr;
+}
+
 }  // namespace
 
-Keyboard::Keyboard(MainWindow& window) : QObject(&window), window_(window) {
+Keyboard::Keyboard(QWidget& window, const Game& game, FieldView& field, PopupMenu& menu, GameOverPanel& game_over,
+                   Runner run)
+    : QObject(&window),
+      window_(window),
+      game_(game),
+      field_(field),
+      menu_(menu),
+      game_over_(game_over),
+      run_(std::move(run)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -45,7 +80,7 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl+Q ends the game from any of its windows, a message box included.
   if (key->key() == Qt::Key_Q &&
       (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) == Qt::ControlModifier) {
-    window_.run(MenuCommand::Exit);
+    run_(Command::Exit);
     return true;
   }
   if (widget->window() == &window_) return main_window_key(key);
@@ -61,24 +96,15 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
     open_menu();
     return true;
   }
-  if (k == Qt::Key_F2 || (k == Qt::Key_N && mods == Qt::ControlModifier)) {
-    window_.run(MenuCommand::NewGame);
+  if (const Shortcut* shortcut = shortcut_for(k, mods)) {
+    run_(shortcut->command);
     return true;
   }
-  if (k == Qt::Key_F3) {
-    window_.toggle_symbols();
-    return true;
-  }
-  if (k == Qt::Key_F1) {
-    window_.run(MenuCommand::About);
-    return true;
-  }
-  const Game& game = window_.game();
-  if (game.game_over_shown()) {
+  if (game_.game_over_shown()) {
     // Without the name entry OK is the only thing to press; with it, the
     // name field has the keys and Enter presses OK there.
-    if (!game.name_entry_shown() && is_activate(k) && mods == Qt::NoModifier) {
-      window_.confirm_name();
+    if (!game_.name_entry_shown() && is_activate(k) && mods == Qt::NoModifier) {
+      game_over_.press_ok();
       return true;
     }
     return false;
@@ -86,14 +112,11 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
   return field_key(key);
 }
 
-bool Keyboard::field_in_play() const {
-  const Game& game = window_.game();
-  return !game.start_screen_shown() && !game.game_over_shown();
-}
+bool Keyboard::field_in_play() const { return !game_.start_screen_shown() && !game_.game_over_shown(); }
 
 bool Keyboard::field_key(QKeyEvent* key) {
   if (!field_in_play() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
-  const Board& board = window_.game().board();
+  const Board& board = game_.board();
   const int k = key->key();
   CursorMove move;
   switch (k) {
@@ -120,7 +143,7 @@ bool Keyboard::field_key(QKeyEvent* key) {
       if (!shown_) {
         show_cursor(cursor_settle(board, place_));
       } else if (ball_) {
-        window_.click_ball(ball_);
+        if (BallSprite* sprite = field_.ball(ball_)) sprite->on_click();
       }
       return true;
   }
@@ -133,18 +156,18 @@ bool Keyboard::field_key(QKeyEvent* key) {
 void Keyboard::show_cursor(int ball) {
   shown_ = true;
   ball_ = ball;
-  if (ball_) place_ = place_of(window_.game().board(), window_.game().board().balls[ball_]);
+  if (ball_) place_ = place_of(game_.board(), game_.board().balls[ball_]);
   place_ring();
   focus_cursor();
 }
 
 void Keyboard::place_ring() {
-  BallSprite* sprite = shown_ ? window_.ball_sprite(ball_) : nullptr;
+  BallSprite* sprite = shown_ ? field_.ball(ball_) : nullptr;
   if (!sprite) {
     if (ring_) ring_->hide();
     return;
   }
-  if (!ring_) ring_ = new CursorRing(window_.field());
+  if (!ring_) ring_ = new CursorRing(field_.panel());
   ring_->setGeometry(sprite->geometry());
   ring_->show();
   ring_->raise();
@@ -152,17 +175,16 @@ void Keyboard::place_ring() {
 
 void Keyboard::focus_cursor() {
   if (!shown_ || !ball_ || !field_in_play() || menu_open()) return;
-  BallSprite* sprite = window_.ball_sprite(ball_);
+  BallSprite* sprite = field_.ball(ball_);
   if (!sprite || sprite->hasFocus()) return;
   sprite->setFocus(Qt::OtherFocusReason);
 }
 
 void Keyboard::board_changed() {
-  const Game& game = window_.game();
-  if (game.start_screen_shown()) return;
+  if (game_.start_screen_shown()) return;
   // The cursor keeps its place; a ball that fell or slid there takes it over.
   if (shown_) {
-    ball_ = cursor_settle(game.board(), place_);
+    ball_ = cursor_settle(game_.board(), place_);
     place_ring();
     focus_cursor();
   }
@@ -170,25 +192,25 @@ void Keyboard::board_changed() {
 
 // ---- the menu ----
 
-bool Keyboard::menu_open() const { return window_.menu_open(); }
+bool Keyboard::menu_open() const { return menu_.open(); }
 
 void Keyboard::open_menu() {
   // The pointer stays where it is: the keys, not the pointer, hold the menu open.
-  window_.forget_pointer();
-  if (!menu_open()) window_.hover_menu(MenuCommand::Game);
+  menu_.forget_pointer();
+  if (!menu_open()) menu_.hover(Command::Game);
   highlight(kMenuOrder[0]);
 }
 
-void Keyboard::highlight(MenuCommand item) {
+void Keyboard::highlight(Command item) {
   menu_item_ = item;
-  window_.forget_pointer();
-  window_.hover_menu(item);
-  window_.menu_command(item)->setFocus(Qt::OtherFocusReason);
+  menu_.forget_pointer();
+  menu_.hover(item);
+  menu_.item(item)->setFocus(Qt::OtherFocusReason);
 }
 
 void Keyboard::close_menu() {
-  menu_item_ = MenuCommand::Game;
-  window_.hover_outside_menu();
+  menu_item_ = Command::Game;
+  menu_.hover_outside();
 }
 
 bool Keyboard::menu_key(QKeyEvent* key) {
@@ -206,9 +228,9 @@ bool Keyboard::menu_key(QKeyEvent* key) {
     highlight(kMenuOrder[at]);
     return true;
   }
-  if (is_activate(k) && menu_item_ != MenuCommand::Game) {
-    const MenuCommand chosen = std::exchange(menu_item_, MenuCommand::Game);
-    window_.run(chosen);
+  if (is_activate(k) && menu_item_ != Command::Game) {
+    const Command chosen = std::exchange(menu_item_, Command::Game);
+    run_(chosen);
     focus_cursor();
     return true;
   }
@@ -224,7 +246,7 @@ bool Keyboard::about_key(QWidget* about, QKeyEvent* key) {
     return true;
   }
   const QWidget* focused = window->focusWidget();
-  if (focused && is_activate(key->key()) && focused->objectName() == "Picture1(1)") {
+  if (focused && is_activate(key->key()) && focused->objectName() == QLatin1String(control_name::kAboutBanner)) {
     window->open_sponsor_page(1);
     return true;
   }

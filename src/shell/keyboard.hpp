@@ -3,24 +3,30 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "board/keyboard_cursor.hpp"
-#include "shell/menu_command.hpp"
+#include "shell/command.hpp"
 
 class QKeyEvent;
 
 namespace zorbatrix {
 
-class MainWindow;
 class CursorRing;
+class FieldView;
+class Game;
+class GameOverPanel;
+class PopupMenu;
 
 // Playing without a mouse: a cursor over the field, the menu, the
 // shortcuts, the game-over panel and the About window from the keyboard.
-// The keys reach the game through the window's own handlers, so a key
-// does what a click does. Nothing of it shows until a key is pressed.
+// A key runs a command, or does what a click on the control would do, through
+// the same handlers. Nothing of it shows until a key is pressed.
 class Keyboard : public QObject {
  public:
-  explicit Keyboard(MainWindow& window);
+  using Runner = std::function<void(Command)>;
+
+  Keyboard(QWidget& window, const Game& game, FieldView& field, PopupMenu& menu, GameOverPanel& game_over, Runner run);
   ~Keyboard() override;
 
   // After every change the window shows: the cursor settles on the board
@@ -39,7 +45,7 @@ class Keyboard : public QObject {
   bool field_key(QKeyEvent* key);
   bool about_key(QWidget* about, QKeyEvent* key);
   void open_menu();
-  void highlight(MenuCommand item);
+  void highlight(Command item);
   void close_menu();
   bool menu_open() const;
   void show_cursor(int ball);
@@ -47,12 +53,17 @@ class Keyboard : public QObject {
   void focus_cursor();
   bool field_in_play() const;
 
-  MainWindow& window_;
+  QWidget& window_;
+  const Game& game_;
+  FieldView& field_;
+  PopupMenu& menu_;
+  GameOverPanel& game_over_;
+  Runner run_;
   QPointer<CursorRing> ring_;
   FieldPlace place_{1, 12};
   int ball_ = 0;
   bool shown_ = false;
-  MenuCommand menu_item_ = MenuCommand::Game;  // the command the keys highlight; Game while they do not drive the menu
+  Command menu_item_ = Command::Game;  // the command the keys highlight; Game while they do not drive the menu
 };
 
 }  // namespace zorbatrix

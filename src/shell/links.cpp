@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "shell/control_names.hpp"
+
 namespace zorbatrix {
 
 bool DesktopLinkOpener::open(const std::string& address) {
@@ -18,7 +20,7 @@ void open_link(LinkOpener& links, QWidget* window, const std::string& address) {
   auto* box = new QMessageBox(QMessageBox::Information, window->window()->windowTitle(),
                               QCoreApplication::translate("links", "No web browser could be started to open the page."),
                               QMessageBox::Ok, window);
-  box->setObjectName("NoBrowser");
+  box->setObjectName(control_name::kNoBrowser);
   box->setInformativeText(QString::fromStdString(address));
   box->setTextInteractionFlags(Qt::TextSelectableByMouse);
   box->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,14 +1,13 @@
-// The pop-up menu: "Game" slides the panel open, the command under the
-// pointer lights up, the bare window and field slide it shut.
-#include <QCoreApplication>
+#include "shell/popup_menu.hpp"
 
-#include "common/choices.hpp"
-#include "game/presentation.hpp"
-#include "shell/about_window.hpp"
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <utility>
+
+#include "shell/control_names.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/lilac.hpp"
-#include "shell/main_window.hpp"
 #include "shell/pictures.hpp"
 #include "shell/twips_rect.hpp"
 
@@ -24,61 +23,84 @@ constexpr int kOutsideMenu = 88;
 
 void let_events_run() { QCoreApplication::processEvents(); }
 
+QString menu_text(const char* english) { return QCoreApplication::translate("zorbatrix::MainWindow", english); }
+
 }  // namespace
 
-void MainWindow::build_popup_menu() {
-  menu_panel = new Panel(this, "popmenu", twips_rect(80, 240, 2235, kOpenHeight), Panel::Border::Flat);
-  menu_panel->set_background(palette().color(QPalette::Window));
-  menu_panel->set_picture(pictures::menu_panel());
+PopupMenu::PopupMenu(QWidget* window, Runner run) : QObject(window), window_(window), run_(std::move(run)) {
+  items_[0] = new Label(window, control_name::kMenuTitle, twips_rect(120, 45, 615, 195),
+                        QCoreApplication::translate("zorbatrix::MainWindow", "Game"), default_font());
+  panel_ = new Panel(window, control_name::kMenuPanel, twips_rect(80, 240, 2235, kOpenHeight), Panel::Border::Flat);
+  panel_->set_background(window->palette().color(QPalette::Window));
+  panel_->set_picture(pictures::menu_panel());
   const QFont command_font = classic_font("MS Sans Serif", 8.25, true);
   struct Item {
-    int index;
+    Command command;
     int top;
     const char* text;
   };
   // Back to front within the panel, as laid out.
-  const Item items[] = {
-      {1, 60, QT_TR_NOOP("New game")}, {2, 360, QT_TR_NOOP("Info....")}, {3, 1020, QT_TR_NOOP("Exit")}};
-  for (const Item& item : items) {
-    menu_items[item.index] =
-        new Label(menu_panel, qPrintable(QString("Menu(%1)").arg(item.index)),
-                  menu_panel->in_client(twips_rect(60, item.top, 2115, 195)), tr(item.text), command_font);
+  const Item items[] = {{Command::NewGame, 60, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "New game")},
+                        {Command::About, 360, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Info....")},
+                        {Command::Exit, 1020, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Exit")}};
+  auto make_item = [this, &command_font](Command command, int top, const QString& text) {
+    const int index = static_cast<int>(command);
+    items_[static_cast<std::size_t>(index)] =
+        new Label(panel_, qPrintable(control_name::menu_item(index)), panel_->in_client(twips_rect(60, top, 2115, 195)),
+                  text, command_font);
+  };
+  for (const Item& item : items) make_item(item.command, item.top, menu_text(item.text));
+  line_ = new LineItem(panel_, control_name::kMenuLine, panel_->in_client(QPoint(px(60), px(960))),
+                       panel_->in_client(QPoint(px(2160), px(960))), window->palette().color(QPalette::WindowText));
+  make_item(Command::CheckForUpdates, 660,
+            menu_text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Check for updates...")));
+  for (int i = 0; i < kMenuItems; ++i) {
+    items_[static_cast<std::size_t>(i)]->on_mouse_move = [this, i] { hover(i); };
+    items_[static_cast<std::size_t>(i)]->on_click = [this, i] { run_(static_cast<Command>(i)); };
   }
-  menu_line = new LineItem(menu_panel, "Line1", menu_panel->in_client(QPoint(px(60), px(960))),
-                           menu_panel->in_client(QPoint(px(2160), px(960))), palette().color(QPalette::WindowText));
-  menu_items[4] = new Label(menu_panel, "Menu(4)", menu_panel->in_client(twips_rect(60, 660, 2115, 195)),
-                            tr("Check for updates..."), command_font);
-  for (int i = 0; i < static_cast<int>(menu_items.size()); ++i) {
-    menu_items[i]->on_mouse_move = [this, i] { hover(i); };
-    menu_items[i]->on_click = [this, i] { run(static_cast<MenuCommand>(i)); };
-  }
+  set_height(0);
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
-void MainWindow::set_menu_height(int twips) {
-  menu_height_ = twips;
-  menu_panel->resize(menu_panel->width(), px(twips));
+QWidget* PopupMenu::item(Command command) const { return items_[static_cast<std::size_t>(command)]; }
+
+bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Leave && watched == window_) {
+    pointer_ = QPoint(-1, -1);  // off the window
+  } else if (type == QEvent::MouseMove) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == window_)
+      pointer_ = widget->mapTo(window_, static_cast<QMouseEvent*>(event)->position().toPoint());
+  }
+  return false;  // only watched, never taken
 }
 
-void MainWindow::hover_menu(MenuCommand item) { hover(static_cast<int>(item)); }
+void PopupMenu::set_height(int twips) {
+  height_ = twips;
+  panel_->resize(panel_->width(), px(twips));
+}
+
+void PopupMenu::hover(Command item) { hover(static_cast<int>(item)); }
 
 // Moving over the bare window, the title, the field or the game-over panel
 // slides the menu shut.
-void MainWindow::hover_outside_menu() { hover(kOutsideMenu); }
+void PopupMenu::hover_outside() { hover(kOutsideMenu); }
 
-void MainWindow::hover(int index) {
+void PopupMenu::hover(int index) {
   bool opened = false;
   for (int i = 0; i < kMenuItems; ++i) {
-    Label* item = menu_items[i];
+    Label* item = items_[static_cast<std::size_t>(i)];
     if (i == index) {
       if (item->marked) continue;
-      menu_items[0]->set_text_colour(Qt::white);
-      menu_items[0]->set_opaque_background(Qt::black);
-      menu_open_ = true;
-      menu_items[0]->marked = true;
+      items_[0]->set_text_colour(Qt::white);
+      items_[0]->set_opaque_background(Qt::black);
+      open_ = true;
+      items_[0]->marked = true;
       // Every step lets pending events run, so a movement meanwhile is
       // handled at once, nested; this loop then goes on with its own heights.
-      for (int h = menu_height_; h <= kOpenHeight; h += kOpenStep) {
-        set_menu_height(h);
+      for (int h = height_; h <= kOpenHeight; h += kOpenStep) {
+        set_height(h);
         let_events_run();
       }
       if (index > 0) item->set_opaque_background(kLilac);
@@ -93,46 +115,26 @@ void MainWindow::hover(int index) {
   // The pointer may also have left while the panel slid open: a movement
   // handled during the slide may have shut it already, and the slide then
   // reopened it. A menu the pointer is no longer on must not stay open.
-  const bool moved_off_open_menu = index == kOutsideMenu && menu_open_;
-  if (moved_off_open_menu || (opened && !pointer_on_menu())) close_menu();
+  const bool moved_off_open_menu = index == kOutsideMenu && open_;
+  if (moved_off_open_menu || (opened && !pointer_on_menu())) close();
 }
 
-void MainWindow::close_menu() {
-  menu_items[0]->set_text_colour(Qt::black);
-  menu_items[0]->set_opaque_background(QColor());
-  menu_open_ = false;
-  for (int h = menu_height_; h >= 0; h -= kCloseStep) {
-    set_menu_height(h);
+void PopupMenu::close() {
+  items_[0]->set_text_colour(Qt::black);
+  items_[0]->set_opaque_background(QColor());
+  open_ = false;
+  for (int h = height_; h >= 0; h -= kCloseStep) {
+    set_height(h);
     let_events_run();
-    menu_items[0]->marked = false;
+    items_[0]->marked = false;
   }
-  set_menu_height(0);
+  set_height(0);
 }
 
-bool MainWindow::pointer_on_menu() const {
+bool PopupMenu::pointer_on_menu() const {
   // Where the pointer has not been seen yet, nothing says it left.
   if (!pointer_) return true;
-  return menu_items[0]->geometry().contains(*pointer_) || menu_panel->geometry().contains(*pointer_);
-}
-
-void MainWindow::run(MenuCommand command) {
-  switch (command) {
-    case MenuCommand::Game:
-      return;
-    case MenuCommand::NewGame:
-      present(presentation_of(game_.deal()));
-      break;
-    case MenuCommand::About:
-      show_about();
-      break;
-    case MenuCommand::Exit:
-      QCoreApplication::exit(0);
-      return;
-    case MenuCommand::CheckForUpdates:
-      open_link(*links_, this, choices::game_page);
-      break;
-  }
-  hover_outside_menu();
+  return items_[0]->geometry().contains(*pointer_) || panel_->geometry().contains(*pointer_);
 }
 
 }  // namespace zorbatrix

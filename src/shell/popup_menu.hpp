@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "shell/command.hpp"
+
+namespace zorbatrix {
+
+class Label;
+class LineItem;
+class Panel;
+
+// The pop-up menu: the pointer on "Game" slides the panel open, the command
+// under the pointer lights up, the bare window and field slide it shut, and
+// a click runs the command.
+class PopupMenu : public QObject {
+ public:
+  using Runner = std::function<void(Command)>;
+
+  // "Game" goes on the window, the panel with the commands under it.
+  PopupMenu(QWidget* window, Runner run);
+
+  // The pointer over an item, or away from the menu.
+  void hover(Command item);
+  void hover_outside();
+  // From the moment "Game" turns white until the menu starts to slide shut.
+  bool open() const { return open_; }
+  // The keys, not the pointer, drive the menu until the pointer moves again.
+  void forget_pointer() { pointer_.reset(); }
+  QWidget* item(Command command) const;
+
+ protected:
+  // Follows the pointer over every control of the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void hover(int index);
+  void set_height(int twips);
+  void close();
+  bool pointer_on_menu() const;
+
+  QWidget* window_;
+  Runner run_;
+  Panel* panel_ = nullptr;
+  std::array<Label*, kMenuItems> items_{};
+  LineItem* line_ = nullptr;
+  int height_ = 0;  // twips
+  bool open_ = false;
+  std::optional<QPoint> pointer_;  // last seen, in the window's coordinates
+};
+
+}  // namespace zorbatrix
