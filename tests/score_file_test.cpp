@@ -25,13 +25,16 @@
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
+#include "support/stored_table.hpp"
 
 namespace zorbatrix {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::GameFixture;
+using testing::kDamagedFile;
 using testing::ScratchFolder;
+using testing::store_table;
 
 void write_bytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -123,7 +126,7 @@ TEST(ScoreFile, WritesOneLineWithALineEndThatReadsBack) {
   ScratchFolder folder;
   SharedRandom random;
   const std::vector<ScoreEntry> pairs = {{1200, "Ann"}, {300, kAccented}};
-  ASSERT_TRUE(write_score_file(pairs, random));
+  ASSERT_TRUE(store_table(pairs, random));
   const std::string bytes = read_bytes(kScoreFileName);
   EXPECT_EQ(bytes.find("\r\n"), bytes.size() - 2);
   EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{1200, "Ann"}, {300, kAccented}}));
@@ -136,10 +139,10 @@ TEST(ScoreFile, WritesOneLineWithALineEndThatReadsBack) {
 TEST(ScoreFile, ALineThatWouldNotReadBackIsNeverWritten) {
   ScratchFolder folder;
   SharedRandom random;
-  ASSERT_TRUE(write_score_file({{5, "x"}}, random));
+  ASSERT_TRUE(store_table({{5, "x"}}, random));
   const std::string earlier = read_bytes(kScoreFileName);
   const std::vector<ScoreEntry> too_many(40, ScoreEntry{12345678, std::string(15, 'n')});
-  EXPECT_FALSE(write_score_file(too_many, random));
+  EXPECT_FALSE(store_table(too_many, random));
   EXPECT_EQ(read_bytes(kScoreFileName), earlier);
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
 }
@@ -151,7 +154,7 @@ TEST(ScoreFile, ADirectoryOfThatNameReadsAsNoEntriesAndStaysADirectory) {
   EXPECT_EQ(read_score_file().pairs.size(), 0u);
   EXPECT_FALSE(read_score_file().damaged);
   SharedRandom random;
-  EXPECT_FALSE(write_score_file({{5, "x"}}, random));
+  EXPECT_FALSE(store_table({{5, "x"}}, random));
   EXPECT_TRUE(fs::is_directory(kScoreFileName));
   EXPECT_EQ(read_bytes(fs::path(kScoreFileName) / "inside"), "kept");
   EXPECT_EQ(folder_names(), std::vector<std::string>{kScoreFileName});
@@ -167,7 +170,7 @@ struct SavingGame {
 
   SavingGame() {
     SharedRandom random;
-    write_score_file({{500, "Old"}}, random);
+    store_table({{500, "Old"}}, random);
     earlier = read_bytes(kScoreFileName);
     f.game.load_table();
     GameSetup::score(f.game) = 777;
@@ -299,9 +302,9 @@ TEST(DamagedFile, IsKeptOnceBeforeTheFirstSaveReplacesIt) {
     f.name_field = name;
     f.ok();
   }
-  EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged);
+  EXPECT_EQ(read_bytes(kDamagedFile), damaged);
   EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{40, "Second"}, {40, "First"}}));
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedScoreFileName, kLockFileName}));
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedFile, kLockFileName}));
 }
 
 // A game that started with the folder's file as it then was and whose next
@@ -331,7 +334,7 @@ TEST(TwoGamesInOneFolder, NeitherSaveDropsTheOthersEntryInEitherOrder) {
   for (const bool ann_first : {true, false}) {
     ScratchFolder folder;
     SharedRandom random;
-    ASSERT_TRUE(write_score_file({{500, "Old"}}, random));
+    ASSERT_TRUE(store_table({{500, "Old"}}, random));
     GameFixture ann, bob;
     ann.game.load_table();
     bob.game.load_table();
@@ -353,7 +356,7 @@ TEST(TwoGamesInOneFolder, AMergedFullTableKeepsTheBestSixteenEachOnce) {
   SharedRandom random;
   std::vector<ScoreEntry> sixteen;
   for (int i = 16; i >= 1; --i) sixteen.push_back({i * 100, "n" + std::to_string(i)});
-  ASSERT_TRUE(write_score_file(sixteen, random));
+  ASSERT_TRUE(store_table(sixteen, random));
   GameFixture ann, bob;
   ann.game.load_table();
   bob.game.load_table();
@@ -449,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
   ScratchFolder folder;
   SharedRandom random;
-  ASSERT_TRUE(write_score_file({{500, "Old"}}, random));
+  ASSERT_TRUE(store_table({{500, "Old"}}, random));
   const std::string earlier = read_bytes(kScoreFileName);
   fs::permissions(kScoreFileName, fs::perms::none);
   fs::permissions(folder.path(), fs::perms::all);
@@ -483,7 +486,7 @@ TEST(DamagedFile, IsKeptAsItselfByAHardLinkWithItsMode) {
   f.game.load_table();
   finish_with(f, 40, "New");
   f.ok();
-  const struct stat kept = status_of(kDamagedScoreFileName);
+  const struct stat kept = status_of(kDamagedFile);
   EXPECT_EQ(kept.st_ino, inode) << "the same file, not a copy";
   EXPECT_EQ(kept.st_mode & 07777, 0600u);
   EXPECT_EQ(status_of(kScoreFileName).st_mode & 07777, 0600u);
@@ -501,9 +504,9 @@ TEST(DamagedFile, ALaterDamagedFileIsKeptBesideTheEarlierOne) {
     f.ok();
     EXPECT_EQ(f.recorded.save_failure, "");
   }
-  EXPECT_EQ(read_bytes(kDamagedScoreFileName), damaged[0]);
-  EXPECT_EQ(read_bytes(std::string(kDamagedScoreFileName) + ".2"), damaged[1]);
-  EXPECT_EQ(read_bytes(std::string(kDamagedScoreFileName) + ".3"), damaged[2]);
+  EXPECT_EQ(read_bytes(kDamagedFile), damaged[0]);
+  EXPECT_EQ(read_bytes(std::string(kDamagedFile) + ".2"), damaged[1]);
+  EXPECT_EQ(read_bytes(std::string(kDamagedFile) + ".3"), damaged[2]);
 }
 
 // A save that failed after keeping the damaged file leaves it in place; the
@@ -526,17 +529,15 @@ TEST(DamagedFile, KeptAlreadyIsNotKeptAgain) {
   ASSERT_TRUE(f.game.save_pending());
   f.game.retry_save();
   EXPECT_FALSE(f.game.save_pending());
-  EXPECT_EQ(read_bytes(kDamagedScoreFileName), "damaged\r\n");
-  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedScoreFileName, kLockFileName}));
+  EXPECT_EQ(read_bytes(kDamagedFile), "damaged\r\n");
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedFile, kLockFileName}));
 }
 
 // With every name for a copy taken, the oldest copy makes room for the
 // newest, and the save goes through.
 TEST(DamagedFile, AtTheLimitTheOldestCopyMakesRoom) {
   ScratchFolder folder;
-  const auto copy_name = [](int n) {
-    return std::string(kDamagedScoreFileName) + (n == 1 ? "" : "." + std::to_string(n));
-  };
+  const auto copy_name = [](int n) { return std::string(kDamagedFile) + (n == 1 ? "" : "." + std::to_string(n)); };
   constexpr int kOldest = 42;
   for (int n = 1; n <= kKeptDamagedCopies; ++n) {
     write_bytes(copy_name(n), "copy " + std::to_string(n));
@@ -590,7 +591,7 @@ TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
   const std::string target = (folder.path() / "sync/scores.dat").string();
   if (GetParam().target_there) {
     fs::current_path("sync");
-    ASSERT_TRUE(write_score_file({{500, "Old"}}, random));
+    ASSERT_TRUE(store_table({{500, "Old"}}, random));
     fs::rename(kScoreFileName, "scores.dat");
     fs::current_path("..");
   }
@@ -778,7 +779,7 @@ TEST(KeptEntry, TheGamesOwnRetryOrTheNextStartTakesItIn) {
       GameFixture next;
       next.game.load_table();
       EXPECT_EQ(shown_names(next.game), std::vector<std::string>{});
-      next.game.take_in_kept();
+      EXPECT_TRUE(next.game.take_in_kept());
       EXPECT_FALSE(next.game.save_pending());
       EXPECT_EQ(shown_names(next.game), (std::vector<std::string>{"Ann", "Ann"}));
       ann.game.retry_save();  // Ann's own game comes later: nothing twice
@@ -797,7 +798,7 @@ TEST(KeptEntry, AKeptFileMarkedForTheLineTheFileHoldsIsNotTakenInAgain) {
   for (const bool stored_already : {true, false}) {
     ScratchFolder folder;
     SharedRandom random;
-    ASSERT_TRUE(write_score_file({{700, "Ann"}, {500, "Old"}}, random));
+    ASSERT_TRUE(store_table({{700, "Ann"}, {500, "Old"}}, random));
     const std::string line = read_bytes(kScoreFileName).substr(0, read_bytes(kScoreFileName).find('\r'));
     const std::uint64_t mark = stored_already ? line_mark(line) : line_mark(line) + 1;
     std::ostringstream name;
@@ -871,7 +872,7 @@ TEST(KeptEntry, OneTheSaveCannotRemoveIsLeftAlone) {
 
 // ---- Damaged copies never block a save ----
 
-std::string damaged_copy(int n) { return std::string(kDamagedScoreFileName) + (n == 1 ? "" : "." + std::to_string(n)); }
+std::string damaged_copy(int n) { return std::string(kDamagedFile) + (n == 1 ? "" : "." + std::to_string(n)); }
 
 // A fresh game records 40 points for "New": why its save failed, if it did.
 std::string record_new() {

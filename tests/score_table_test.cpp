@@ -8,12 +8,14 @@
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
+#include "support/stored_table.hpp"
 
 namespace zorbatrix {
 namespace {
 
 using testing::GameFixture;
 using testing::ScratchFolder;
+using testing::store_table;
 
 // The rows of one column as the window shows it, each ended by a line break.
 std::vector<std::string> rows(const std::string& column) {
@@ -71,7 +73,7 @@ TEST(NameEntry, SixteenFromTheFileAndOneGameMakeSeventeenShowFifteenAndSaveSixte
     std::vector<ScoreEntry> sixteen;
     for (int i = 0; i < 16; ++i) sixteen.push_back({1000 - 10 * i, "P" + std::to_string(i)});
     SharedRandom random;
-    ASSERT_TRUE(write_score_file(sixteen, random));
+    ASSERT_TRUE(store_table(sixteen, random));
   }
   GameFixture f;
   f.game.load_table();

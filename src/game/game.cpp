@@ -45,8 +45,9 @@ SaveOutcome Game::save_table(std::chrono::milliseconds wait) {
   return saved;
 }
 
-void Game::take_in_kept() {
-  if (!kept_files(kept_beside(), kAbandonedTemporarySeconds).empty()) save_table();
+SaveOutcome Game::take_in_kept() {
+  if (kept_files(kept_beside(), kAbandonedTemporarySeconds).empty()) return {};
+  return save_table();
 }
 
 SaveOutcome Game::retry_save(std::chrono::milliseconds wait) {

@@ -82,8 +82,8 @@ class Game {
   // waits on disk.
   const UnsavedEntries& unsaved() const { return unsaved_; }
   // At start: entries that games kept beside the file go into it now, when
-  // there are any.
-  void take_in_kept();
+  // there are any. How that save went; nothing to take in is no failure.
+  SaveOutcome take_in_kept();
   // Saves the pending entries, if any, waiting for the lock at most `wait`.
   SaveOutcome retry_save(std::chrono::milliseconds wait = {});
   // OK on the game-over panel: records the name typed when the name entry

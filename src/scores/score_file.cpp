@@ -210,12 +210,6 @@ std::optional<std::string> line_for(const std::vector<ScoreEntry>& pairs, Random
   return std::nullopt;
 }
 
-SaveOutcome write_to(const std::string& target, const std::vector<ScoreEntry>& pairs, Random& random) {
-  const auto line = line_for(pairs, random);
-  if (!line) return {kTooLong};
-  return replace_file(target, *line + kLineEnd);
-}
-
 // ---- Saving alongside other games ----
 
 // Opens a lock file that is a plain file and no link, making it when it is
@@ -442,12 +436,6 @@ ScoreFileContents read_score_file() {
   const std::string target = resolved(kScoreFileName);
   if (target.empty()) return {{}, false, true, failure(kScoreFileName, errno)};
   return read_file(target);
-}
-
-SaveOutcome write_score_file(const std::vector<ScoreEntry>& pairs, Random& random) {
-  const std::string target = resolved(kScoreFileName);
-  if (target.empty()) return {failure(kScoreFileName, errno)};
-  return write_to(target, pairs, random);
 }
 
 SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::milliseconds wait,

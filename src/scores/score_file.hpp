@@ -21,7 +21,6 @@ inline constexpr const char* kLockSuffix = ".lock";
 // A file that read as damaged is kept under this name (then ".bad.2", ...)
 // before a save replaces it.
 inline constexpr const char* kDamagedSuffix = ".bad";
-inline constexpr const char* kDamagedScoreFileName = "HiScore.dat.bad";
 // Where no ".bad" name can take a damaged file, it goes aside as
 // "HiScore.dat" + this + six random characters.
 inline constexpr const char* kDamagedAsideMarker = ".bad-";
@@ -69,12 +68,6 @@ std::string score_record(const std::vector<ScoreEntry>& pairs);
 // or damaged: no entries; unopenable or not a regular file: no entries and
 // `unreadable`. The file is left as it is.
 ScoreFileContents read_score_file();
-
-// Stores the entries (highest first, at most 16) in "HiScore.dat", or in the
-// file its symbolic link names, keeping the link. The new line goes to a
-// temporary file beside it, which replaces the old file only once it is
-// wholly on disk: on any failure the old file stays byte for byte.
-SaveOutcome write_score_file(const std::vector<ScoreEntry>& pairs, Random& random);
 
 // "HiScore.dat" with its symbolic links followed; empty, with errno set,
 // when they go round in a loop.

@@ -134,6 +134,8 @@ void MainWindow::start_up() {
   setWindowTitle(QString::fromStdString("Zorbatrix v" + version::text()));
   game_.load_table();
   // Entries that games kept beside the file go into it, and into the table.
+  // One that cannot go in yet is no news at the start: it stays kept on
+  // disk, and a save held up by another game's lock is tried again.
   game_.take_in_kept();
   after_save();
   show_state();
