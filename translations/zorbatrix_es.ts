@@ -81,7 +81,7 @@
     <message>
         <location filename="../src/game/captions.cpp" line="+27"/>
         <source>TOTAL CLEANUP BONUS +%1</source>
-        <translation>BONIFICACIÓN POR LIMPIEZA +%1</translation>
+        <translation>¡TABLERO DESPEJADO! +%1</translation>
     </message>
 </context>
 <context>
@@ -97,12 +97,12 @@
     <message>
         <location filename="../src/game/news.cpp" line="+19"/>
         <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
-        <translation>Tablero despejado: bonificación por limpieza, %1 puntos. Puntuación %2.</translation>
+        <translation>Tablero despejado: bonificación de %1 puntos. Puntuación %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game over! Score %1.</source>
-        <translation>¡Fin de la partida! Puntuación %1.</translation>
+        <translation>¡Fin del juego! Puntuación %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -268,7 +268,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
     <message>
         <location line="+6"/>
         <source>FREEWARE</source>
-        <translation>SOFTWARE GRATUITO</translation>
+        <translation>GRATUITO</translation>
     </message>
 </context>
 <context>
@@ -291,7 +291,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
     <message>
         <location line="+27"/>
         <source>Game over!</source>
-        <translation>¡Fin de la partida!</translation>
+        <translation>¡Fin del juego!</translation>
     </message>
     <message>
         <location line="+1"/>

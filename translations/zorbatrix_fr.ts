@@ -286,7 +286,7 @@ F3 active ou désactive les symboles pendant la partie ; ce choix est conserv�
     <message>
         <location line="+17"/>
         <source>Please visit :</source>
-        <translation>Rendez-vous sur :</translation>
+        <translation>Visitez :</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -342,7 +342,7 @@ F3 active ou désactive les symboles pendant la partie ; ce choix est conserv�
     <message>
         <location line="+9"/>
         <source>Check for updates...</source>
-        <translation>Rechercher des mises à jour...</translation>
+        <translation>Mises à jour...</translation>
     </message>
 </context>
 </TS>

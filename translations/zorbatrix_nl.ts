@@ -102,7 +102,7 @@
     <message>
         <location line="+3"/>
         <source>Game over! Score %1.</source>
-        <translation>Spel afgelopen! Score %1.</translation>
+        <translation>Einde spel! Score %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -258,12 +258,12 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
     <message>
         <location line="+10"/>
         <source>Dedicated to:</source>
-        <translation>Opgedragen aan:</translation>
+        <translation>Gewijd aan:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sponsored by :</source>
-        <translation>Gesponsord door:</translation>
+        <translation>Sponsor:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -291,7 +291,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
     <message>
         <location line="+27"/>
         <source>Game over!</source>
-        <translation>Spel afgelopen!</translation>
+        <translation>Einde spel!</translation>
     </message>
     <message>
         <location line="+1"/>
