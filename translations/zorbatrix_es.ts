@@ -276,7 +276,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
     <message>
         <location filename="../src/shell/main_window.cpp" line="+79"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
-        <translation>F2 empieza una partida nueva, las teclas de flecha mueven el cursor por las bolas, la barra espaciadora hace clic en la bola del cursor, F10 abre el menú.</translation>
+        <translation>F2 empieza una partida nueva, las teclas de flecha mueven el cursor por las bolas, la barra espaciadora hace clic en la bola bajo el cursor, F10 abre el menú.</translation>
     </message>
     <message>
         <location line="+43"/>
