@@ -6,7 +6,7 @@
     <message>
         <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
         <source>clear the board!</source>
-        <translation>videz le plateau !</translation>
+        <translation>videz le plateau&#x202f;!</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -49,13 +49,13 @@
         <location line="+7"/>
         <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
         <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix est un jeu de réflexion qui se joue à la souris ou entièrement au clavier. Le plateau compte onze colonnes et douze lignes de boules de cinq couleurs. Un clic sur une boule sélectionne son groupe, les boules de même couleur qui la touchent à gauche, à droite, au-dessus et au-dessous, et affiche ce que rapporte le retrait du groupe : n × (n − 1) points pour n boules. Un second clic retire le groupe ; les boules du dessus tombent et les colonnes vidées se regroupent à gauche.</translation>
+        <translation>Zorbatrix est un jeu de réflexion qui se joue à la souris ou entièrement au clavier. Le plateau compte onze colonnes et douze lignes de boules de cinq couleurs. Un clic sur une boule sélectionne son groupe, les boules de même couleur qui la touchent à gauche, à droite, au-dessus et au-dessous, et affiche ce que rapporte le retrait du groupe&#xa0;: n × (n − 1) points pour n boules. Un second clic retire le groupe&#x202f;; les boules du dessus tombent et les colonnes vidées se regroupent à gauche.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
         <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
-        <translation>De temps en temps, une boule se change en bombe pendant un instant : cliquez dessus pour faire sauter les boules qui l’entourent. Vider tout le plateau rapporte un bonus. La partie est terminée quand plus aucune boule n’en touche une autre de même couleur, et un bon score vous vaut une place au palmarès. Un lecteur d’écran comme Orca lit à voix haute le plateau, le score et le palmarès.</translation>
+        <translation>De temps en temps, une boule se change en bombe pendant un instant&#xa0;: cliquez dessus pour faire sauter les boules qui l’entourent. Vider tout le plateau rapporte un bonus. La partie est terminée quand plus aucune boule n’en touche une autre de même couleur, et un bon score vous vaut une place au palmarès. Un lecteur d’écran comme Orca lit à voix haute le plateau, le score et le palmarès.</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -97,17 +97,17 @@
     <message>
         <location filename="../src/game/news.cpp" line="+19"/>
         <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
-        <translation>Plateau vidé : bonus de nettoyage, %1 points. Score %2.</translation>
+        <translation>Plateau vidé&#xa0;: bonus de nettoyage, %1 points. Score %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game over! Score %1.</source>
-        <translation>Fin de partie ! Score %1.</translation>
+        <translation>Fin de partie&#x202f;! Score %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A high score: please enter your name and press Enter.</source>
-        <translation>Une place au palmarès : saisissez votre nom et appuyez sur Entrée.</translation>
+        <translation>Une place au palmarès&#xa0;: saisissez votre nom et appuyez sur Entrée.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -189,12 +189,12 @@
     <message>
         <location line="+8"/>
         <source>Recorded %1, rank %2, %3 points.</source>
-        <translation>Inscrit au palmarès : %1, rang %2, %3 points.</translation>
+        <translation>Inscrit au palmarès&#xa0;: %1, rang %2, %3 points.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your score could not be saved yet: it is kept and saved later.</source>
-        <translation>Votre score n’a pas encore pu être enregistré : il est conservé et sera enregistré plus tard.</translation>
+        <translation>Votre score n’a pas encore pu être enregistré&#xa0;: il est conservé et sera enregistré plus tard.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -236,7 +236,7 @@ Clear the field of coloured balls by removing groups of the same colour.
 
 F3 turns the symbols on or off during play; the choice is kept for the next start.
 </source>
-        <translation>Utilisation : zorbatrix [--symbols | --no-symbols]
+        <translation>Utilisation&#xa0;: zorbatrix [--symbols | --no-symbols]
 
 Videz le plateau de ses boules colorées en retirant des groupes de même couleur.
 
@@ -244,7 +244,7 @@ Videz le plateau de ses boules colorées en retirant des groupes de même couleu
   --no-symbols  affiche les boules sans symbole
   --help        affiche ce texte et quitte
 
-F3 active ou désactive les symboles pendant la partie ; ce choix est conservé pour le prochain lancement.
+F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est conservé pour le prochain lancement.
 </translation>
     </message>
 </context>
@@ -258,12 +258,12 @@ F3 active ou désactive les symboles pendant la partie ; ce choix est conserv�
     <message>
         <location line="+10"/>
         <source>Dedicated to:</source>
-        <translation>Dédié à :</translation>
+        <translation>Dédié à&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sponsored by :</source>
-        <translation>Parrainé par :</translation>
+        <translation>Parrainé par&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -286,12 +286,12 @@ F3 active ou désactive les symboles pendant la partie ; ce choix est conserv�
     <message>
         <location line="+17"/>
         <source>Please visit :</source>
-        <translation>Visitez :</translation>
+        <translation>Visitez&#xa0;:</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Game over!</source>
-        <translation>Fin de partie !</translation>
+        <translation>Fin de partie&#x202f;!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -302,12 +302,12 @@ F3 active ou désactive les symboles pendant la partie ; ce choix est conserv�
         <location line="+13"/>
         <source> Please enter your name:</source>
         <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
-        <translation> Veuillez saisir votre nom :</translation>
+        <translation> Veuillez saisir votre nom&#xa0;:</translation>
     </message>
     <message>
         <location line="+156"/>
         <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
-        <translation>Une autre partie enregistre ses scores : le vôtre est conservé et sera enregistré dès qu’elle aura terminé.</translation>
+        <translation>Une autre partie enregistre ses scores&#xa0;: le vôtre est conservé et sera enregistré dès qu’elle aura terminé.</translation>
     </message>
     <message>
         <location line="+9"/>
