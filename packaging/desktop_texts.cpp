@@ -44,9 +44,12 @@ constexpr Text kTexts[] = {
     {"generic_name", QT_TRANSLATE_NOOP("Desktop", "Puzzle Game")},
     //: The tooltip in a desktop's menu
     {"comment",
-     QT_TRANSLATE_NOOP("Desktop", "Clear the field of coloured balls by removing groups of the same colour")},
+     QT_TRANSLATE_NOOP(
+         "Desktop",
+         "Clear the field of coloured balls by removing groups of the same colour, with the mouse or the keyboard")},
     //: Words a desktop's search matches, each ended by a semicolon, no spaces around them
-    {"keywords", QT_TRANSLATE_NOOP("Desktop", "puzzle;balls;colours;groups;bomb;")},
+    {"keywords",
+     QT_TRANSLATE_NOOP("Desktop", "puzzle;balls;colours;groups;bomb;keyboard;screen reader;accessibility;")},
     //: The menu entry's second way to start: with a symbol on each ball, for players who cannot tell the colours apart
     {"action_symbols", QT_TRANSLATE_NOOP("Desktop", "Play with Symbols on the Balls")},
     //: One line in a software centre, no full stop
@@ -54,17 +57,18 @@ constexpr Text kTexts[] = {
     //: First paragraph of a software centre's description
     {"description_1",
      QT_TRANSLATE_NOOP("Desktop",
-                       "Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve "
-                       "rows of balls in five colours. A click on a ball selects its group, the balls of the same "
-                       "colour joined to it left, right, above and below, and shows what removing the group is "
-                       "worth: n × (n − 1) points for n balls. A second click removes the group; the balls above "
-                       "fall down and emptied columns gather at the left.")},
+                       "Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field "
+                       "holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its "
+                       "group, the balls of the same colour joined to it left, right, above and below, and shows what "
+                       "removing the group is worth: n × (n − 1) points for n balls. A second click removes the "
+                       "group; the balls above fall down and emptied columns gather at the left.")},
     //: Second paragraph of a software centre's description
     {"description_2",
      QT_TRANSLATE_NOOP("Desktop",
                        "Now and then a ball turns into a bomb for a moment: click it to blast away the balls around "
                        "it. Clearing the whole field earns a bonus. The game is over when no two balls of the same "
-                       "colour touch, and a good score earns a place in the high-score table.")},
+                       "colour touch, and a good score earns a place in the high-score table. A screen reader such as "
+                       "Orca reads out the field, the score and the high-score table.")},
     //: The caption of the game's screenshot in a software centre, at most 50 characters
     {"caption", QT_TRANSLATE_NOOP("Desktop", "A group selected and what it is worth")},
 };

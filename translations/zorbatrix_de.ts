@@ -22,7 +22,7 @@
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <location filename="../packaging/desktop_texts.cpp" line="+42"/>
         <source>Zorbatrix</source>
         <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
         <translation>Zorbatrix</translation>
@@ -35,18 +35,30 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <source>Clear the field of coloured balls by removing groups of the same colour, with the mouse or the keyboard</source>
         <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
-        <translation>Räumen Sie das Feld voller farbiger Kugeln, indem Sie Gruppen gleicher Farbe entfernen</translation>
+        <translation>Räumen Sie mit Maus oder Tastatur das Feld voller farbiger Kugeln, indem Sie Gruppen gleicher Farbe entfernen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>puzzle;balls;colours;groups;bomb;</source>
+        <location line="+5"/>
+        <source>puzzle;balls;colours;groups;bomb;keyboard;screen reader;accessibility;</source>
         <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
-        <translation>Puzzle;Denkspiel;Kugeln;Farben;Gruppen;Bombe;</translation>
+        <translation>Puzzle;Denkspiel;Kugeln;Farben;Gruppen;Bombe;Tastatur;Bildschirmleser;Screenreader;Barrierefreiheit;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix ist ein Denkspiel, das sich mit der Maus oder ganz mit der Tastatur spielen lässt. Das Feld hat elf Spalten und zwölf Zeilen mit Kugeln in fünf Farben. Ein Klick auf eine Kugel wählt ihre Gruppe aus – die Kugeln gleicher Farbe, die links, rechts, oben und unten an ihr hängen – und zeigt, was das Entfernen der Gruppe wert ist: n × (n − 1) Punkte für n Kugeln. Ein zweiter Klick entfernt die Gruppe; die Kugeln darüber fallen nach unten, und geleerte Spalten rücken nach links.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>Ab und zu wird eine Kugel für einen Moment zur Bombe: Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen. Wer das ganze Feld räumt, erhält einen Bonus. Das Spiel ist vorbei, wenn sich keine zwei Kugeln gleicher Farbe mehr berühren, und ein guter Punktestand bringt einen Platz in der Bestenliste. Ein Bildschirmleser wie Orca liest das Feld, den Punktestand und die Bestenliste vor.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
         <source>Play with Symbols on the Balls</source>
         <extracomment>The menu entry&apos;s second way to start: with a symbol on each ball, for players who cannot tell the colours apart</extracomment>
         <translation>Mit Symbolen auf den Kugeln spielen</translation>
@@ -58,19 +70,7 @@
         <translation>Räumen Sie das Feld voller farbiger Kugeln, Gruppe für Gruppe</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
-        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix ist ein Denkspiel, das mit der Maus gespielt wird. Das Feld hat elf Spalten und zwölf Zeilen mit Kugeln in fünf Farben. Ein Klick auf eine Kugel wählt ihre Gruppe aus, die Kugeln gleicher Farbe, die links, rechts, oben und unten an ihr hängen, und zeigt, was das Entfernen der Gruppe wert ist: n × (n − 1) Punkte für n Kugeln. Ein zweiter Klick entfernt die Gruppe; die Kugeln darüber fallen nach unten, und geleerte Spalten rücken nach links.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
-        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
-        <translation>Ab und zu wird eine Kugel für einen Moment zur Bombe: Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen. Wer das ganze Feld räumt, erhält einen Bonus. Das Spiel ist vorbei, wenn sich keine zwei Kugeln gleicher Farbe mehr berühren, und ein guter Punktestand bringt einen Platz in der Bestenliste.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>A group selected and what it is worth</source>
         <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
         <translation>Eine ausgewählte Gruppe und ihr Wert</translation>
@@ -112,7 +112,7 @@
     <message>
         <location line="+2"/>
         <source>Press Enter for a new game.</source>
-        <translation>Drücken Sie die Eingabetaste für ein neues Spiel.</translation>
+        <translation>Drücken Sie die Eingabetaste, um ein neues Spiel zu beginnen.</translation>
     </message>
     <message>
         <location filename="../src/board/ball_kinds.hpp" line="+37"/>
@@ -240,11 +240,11 @@ F3 turns the symbols on or off during play; the choice is kept for the next star
 
 Räumen Sie das Feld voller farbiger Kugeln, indem Sie Gruppen gleicher Farbe entfernen.
 
-  --symbols     zeigt ein Symbol auf jeder Kugel, sodass sich keine zwei Arten nur durch die Farbe unterscheiden
+  --symbols     zeigt ein Symbol auf jeder Kugel, sodass sich keine zwei Kugelsorten nur durch die Farbe unterscheiden
   --no-symbols  zeigt die Kugeln ohne Symbole
-  --help        zeigt diesen Text und endet
+  --help        zeigt diesen Text und beendet das Programm
 
-F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für den nächsten Start erhalten.
+F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch beim nächsten Start.
 </translation>
     </message>
 </context>
@@ -256,14 +256,14 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für d
         <translation>Über...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Dedicated to:</source>
         <translation>Gewidmet:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sponsored by :</source>
-        <translation>Sponsor :</translation>
+        <translation>Gesponsert von:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -274,9 +274,9 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für d
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+82"/>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
-        <translation>F2 startet ein neues Spiel, die Pfeiltasten wandern über die Kugeln, die Leertaste klickt eine an, F10 öffnet das Menü.</translation>
+        <translation>F2 startet ein neues Spiel, die Pfeiltasten bewegen den Cursor über die Kugeln, die Leertaste klickt die Kugel unter dem Cursor an, F10 öffnet das Menü.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -284,35 +284,35 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für d
         <translation>Spiel</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Please visit :</source>
-        <translation>Besuchen Sie :</translation>
+        <translation>Besuchen Sie:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Game over!</source>
         <translation>Spiel vorbei!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source> Please enter your name:</source>
         <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
         <translation> Bitte geben Sie Ihren Namen ein:</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+156"/>
         <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
-        <translation>Ein anderes Spiel speichert gerade seine Punkte: Ihr Punktestand bleibt erhalten und wird gespeichert, sobald es fertig ist.</translation>
+        <translation>Ein anderes Spiel speichert gerade seine Punktestände: Ihr Punktestand bleibt erhalten und wird gespeichert, sobald es fertig ist.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
-        <translation>Er bleibt neben der Bestenliste erhalten und wird mit dem nächsten Speichern gesichert, das gelingt.</translation>
+        <translation>Er wird neben der Datei der Bestenliste aufbewahrt und beim nächsten erfolgreichen Speichern mitgesichert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -340,7 +340,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl bleibt für d
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Check for updates...</source>
         <translation>Nach Updates suchen...</translation>
     </message>

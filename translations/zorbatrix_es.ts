@@ -6,7 +6,7 @@
     <message>
         <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
         <source>clear the board!</source>
-        <translation>¡despeje el campo!</translation>
+        <translation>¡despeje el tablero!</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -16,13 +16,13 @@
     <message>
         <location line="+1"/>
         <source>HIGHSCORES</source>
-        <translation>CLASIFICACIÓN</translation>
+        <translation>RÉCORDS</translation>
     </message>
 </context>
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <location filename="../packaging/desktop_texts.cpp" line="+42"/>
         <source>Zorbatrix</source>
         <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
         <translation>Zorbatrix</translation>
@@ -35,18 +35,30 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <source>Clear the field of coloured balls by removing groups of the same colour, with the mouse or the keyboard</source>
         <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
-        <translation>Despeje el campo de bolas de colores quitando grupos del mismo color</translation>
+        <translation>Despeje el tablero de bolas de colores quitando grupos del mismo color, con el ratón o el teclado</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>puzzle;balls;colours;groups;bomb;</source>
+        <location line="+5"/>
+        <source>puzzle;balls;colours;groups;bomb;keyboard;screen reader;accessibility;</source>
         <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
-        <translation>puzle;lógica;bolas;colores;grupos;bomba;</translation>
+        <translation>puzle;lógica;bolas;colores;grupos;bomba;teclado;lector de pantalla;accesibilidad;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix es un juego de lógica que se juega con el ratón o solo con el teclado. El tablero tiene once columnas y doce filas de bolas de cinco colores. Un clic en una bola selecciona su grupo, las bolas del mismo color unidas a ella por la izquierda, la derecha, arriba y abajo, y muestra cuánto vale quitar el grupo: n × (n − 1) puntos por n bolas. Un segundo clic quita el grupo; las bolas de encima caen y las columnas vacías se juntan a la izquierda.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>De vez en cuando una bola se convierte en bomba por un momento: haga clic en ella para hacer estallar las bolas que la rodean. Despejar todo el tablero da una bonificación. La partida termina cuando ya no se tocan dos bolas del mismo color, y una buena puntuación gana un puesto en la tabla de récords. Un lector de pantalla como Orca lee en voz alta el tablero, la puntuación y la tabla de récords.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
         <source>Play with Symbols on the Balls</source>
         <extracomment>The menu entry&apos;s second way to start: with a symbol on each ball, for players who cannot tell the colours apart</extracomment>
         <translation>Jugar con símbolos en las bolas</translation>
@@ -55,22 +67,10 @@
         <location line="+2"/>
         <source>Clear the field of coloured balls, group by group</source>
         <extracomment>One line in a software centre, no full stop</extracomment>
-        <translation>Despeje el campo de bolas de colores, grupo a grupo</translation>
+        <translation>Despeje el tablero de bolas de colores, grupo a grupo</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
-        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix es un juego de lógica que se juega con el ratón. El campo tiene once columnas y doce filas de bolas de cinco colores. Un clic en una bola selecciona su grupo, las bolas del mismo color unidas a ella por la izquierda, la derecha, arriba y abajo, y muestra cuánto vale quitar el grupo: n × (n − 1) puntos por n bolas. Un segundo clic quita el grupo; las bolas de encima caen y las columnas vaciadas se juntan a la izquierda.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
-        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
-        <translation>De vez en cuando una bola se convierte en bomba por un momento: haga clic en ella para hacer estallar las bolas que la rodean. Despejar todo el campo da un bono. La partida termina cuando ya no se tocan dos bolas del mismo color, y una buena puntuación gana un puesto en la clasificación.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>A group selected and what it is worth</source>
         <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
         <translation>Un grupo seleccionado y lo que vale</translation>
@@ -81,7 +81,7 @@
     <message>
         <location filename="../src/game/captions.cpp" line="+27"/>
         <source>TOTAL CLEANUP BONUS +%1</source>
-        <translation>BONO DE LIMPIEZA +%1</translation>
+        <translation>¡TABLERO DESPEJADO! +%1</translation>
     </message>
 </context>
 <context>
@@ -97,7 +97,7 @@
     <message>
         <location filename="../src/game/news.cpp" line="+19"/>
         <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
-        <translation>Campo despejado: bono de limpieza, %1 puntos. Puntuación %2.</translation>
+        <translation>Tablero despejado: bonificación de %1 puntos. Puntuación %2.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -107,12 +107,12 @@
     <message>
         <location line="+2"/>
         <source>A high score: please enter your name and press Enter.</source>
-        <translation>Un puesto en la clasificación: escriba su nombre y pulse Intro.</translation>
+        <translation>Un puesto en la tabla de récords: escriba su nombre y pulse Intro.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press Enter for a new game.</source>
-        <translation>Pulse Intro para una nueva partida.</translation>
+        <translation>Pulse Intro para empezar una partida nueva.</translation>
     </message>
     <message>
         <location filename="../src/board/ball_kinds.hpp" line="+37"/>
@@ -148,21 +148,21 @@
         <location filename="../src/game/news.cpp" line="+17"/>
         <source>%n balls selected, worth %1.</source>
         <translation>
-            <numerusform>%n bola seleccionada, valor %1.</numerusform>
-            <numerusform>%n bolas seleccionadas, valor %1.</numerusform>
+            <numerusform>%n bola seleccionada, vale %1.</numerusform>
+            <numerusform>%n bolas seleccionadas, valen %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A lone ball, nothing selected.</source>
-        <translation>Una bola sola, nada seleccionado.</translation>
+        <translation>Una bola suelta, no hay nada seleccionado.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>Removed %n balls for %1 points. Score %2.</source>
         <translation>
-            <numerusform>%n bola eliminada por %1 puntos. Puntuación %2.</numerusform>
-            <numerusform>%n bolas eliminadas por %1 puntos. Puntuación %2.</numerusform>
+            <numerusform>%n bola quitada por %1 puntos. Puntuación %2.</numerusform>
+            <numerusform>%n bolas quitadas por %1 puntos. Puntuación %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -238,11 +238,11 @@ F3 turns the symbols on or off during play; the choice is kept for the next star
 </source>
         <translation>Uso: zorbatrix [--symbols | --no-symbols]
 
-Despeje el campo de bolas de colores quitando grupos del mismo color.
+Despeje el tablero de bolas de colores quitando grupos del mismo color.
 
-  --symbols     muestra un símbolo en cada bola, para que dos clases nunca se distingan solo por el color
+  --symbols     muestra un símbolo en cada bola, para que ningún tipo de bola se distinga de otro solo por el color
   --no-symbols  muestra las bolas sin símbolos
-  --help        muestra este texto y termina
+  --help        muestra este texto y sale
 
 F3 activa o desactiva los símbolos durante la partida; la elección se guarda para el próximo inicio.
 </translation>
@@ -256,7 +256,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Dedicated to:</source>
         <translation>Dedicado a:</translation>
     </message>
@@ -274,45 +274,45 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+82"/>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
-        <translation>F2 reparte una nueva partida, las flechas recorren las bolas, Espacio pulsa una de ellas, F10 abre el menú.</translation>
+        <translation>F2 empieza una partida nueva, las teclas de flecha mueven el cursor por las bolas, la barra espaciadora hace clic en la bola bajo el cursor, F10 abre el menú.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Game</source>
-        <translation>Juego</translation>
+        <translation>Partida</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Please visit :</source>
         <translation>Visite:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Game over!</source>
         <translation>¡Fin del juego!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source> Please enter your name:</source>
         <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
         <translation> Escriba su nombre:</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+156"/>
         <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
         <translation>Otra partida está guardando sus puntuaciones: la suya se conserva y se guardará en cuanto termine.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
-        <translation>Se conserva junto al archivo de récords y se guardará con el próximo guardado que salga bien.</translation>
+        <translation>Se conserva junto al archivo de récords y se guardará la próxima vez que se pueda guardar.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -340,7 +340,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Check for updates...</source>
         <translation>Buscar actualizaciones...</translation>
     </message>

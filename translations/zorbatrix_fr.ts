@@ -6,7 +6,7 @@
     <message>
         <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
         <source>clear the board!</source>
-        <translation>videz le terrain !</translation>
+        <translation>videz le plateau&#x202f;!</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -22,7 +22,7 @@
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <location filename="../packaging/desktop_texts.cpp" line="+42"/>
         <source>Zorbatrix</source>
         <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
         <translation>Zorbatrix</translation>
@@ -35,18 +35,30 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <source>Clear the field of coloured balls by removing groups of the same colour, with the mouse or the keyboard</source>
         <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
-        <translation>Videz le terrain de ses boules colorées en retirant des groupes de même couleur</translation>
+        <translation>Videz le plateau de ses boules colorées en retirant des groupes de même couleur, à la souris ou au clavier</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>puzzle;balls;colours;groups;bomb;</source>
+        <location line="+5"/>
+        <source>puzzle;balls;colours;groups;bomb;keyboard;screen reader;accessibility;</source>
         <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
-        <translation>puzzle;réflexion;boules;couleurs;groupes;bombe;</translation>
+        <translation>puzzle;réflexion;boules;couleurs;groupes;bombe;clavier;lecteur d’écran;accessibilité;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix est un jeu de réflexion qui se joue à la souris ou entièrement au clavier. Le plateau compte onze colonnes et douze lignes de boules de cinq couleurs. Un clic sur une boule sélectionne son groupe, les boules de même couleur qui la touchent à gauche, à droite, au-dessus et au-dessous, et affiche ce que rapporte le retrait du groupe&#xa0;: n × (n − 1) points pour n boules. Un second clic retire le groupe&#x202f;; les boules du dessus tombent et les colonnes vidées se regroupent à gauche.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>De temps en temps, une boule se change en bombe pendant un instant&#xa0;: cliquez dessus pour faire sauter les boules qui l’entourent. Vider tout le plateau rapporte un bonus. La partie est terminée quand plus aucune boule n’en touche une autre de même couleur, et un bon score vous vaut une place au palmarès. Un lecteur d’écran comme Orca lit à voix haute le plateau, le score et le palmarès.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
         <source>Play with Symbols on the Balls</source>
         <extracomment>The menu entry&apos;s second way to start: with a symbol on each ball, for players who cannot tell the colours apart</extracomment>
         <translation>Jouer avec des symboles sur les boules</translation>
@@ -55,22 +67,10 @@
         <location line="+2"/>
         <source>Clear the field of coloured balls, group by group</source>
         <extracomment>One line in a software centre, no full stop</extracomment>
-        <translation>Videz le terrain de ses boules colorées, groupe par groupe</translation>
+        <translation>Videz le plateau de ses boules colorées, groupe par groupe</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
-        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix est un jeu de réflexion qui se joue à la souris. Le terrain compte onze colonnes et douze lignes de boules de cinq couleurs. Un clic sur une boule sélectionne son groupe, les boules de même couleur qui la touchent à gauche, à droite, au-dessus et au-dessous, et affiche ce que vaut le retrait du groupe : n × (n − 1) points pour n boules. Un second clic retire le groupe ; les boules du dessus tombent et les colonnes vidées se regroupent à gauche.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
-        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
-        <translation>De temps en temps, une boule se change en bombe pendant un instant : cliquez dessus pour faire sauter les boules qui l’entourent. Vider tout le terrain rapporte un bonus. La partie est terminée quand deux boules de même couleur ne se touchent plus nulle part, et un bon score vous vaut une place au palmarès.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>A group selected and what it is worth</source>
         <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
         <translation>Un groupe sélectionné et sa valeur</translation>
@@ -89,7 +89,7 @@
     <message>
         <location filename="../src/shell/links.cpp" line="+19"/>
         <source>No web browser could be started to open the page.</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir la page.</translation>
+        <translation>Aucun navigateur web n’a pu être lancé pour ouvrir la page.</translation>
     </message>
 </context>
 <context>
@@ -97,22 +97,22 @@
     <message>
         <location filename="../src/game/news.cpp" line="+19"/>
         <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
-        <translation>Terrain vidé : bonus de nettoyage, %1 points. Score %2.</translation>
+        <translation>Plateau vidé&#xa0;: bonus de nettoyage, %1 points. Score %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game over! Score %1.</source>
-        <translation>Fin de partie ! Score %1.</translation>
+        <translation>Fin de partie&#x202f;! Score %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A high score: please enter your name and press Enter.</source>
-        <translation>Une place au palmarès : saisissez votre nom et appuyez sur Entrée.</translation>
+        <translation>Une place au palmarès&#xa0;: saisissez votre nom et appuyez sur Entrée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Press Enter for a new game.</source>
-        <translation>Appuyez sur Entrée pour une nouvelle partie.</translation>
+        <translation>Appuyez sur Entrée pour commencer une nouvelle partie.</translation>
     </message>
     <message>
         <location filename="../src/board/ball_kinds.hpp" line="+37"/>
@@ -155,7 +155,7 @@
     <message>
         <location line="+3"/>
         <source>A lone ball, nothing selected.</source>
-        <translation>Une boule seule, rien n&apos;est sélectionné.</translation>
+        <translation>Une boule isolée, rien n’est sélectionné.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -189,12 +189,12 @@
     <message>
         <location line="+8"/>
         <source>Recorded %1, rank %2, %3 points.</source>
-        <translation>Inscrit : %1, rang %2, %3 points.</translation>
+        <translation>Inscrit au palmarès&#xa0;: %1, rang %2, %3 points.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your score could not be saved yet: it is kept and saved later.</source>
-        <translation>Votre score n&apos;a pas encore pu être enregistré : il est conservé et sera enregistré plus tard.</translation>
+        <translation>Votre score n’a pas encore pu être enregistré&#xa0;: il est conservé et sera enregistré plus tard.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -204,7 +204,7 @@
     <message>
         <location line="+2"/>
         <source>The bomb at column %1, row %2 went out.</source>
-        <translation>La bombe en colonne %1, ligne %2 s&apos;est éteinte.</translation>
+        <translation>La bombe en colonne %1, ligne %2 s’est éteinte.</translation>
     </message>
 </context>
 <context>
@@ -236,15 +236,15 @@ Clear the field of coloured balls by removing groups of the same colour.
 
 F3 turns the symbols on or off during play; the choice is kept for the next start.
 </source>
-        <translation>Utilisation : zorbatrix [--symbols | --no-symbols]
+        <translation>Utilisation&#xa0;: zorbatrix [--symbols | --no-symbols]
 
-Videz le terrain de ses boules colorées en retirant des groupes de même couleur.
+Videz le plateau de ses boules colorées en retirant des groupes de même couleur.
 
-  --symbols     affiche un symbole sur chaque boule, pour que deux sortes ne diffèrent jamais par la seule couleur
-  --no-symbols  affiche les boules sans symboles
-  --help        affiche ce texte et termine
+  --symbols     affiche un symbole sur chaque boule, pour que deux sortes de boules ne se distinguent jamais par la seule couleur
+  --no-symbols  affiche les boules sans symbole
+  --help        affiche ce texte et quitte
 
-F3 active ou désactive les symboles pendant la partie ; le choix est gardé pour le prochain lancement.
+F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est conservé pour le prochain lancement.
 </translation>
     </message>
 </context>
@@ -256,27 +256,27 @@ F3 active ou désactive les symboles pendant la partie ; le choix est gardé pou
         <translation>À propos...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Dedicated to:</source>
-        <translation>Dédié à :</translation>
+        <translation>Dédié à&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sponsored by :</source>
-        <translation>Sponsorisé par :</translation>
+        <translation>Parrainé par&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FREEWARE</source>
-        <translation>GRATUICIEL</translation>
+        <translation>LOGICIEL GRATUIT</translation>
     </message>
 </context>
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+82"/>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
-        <translation>F2 lance une nouvelle partie, les flèches parcourent les boules, Espace clique sur l&apos;une d&apos;elles, F10 ouvre le menu.</translation>
+        <translation>F2 lance une nouvelle partie, les touches fléchées déplacent le curseur sur les boules, Espace clique sur la boule sous le curseur, F10 ouvre le menu.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -284,40 +284,40 @@ F3 active ou désactive les symboles pendant la partie ; le choix est gardé pou
         <translation>Jeu</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Please visit :</source>
-        <translation>Visitez :</translation>
+        <translation>Visitez&#xa0;:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Game over!</source>
-        <translation>Fin de partie !</translation>
+        <translation>Fin de partie&#x202f;!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source> Please enter your name:</source>
         <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
-        <translation> Veuillez saisir votre nom :</translation>
+        <translation> Veuillez saisir votre nom&#xa0;:</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+156"/>
         <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
-        <translation>Une autre partie enregistre ses scores : le vôtre est conservé et sera enregistré dès qu&apos;elle aura fini.</translation>
+        <translation>Une autre partie enregistre ses scores&#xa0;: le vôtre est conservé et sera enregistré dès qu’elle aura terminé.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
-        <translation>Il est conservé à côté du fichier des meilleurs scores et sera enregistré au prochain enregistrement qui réussit.</translation>
+        <translation>Il est conservé à côté du fichier du palmarès et sera enregistré lors du prochain enregistrement réussi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your score could not be saved.</source>
-        <translation>Votre score n&apos;a pas pu être enregistré.</translation>
+        <translation>Votre score n’a pas pu être enregistré.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -340,7 +340,7 @@ F3 active ou désactive les symboles pendant la partie ; le choix est gardé pou
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Check for updates...</source>
         <translation>Mises à jour...</translation>
     </message>

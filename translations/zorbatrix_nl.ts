@@ -22,7 +22,7 @@
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="../packaging/desktop_texts.cpp" line="+34"/>
+        <location filename="../packaging/desktop_texts.cpp" line="+42"/>
         <source>Zorbatrix</source>
         <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
         <translation>Zorbatrix</translation>
@@ -35,18 +35,30 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Clear the field of coloured balls by removing groups of the same colour</source>
+        <source>Clear the field of coloured balls by removing groups of the same colour, with the mouse or the keyboard</source>
         <extracomment>The tooltip in a desktop&apos;s menu</extracomment>
-        <translation>Maak het veld met gekleurde ballen leeg door groepen van dezelfde kleur weg te halen</translation>
+        <translation>Maak het veld met gekleurde ballen leeg door groepen van dezelfde kleur weg te halen, met de muis of het toetsenbord</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>puzzle;balls;colours;groups;bomb;</source>
+        <location line="+5"/>
+        <source>puzzle;balls;colours;groups;bomb;keyboard;screen reader;accessibility;</source>
         <extracomment>Words a desktop&apos;s search matches, each ended by a semicolon, no spaces around them</extracomment>
-        <translation>puzzel;ballen;kleuren;groepen;bom;</translation>
+        <translation>puzzel;ballen;kleuren;groepen;bom;toetsenbord;schermlezer;toegankelijkheid;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
+        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix is een puzzelspel dat met de muis of volledig met het toetsenbord wordt gespeeld. Het veld heeft elf kolommen en twaalf rijen ballen in vijf kleuren. Een klik op een bal selecteert zijn groep, de ballen van dezelfde kleur die links, rechts, boven en onder aan hem grenzen, en toont wat het weghalen van de groep waard is: n × (n − 1) punten voor n ballen. Een tweede klik haalt de groep weg; de ballen erboven vallen naar beneden en lege kolommen schuiven naar links.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
+        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
+        <translation>Af en toe verandert een bal even in een bom: klik erop om de ballen eromheen weg te blazen. Wie het hele veld leegmaakt, krijgt een bonus. Het spel is afgelopen als geen twee ballen van dezelfde kleur elkaar nog raken, en een goede score levert een plek op de ranglijst op. Een schermlezer zoals Orca leest het veld, de score en de ranglijst voor.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
         <source>Play with Symbols on the Balls</source>
         <extracomment>The menu entry&apos;s second way to start: with a symbol on each ball, for players who cannot tell the colours apart</extracomment>
         <translation>Spelen met symbolen op de ballen</translation>
@@ -58,19 +70,7 @@
         <translation>Maak het veld met gekleurde ballen leeg, groep voor groep</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Zorbatrix is a puzzle game played with the mouse. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
-        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix is een puzzelspel dat met de muis wordt gespeeld. Het veld heeft elf kolommen en twaalf rijen ballen in vijf kleuren. Een klik op een bal selecteert zijn groep, de ballen van dezelfde kleur die links, rechts, boven en onder aan hem grenzen, en toont wat het weghalen van de groep waard is: n × (n − 1) punten voor n ballen. Een tweede klik haalt de groep weg; de ballen erboven vallen naar beneden en lege kolommen schuiven naar links.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table.</source>
-        <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
-        <translation>Af en toe verandert een bal even in een bom: klik erop om de ballen eromheen weg te blazen. Wie het hele veld leegmaakt, krijgt een bonus. Het spel is afgelopen als geen twee ballen van dezelfde kleur elkaar nog raken, en een goede score levert een plek in de ranglijst op.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>A group selected and what it is worth</source>
         <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
         <translation>Een geselecteerde groep en wat die waard is</translation>
@@ -107,7 +107,7 @@
     <message>
         <location line="+2"/>
         <source>A high score: please enter your name and press Enter.</source>
-        <translation>Een plek in de ranglijst: voer uw naam in en druk op Enter.</translation>
+        <translation>Een plek op de ranglijst: voer uw naam in en druk op Enter.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -161,8 +161,8 @@
         <location line="+4"/>
         <source>Removed %n balls for %1 points. Score %2.</source>
         <translation>
-            <numerusform>%n bal verwijderd voor %1 punten. Score %2.</numerusform>
-            <numerusform>%n ballen verwijderd voor %1 punten. Score %2.</numerusform>
+            <numerusform>%n bal weggehaald voor %1 punten. Score %2.</numerusform>
+            <numerusform>%n ballen weggehaald voor %1 punten. Score %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -189,7 +189,7 @@
     <message>
         <location line="+8"/>
         <source>Recorded %1, rank %2, %3 points.</source>
-        <translation>Opgenomen: %1, plaats %2, %3 punten.</translation>
+        <translation>Genoteerd: %1, plaats %2, %3 punten.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -199,12 +199,12 @@
     <message>
         <location line="+11"/>
         <source>Bomb at column %1, row %2.</source>
-        <translation>Bom op kolom %1, rij %2.</translation>
+        <translation>Bom in kolom %1, rij %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The bomb at column %1, row %2 went out.</source>
-        <translation>De bom op kolom %1, rij %2 is gedoofd.</translation>
+        <translation>De bom in kolom %1, rij %2 is gedoofd.</translation>
     </message>
 </context>
 <context>
@@ -240,11 +240,11 @@ F3 turns the symbols on or off during play; the choice is kept for the next star
 
 Maak het veld met gekleurde ballen leeg door groepen van dezelfde kleur weg te halen.
 
-  --symbols     toont een symbool op elke bal, zodat geen twee soorten alleen in kleur verschillen
+  --symbols     toont een symbool op elke bal, zodat geen twee soorten ballen alleen in kleur verschillen
   --no-symbols  toont de ballen zonder symbolen
-  --help        toont deze tekst en stopt
+  --help        toont deze tekst en sluit af
 
-F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de volgende start.
+F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de volgende keer.
 </translation>
     </message>
 </context>
@@ -256,14 +256,14 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Over...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Dedicated to:</source>
         <translation>Gewijd aan:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sponsored by :</source>
-        <translation>Sponsor :</translation>
+        <translation>Sponsor:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -274,9 +274,9 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+82"/>
+        <location filename="../src/shell/main_window.cpp" line="+79"/>
         <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
-        <translation>F2 start een nieuw spel, de pijltjestoetsen gaan over de ballen, Spatie klikt er een aan, F10 opent het menu.</translation>
+        <translation>F2 start een nieuw spel, de pijltjestoetsen verplaatsen de cursor over de ballen, Spatie klikt de bal onder de cursor aan, F10 opent het menu.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -284,35 +284,35 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Spel</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Please visit :</source>
-        <translation>Bezoek :</translation>
+        <translation>Kijk op:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Game over!</source>
         <translation>Einde spel!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source> Please enter your name:</source>
         <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
         <translation> Voer uw naam in:</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+156"/>
         <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
-        <translation>Een ander spel slaat zijn scores op: de uwe blijft bewaard en wordt opgeslagen zodra het klaar is.</translation>
+        <translation>Een ander spel slaat net zijn scores op: uw score blijft bewaard en wordt opgeslagen zodra dat klaar is.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
-        <translation>Hij blijft naast het bestand met de hoogste scores bewaard en wordt opgeslagen bij de volgende keer dat opslaan lukt.</translation>
+        <translation>Hij blijft bewaard naast het bestand van de ranglijst en wordt opgeslagen zodra opslaan weer lukt.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -340,7 +340,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Check for updates...</source>
         <translation>Zoeken naar updates...</translation>
     </message>
