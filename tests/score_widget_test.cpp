@@ -158,7 +158,10 @@ class ScoreWidgetTest : public QObject {
       QCOMPARE(told(), 1);
       QVERIFY(column("Label1").contains(name));
       auto* box = shown_box("SaveFailure");
-      QVERIFY(box->informativeText().contains("HiScore.dat"));
+      // One sentence: where, why, and what becomes of the entry.
+      QVERIFY2(box->text().contains(QDir::currentPath() + ": HiScore.dat there is no file the game can use."),
+               qPrintable(box->text()));
+      QVERIFY(box->text().contains("Retry"));
       if (QString(name) == "Ann") {
         box->accept();
         QTRY_COMPARE(told(), 0);

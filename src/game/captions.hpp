@@ -24,5 +24,8 @@ Phrase pending_phrase(long long value, bool bonus_message);
 std::string rank_column();
 std::string name_column(const std::vector<ScoreEntry>& entries);
 std::string score_column(const std::vector<ScoreEntry>& entries);
+// Row `rank` (from 1) of the table as a screen reader reads it:
+// "1, Ann, 50 points", or "2, no entry yet" below the last entry.
+Phrase table_row(int rank, const std::vector<ScoreEntry>& entries);
 
 }  // namespace zorbatrix

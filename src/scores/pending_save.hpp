@@ -13,11 +13,13 @@ struct PendingSave {
   bool pending = false;
   bool busy = false;  // the last try found the lock held by another game
   std::string why;    // what stopped the last try
+  int error = 0;      // the C library's error number behind it, 0 when none
 
   void tried(const SaveOutcome& outcome) {
     pending = !outcome;
     busy = outcome.busy;
     why = outcome.why;
+    error = outcome.error;
   }
 };
 

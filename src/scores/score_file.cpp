@@ -107,6 +107,7 @@ std::string resolved(std::string path) {
 }
 
 std::string failure(const std::string& what, int error) { return what + ": " + std::strerror(error); }
+SaveOutcome failed(const std::string& what, int error) { return {failure(what, error), false, error}; }
 
 // ---- Reading ----
 
@@ -180,7 +181,7 @@ mode_t mode_for(const char* target) {
 SaveOutcome replace_file(const std::string& target, std::string_view bytes) {
   std::string temp = target + kTemporaryMarker + "XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return {failure("cannot create a file in " + folder_of(target), errno)};
+  if (fd < 0) return failed("cannot create a file in " + folder_of(target), errno);
   int error = 0;
   const auto step = [&error](bool ok) {
     if (!ok && error == 0) error = errno;
@@ -191,7 +192,7 @@ SaveOutcome replace_file(const std::string& target, std::string_view bytes) {
   ok = ok && step(::rename(temp.c_str(), target.c_str()) == 0);
   if (!ok) {
     ::unlink(temp.c_str());
-    return {failure("cannot write " + target, error)};
+    return failed("cannot write " + target, error);
   }
   // The rename itself is made durable with the folder.
   sync_folder(folder_of(target));
@@ -237,7 +238,8 @@ class SaveLock {
     fds_[0] = ::open(folder_of(score_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     fds_[1] = open_lock_file(score_file + kLockSuffix);
     if (fds_[0] < 0 && fds_[1] < 0) {
-      why_ = failure("cannot lock " + folder_of(score_file) + " or " + score_file + kLockSuffix, errno);
+      error_ = errno;
+      why_ = failure("cannot lock " + folder_of(score_file) + " or " + score_file + kLockSuffix, error_);
       return;
     }
     const auto until = std::chrono::steady_clock::now() + wait;
@@ -246,7 +248,8 @@ class SaveLock {
       while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) {
-          why_ = failure("cannot lock " + score_file + kLockSuffix, errno);
+          error_ = errno;
+          why_ = failure("cannot lock " + score_file + kLockSuffix, error_);
           release();
           return;
         }
@@ -265,6 +268,7 @@ class SaveLock {
   SaveLock& operator=(const SaveLock&) = delete;
   // Empty when the lock is held; else why not.
   const std::string& why() const { return why_; }
+  int error() const { return error_; }
   // Another save holds the lock: worth trying again soon.
   bool busy() const { return busy_; }
 
@@ -279,6 +283,7 @@ class SaveLock {
   }
   std::array<int, 2> fds_{-1, -1};
   std::string why_;
+  int error_ = 0;
   bool busy_ = false;
 };
 
@@ -304,12 +309,12 @@ SaveOutcome move_damaged_aside(const std::string& target, const struct stat& dam
   }
   std::string aside = target + kDamagedAsideMarker + "XXXXXX";
   const int fd = ::mkstemp(aside.data());
-  if (fd < 0) return {failure("cannot keep the damaged " + target + " beside it", errno)};
+  if (fd < 0) return failed("cannot keep the damaged " + target + " beside it", errno);
   ::close(fd);
   if (::rename(target.c_str(), aside.c_str()) == 0) return {};
   const int error = errno;
   ::unlink(aside.c_str());
-  return {failure("cannot keep the damaged " + target + " as " + aside, error)};
+  return failed("cannot keep the damaged " + target + " as " + aside, error);
 }
 
 // Keeps a damaged file under the first free name "<file>.bad", "<file>.bad.2",
@@ -321,7 +326,7 @@ SaveOutcome move_damaged_aside(const std::string& target, const struct stat& dam
 // never refused for the copies it keeps.
 SaveOutcome keep_damaged(const std::string& target) {
   struct stat damaged = {};
-  if (::stat(target.c_str(), &damaged) != 0) return {failure("cannot keep the damaged " + target, errno)};
+  if (::stat(target.c_str(), &damaged) != 0) return failed("cannot keep the damaged " + target, errno);
   int free_slot = 0;
   int oldest = 0;
   struct timespec oldest_time = {};
@@ -441,10 +446,10 @@ ScoreFileContents read_score_file() {
 SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::milliseconds wait,
                         const std::vector<std::string>& own_kept) {
   const std::string target = resolved(kScoreFileName);
-  if (target.empty()) return {failure(kScoreFileName, errno)};
+  if (target.empty()) return failed(kScoreFileName, errno);
   if (auto why = not_a_plain_file(target)) return {*why};
   const SaveLock lock(target, wait);
-  if (!lock.why().empty()) return {lock.why(), lock.busy()};
+  if (!lock.why().empty()) return {lock.why(), lock.busy(), lock.error()};
   const ScoreFileContents now = read_file(target);
   if (now.unreadable) return {now.why};
   if (now.damaged) {
@@ -478,7 +483,7 @@ SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::m
   if (!line) return {kTooLong};
   const std::uint64_t mark = line_mark(*line);
   for (KeptFile& kept : taking)
-    if (!mark_taken(kept, mark)) return {failure("cannot take in " + kept.path, errno)};
+    if (!mark_taken(kept, mark)) return failed("cannot take in " + kept.path, errno);
   if (!taking.empty()) sync_folder(folder_of(target));
   SaveOutcome saved = replace_file(target, *line + kLineEnd);
   // A leftover's entries are safe in the file now, and so are the kept ones.

@@ -53,6 +53,7 @@ struct SaveOutcome {
   // Another game held the lock all the time this save waited: worth
   // trying again soon.
   bool busy = false;
+  int error = 0;  // the C library's error number behind `why`, 0 when none
   explicit operator bool() const { return why.empty(); }
 };
 

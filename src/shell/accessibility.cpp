@@ -23,6 +23,10 @@ namespace {
 
 // Set on a panel that announces itself: it then has the alert role.
 constexpr const char* kAlertProperty = "zorbatrix_alert";
+// Set on a plain widget read as a list or a list item (ReadAs).
+constexpr const char* kReadAsProperty = "zorbatrix_read_as";
+// Set on a control drawn for the eye only.
+constexpr const char* kDrawnOnlyProperty = "zorbatrix_drawn_only";
 
 // "red ball, column 3, row 5": the colour first, then the place a player
 // counts from the top left.
@@ -79,6 +83,12 @@ class Control : public QAccessibleWidget {
 class LabelControl : public Control {
  public:
   explicit LabelControl(Label* label) : Control(label, &label->on_click) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = Control::state();
+    if (widget()->property(kDrawnOnlyProperty).toBool()) state.invisible = true;
+    return state;
+  }
 
   QAccessible::Role role() const override {
     if (control_name::is_menu_item(widget()->objectName())) return QAccessible::MenuItem;
@@ -272,6 +282,13 @@ QAccessibleInterface* interface_for(const QString& class_name, QObject* object) 
     return new BallControl(static_cast<BallSprite*>(object));
   if (class_name == QLatin1String(Panel::staticMetaObject.className()))
     return new PanelControl(static_cast<Panel*>(object));
+  if (class_name == QLatin1String("zorbatrix::HowToPlayWindow"))
+    return new NamedControl(static_cast<QWidget*>(object), QAccessible::Window);
+  if (class_name == QLatin1String("QWidget") && object && object->property(kReadAsProperty).isValid()) {
+    const auto role = static_cast<ReadAs>(object->property(kReadAsProperty).toInt());
+    return new NamedControl(static_cast<QWidget*>(object),
+                            role == ReadAs::List ? QAccessible::List : QAccessible::ListItem);
+  }
   return nullptr;
 }
 
@@ -323,5 +340,9 @@ void announce_when_shown(QWidget* panel, QWidget* heading) {
   name_after(panel, heading);
   panel->installEventFilter(new Announcer(panel));
 }
+
+void read_as(QWidget* widget, ReadAs role) { widget->setProperty(kReadAsProperty, static_cast<int>(role)); }
+
+void drawn_only(QWidget* widget) { widget->setProperty(kDrawnOnlyProperty, true); }
 
 }  // namespace zorbatrix::accessibility

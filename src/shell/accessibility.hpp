@@ -14,6 +14,15 @@ namespace zorbatrix::accessibility {
 // desktop's accessibility; call once the controls exist.
 void expose(QWidget* window);
 
+// How a screen reader reads a plain widget that draws nothing itself: a
+// list, or one item of it, named by its accessible name.
+enum class ReadAs { List, ListItem };
+void read_as(QWidget* widget, ReadAs role);
+
+// Drawn for the eye only: a screen reader skips it, for something else
+// reads the same out better.
+void drawn_only(QWidget* widget);
+
 // The name field is named by the label above it.
 void name_after(QWidget* field, QWidget* label);
 

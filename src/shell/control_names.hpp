@@ -18,6 +18,9 @@ inline constexpr const char* kTableNames = "Label1";
 inline constexpr const char* kTableScores = "Label2";
 inline constexpr const char* kTableRanks = "Label3";
 inline constexpr const char* kTableList = "List1";  // hidden: every entry of the high-score table
+// What a screen reader reads in place of the three columns: the table, row by row.
+inline constexpr const char* kTableRows = "HighScores";
+inline QString table_row(int rank) { return QString("HighScores(%1)").arg(rank); }
 inline constexpr const char* kSponsorAddress = "lblreclame(0)";
 inline constexpr const char* kField = "picfield";
 inline constexpr const char* kColourMap = "Picture1";  // hidden: the colour map's place
@@ -44,6 +47,10 @@ inline constexpr const char* kOkButton = "Command2(0)";
 inline constexpr const char* kNameEntry = "pichiscore";
 inline constexpr const char* kNamePrompt = "Label5(0)";
 inline constexpr const char* kNameField = "Text1";
+
+// The How-to-play window and its text.
+inline constexpr const char* kHowToPlay = "HowToPlay";
+inline constexpr const char* kHowToPlayText = "HowToPlayText";
 
 // The boxes that tell how the player's entry was saved, and the one that
 // says no web browser could be started.

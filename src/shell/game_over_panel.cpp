@@ -16,7 +16,7 @@
 namespace zorbatrix {
 
 // Back to front: the title, OK, then the name entry in front of them.
-GameOverPanel::GameOverPanel(QWidget* window, Handler confirm, Handler pointer_moved)
+GameOverPanel::GameOverPanel(QWidget* window, Handler confirm, Handler pointer_moved, Speaker say)
     : panel_(new Panel(window, control_name::kGameOver, twips_rect(300, 1920, 7515, 3435), Panel::Border::Sunken)) {
   panel_->set_background(kLilac);
   panel_->on_mouse_move = std::move(pointer_moved);
@@ -48,6 +48,12 @@ GameOverPanel::GameOverPanel(QWidget* window, Handler confirm, Handler pointer_m
   name_field_->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; }");
   name_field_->setAttribute(Qt::WA_NoMousePropagation);
   QObject::connect(name_field_, &QLineEdit::returnPressed, ok_button_, &QPushButton::click);
+  // The table keeps no more of a name: the field takes no more, and says so.
+  QObject::connect(name_field_, &QLineEdit::inputRejected, panel_, [this, say = std::move(say)] {
+    if (name_field_->text().size() >= name_field_->maxLength())
+      say(QCoreApplication::translate("zorbatrix::MainWindow", "The name is full: it takes %1 characters at most.")
+              .arg(name_field_->maxLength()));
+  });
   accessibility::name_after(name_field_, name_prompt_);
   accessibility::announce_when_shown(panel_, title_);
 }

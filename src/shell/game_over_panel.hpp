@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "shell/controls.hpp"
 
@@ -15,9 +16,12 @@ class Game;
 // entry on it when the score goes into the table.
 class GameOverPanel {
  public:
+  using Speaker = std::function<void(const QString&)>;
+
   // `confirm` runs on OK, a click or Enter in the name field alike;
-  // `pointer_moved` as the pointer moves over the panel.
-  GameOverPanel(QWidget* window, Handler confirm, Handler pointer_moved);
+  // `pointer_moved` as the pointer moves over the panel; `say` tells a
+  // screen reader that the name field is full.
+  GameOverPanel(QWidget* window, Handler confirm, Handler pointer_moved, Speaker say);
 
   void show(const Game& game);
   // Selects the whole name field and gives it the keyboard focus.

@@ -34,7 +34,8 @@ constexpr Shortcut kShortcuts[] = {
     {Qt::Key_F2, Qt::NoModifier, Command::NewGame},
     {Qt::Key_N, Qt::ControlModifier, Command::NewGame},
     {Qt::Key_F3, Qt::NoModifier, Command::ToggleSymbols},
-    {Qt::Key_F1, Qt::NoModifier, Command::About},
+    {Qt::Key_F1, Qt::NoModifier, Command::HowToPlay},
+    {Qt::Key_I, Qt::ControlModifier, Command::About},
 };
 
 // A function key counts whatever Ctrl, Alt or Shift is held with it; a

@@ -23,6 +23,7 @@
 #include "shell/fonts.hpp"
 #include "shell/game_over_panel.hpp"
 #include "shell/game_text.hpp"
+#include "shell/how_to_play.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/pictures.hpp"
 #include "shell/popup_menu.hpp"
@@ -90,7 +91,8 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   start_screen_ = std::make_unique<StartScreen>(
       field_->panel(), [this] { open_sponsor_page(); }, pointer_off_menu);
   game_over_ = std::make_unique<GameOverPanel>(
-      this, [this] { confirm_name(); }, pointer_off_menu);
+      this, [this] { confirm_name(); }, pointer_off_menu,
+      [this](const QString& sentence) { announcer_->say(sentence); });
   sponsor_address_ = new Label(this, control_name::kSponsorAddress, twips_rect(8160, 0, 2655, 375),
                                choices::sponsor_address, classic_font("Arial", 12, true), Qt::AlignRight);
   sponsor_address_->setCursor(pictures::link_cursor());
@@ -104,7 +106,9 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   accessibility::expose(this);
   announcer_ = new Announcer(this);
   setAccessibleDescription(
-      tr("F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.") + u' ' +
+      tr("F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks "
+         "the ball under it, F10 opens the menu.") +
+      u' ' +
       translations::text(Phrase{symbol_texts::key_help}));
   keys_ = new Keyboard(*this, game_, *field_, *menu_, *game_over_, [this](Command command) { run(command); });
   save_messages_ = std::make_unique<SaveMessages>(this, [this] { retry_save(true); });
@@ -114,7 +118,10 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   start_up();
 }
 
-MainWindow::~MainWindow() { delete about_window_.data(); }
+MainWindow::~MainWindow() {
+  delete about_window_.data();
+  delete how_to_play_.data();
+}
 
 // Pictures the game keeps at hand, and the colour map's place; never shown.
 void MainWindow::build_hidden_holders() {
@@ -147,9 +154,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the window ends the program at once, About window and all.
+  // Closing the window ends the program at once, its other windows and all.
   event->accept();
   if (about_window_) about_window_->close();
+  if (how_to_play_) how_to_play_->close();
   QCoreApplication::quit();
 }
 
@@ -210,6 +218,9 @@ void MainWindow::run(Command command) {
       break;
     case Command::ToggleSymbols:
       toggle_symbols();
+      return;
+    case Command::HowToPlay:
+      show_how_to_play();
       return;
   }
   menu_->hover_outside();
@@ -282,6 +293,20 @@ void MainWindow::toggle_symbols() {
 void MainWindow::open_sponsor_page() { open_link(*links_, this, choices::sponsor_page); }
 
 AboutWindow* MainWindow::about_window() const { return about_window_.data(); }
+
+HowToPlayWindow* MainWindow::how_to_play() const { return how_to_play_.data(); }
+
+void MainWindow::show_how_to_play() {
+  // Made anew each time it was closed: it reads the files' places afresh.
+  if (!how_to_play_) {
+    how_to_play_ = new HowToPlayWindow();
+    const QRect screen = how_to_play_->screen()->availableGeometry();
+    how_to_play_->move(screen.center() - how_to_play_->rect().center());
+  }
+  how_to_play_->show();
+  how_to_play_->raise();
+  how_to_play_->activateWindow();
+}
 
 void MainWindow::show_about() {
   // Created on first use, and again after it was closed through its frame.

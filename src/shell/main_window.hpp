@@ -24,6 +24,7 @@ class Announcer;
 class BallSprite;
 class FieldView;
 class GameOverPanel;
+class HowToPlayWindow;
 class Keyboard;
 class Label;
 class Panel;
@@ -64,6 +65,7 @@ class MainWindow : public QWidget, private Outside {
   void open_sponsor_page();
 
   AboutWindow* about_window() const;
+  HowToPlayWindow* how_to_play() const;
   FieldView& field() { return *field_; }
   PopupMenu& menu() { return *menu_; }
   Keyboard& keyboard() { return *keys_; }
@@ -84,6 +86,7 @@ class MainWindow : public QWidget, private Outside {
   void start_up();
   void show_timer();
   void show_about();
+  void show_how_to_play();
   // F3: turns the symbols on or off, keeps the choice for the next start
   // and tells a screen reader.
   void toggle_symbols();
@@ -115,6 +118,7 @@ class MainWindow : public QWidget, private Outside {
   QTimer* ticker_ = nullptr;
   QTimer* save_retry_ = nullptr;
   QPointer<AboutWindow> about_window_;
+  QPointer<HowToPlayWindow> how_to_play_;
   Keyboard* keys_ = nullptr;
   Announcer* announcer_ = nullptr;
 

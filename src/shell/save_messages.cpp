@@ -1,12 +1,16 @@
 #include "shell/save_messages.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <cstring>
 #include <chrono>
 #include <string>
 #include <utility>
 
 #include "game/game.hpp"
+#include "scores/score_file.hpp"
 #include "shell/console.hpp"
 #include "shell/control_names.hpp"
 
@@ -25,6 +29,27 @@ std::string kept_names(const UnsavedEntries& unsaved) {
   std::string names;
   for (const std::string& name : unsaved.kept_names()) names += (names.empty() ? "" : ", ") + name;
   return names;
+}
+
+// One sentence in the player's language: where the save failed, why, and
+// what becomes of the entry. The reason is the C library's own text, which
+// speaks the player's language already.
+QString failure_sentence(const PendingSave& failed, bool kept) {
+  const QString folder = QFileInfo(QString::fromStdString(score_file_path())).absolutePath();
+  const QString reason = failed.error != 0
+                             ? QString::fromLocal8Bit(std::strerror(failed.error))
+                             : text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "%1 there is no file the game can use"))
+                                   .arg(QString::fromLatin1(kScoreFileName));
+  if (kept) {
+    return text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow",
+                                  "Your score could not be saved in %1: %2. It is kept beside the high-score file "
+                                  "and goes into it with the next save that gets through; Retry tries again now."))
+        .arg(QDir::toNativeSeparators(folder), reason);
+  }
+  return text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow",
+                                "Your score could not be saved in %1: %2. It stays in the table while the game runs; "
+                                "Retry tries again now, and the game tries once more as it ends."))
+      .arg(QDir::toNativeSeparators(folder), reason);
 }
 
 }  // namespace
@@ -59,18 +84,10 @@ void SaveMessages::tell(const Game& game, bool asked) {
                {});
       return;
     case News::Failed: {
-      const std::string why = game.pending_save().why;
-      console::warn("the score could not be saved: " + why);
-      QString details = QString::fromLocal8Bit(why);
-      if (unsaved.all_kept()) {
-        details += "\n\n" + text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow",
-                                                   "It is kept beside the high-score file and will be saved with "
-                                                   "the next save that gets through."));
-      } else {
-        console::warn(unsaved.kept_failure());
-      }
-      show_box(QMessageBox::Warning, control_name::kSaveFailed,
-               text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Your score could not be saved.")), details);
+      const PendingSave& failed = game.pending_save();
+      console::warn("the score could not be saved: " + failed.why);
+      if (!unsaved.all_kept()) console::warn(unsaved.kept_failure());
+      show_box(QMessageBox::Warning, control_name::kSaveFailed, failure_sentence(failed, unsaved.all_kept()), {});
       return;
     }
     case News::Saved:

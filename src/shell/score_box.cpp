@@ -1,5 +1,7 @@
 #include "shell/score_box.hpp"
 
+#include <QCoreApplication>
+
 #include "game/captions.hpp"
 #include "game/game.hpp"
 #include "shell/control_names.hpp"
@@ -17,8 +19,15 @@ ScoreBox::ScoreBox(QWidget* window)
                        classic_font("Arial", 33, true), Qt::AlignRight)) {}
 
 void ScoreBox::show(const Game& game) {
-  score_->set_caption(score_caption(game.score()));
+  const QString score = QString::fromStdString(score_caption(game.score()));
+  score_->set_caption(score);
   worth_->set_caption(translations::text(pending_phrase(game.selection_value(), game.bonus_message_shown())));
+  // Named for a screen reader, which would read a bare number otherwise.
+  score_->setAccessibleName(QCoreApplication::translate("zorbatrix::MainWindow", "Score: %1").arg(score));
+  worth_->setAccessibleName(
+      game.bonus_message_shown()
+          ? worth_->text()
+          : QCoreApplication::translate("zorbatrix::MainWindow", "Selection worth: %1").arg(game.selection_value()));
 }
 
 }  // namespace zorbatrix

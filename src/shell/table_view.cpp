@@ -1,13 +1,16 @@
 #include "shell/table_view.hpp"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 #include "game/captions.hpp"
 #include "game/game.hpp"
+#include "shell/accessibility.hpp"
 #include "shell/control_names.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/game_text.hpp"
+#include "shell/translations.hpp"
 #include "shell/twips_rect.hpp"
 
 namespace zorbatrix {
@@ -23,12 +26,31 @@ TableView::TableView(QWidget* window)
   list_->setObjectName(control_name::kTableList);
   list_->setGeometry(twips_rect(7860, 8700, 2655, 255));
   list_->hide();
+  // From the left of the ranks to the right of the scores, one row per line.
+  constexpr int kLeft = 8220, kTop = 5520, kWidth = 10515 - kLeft, kHeight = 3195;
+  rows_ = new QWidget(window);
+  rows_->setObjectName(control_name::kTableRows);
+  rows_->setGeometry(twips_rect(kLeft, kTop, kWidth, kHeight));
+  rows_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  rows_->setAccessibleName(QCoreApplication::translate("zorbatrix::MainWindow", "High scores"));
+  accessibility::read_as(rows_, accessibility::ReadAs::List);
+  const QRect area = rows_->rect();
+  for (int r = 0; r < kRules.ranks_shown; ++r) {
+    QWidget* row = new QWidget(rows_);
+    row->setObjectName(control_name::table_row(r + 1));
+    row->setGeometry(0, area.height() * r / kRules.ranks_shown, area.width(), area.height() / kRules.ranks_shown);
+    accessibility::read_as(row, accessibility::ReadAs::ListItem);
+    row_[static_cast<std::size_t>(r)] = row;
+  }
+  for (Label* column : {names_, scores_, ranks_}) accessibility::drawn_only(column);
 }
 
 void TableView::show(const Game& game) {
   ranks_->set_caption(rank_column());
   names_->set_caption(name_column(game.shown_entries()));
   scores_->set_caption(score_column(game.shown_entries()));
+  for (int r = 0; r < kRules.ranks_shown; ++r)
+    row_[static_cast<std::size_t>(r)]->setAccessibleName(translations::text(table_row(r + 1, game.shown_entries())));
   // The table only ever grows while the program runs.
   if (list_->count() == game.table().count()) return;
   list_->clear();

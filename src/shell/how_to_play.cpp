@@ -1,0 +1,103 @@
+#include "shell/how_to_play.hpp"
+
+#include <QDir>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "common/rules.hpp"
+#include "common/version.hpp"
+#include "scores/score_file.hpp"
+#include "shell/accessibility.hpp"
+#include "shell/control_names.hpp"
+#include "shell/key_list.hpp"
+#include "shell/pictures.hpp"
+#include "shell/settings.hpp"
+#include "shell/translations.hpp"
+
+namespace zorbatrix {
+
+namespace {
+
+QString paragraph(const QString& text) { return "<p>" + text.toHtmlEscaped() + "</p>"; }
+QString heading(const QString& text) { return "<h2>" + text.toHtmlEscaped() + "</h2>"; }
+
+// The keys as a table of two columns: the keys, what they do.
+QString key_table() {
+  QString rows;
+  for (const KeyHelp& key : key_list())
+    rows += "<tr><td style=\"padding-right: 12px\"><b>" + translations::text(Phrase{key.keys}).toHtmlEscaped() +
+            "</b></td><td>" + translations::text(Phrase{key.does}).toHtmlEscaped() + "</td></tr>";
+  return "<table>" + rows + "</table>";
+}
+
+QString page() {
+  const QString score_file = QDir::current().absoluteFilePath(kScoreFileName);
+  QString html;
+  html += heading(HowToPlayWindow::tr("The aim"));
+  html += paragraph(HowToPlayWindow::tr(
+      "Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group."));
+  html += heading(HowToPlayWindow::tr("Select and remove"));
+  html += paragraph(HowToPlayWindow::tr("Click a ball to select its group: its balls get a frame, and above the score "
+                                        "you see what removing the group is worth: n × (n − 1) points for n balls. "
+                                        "Two balls are worth 2 points, five balls 20, ten balls 90. Click the group "
+                                        "again to remove it. A ball on its own cannot be removed."));
+  html += paragraph(HowToPlayWindow::tr("The balls above fall into the gap. A column left empty closes up: the "
+                                        "columns on its right move to the left."));
+  html += heading(HowToPlayWindow::tr("The bomb"));
+  html += paragraph(HowToPlayWindow::tr("Now and then a ball turns into a bomb for about two and a half seconds. "
+                                        "Click it to blast away the balls around it, whatever their colour. A blast "
+                                        "scores what the selected group is worth; with no group selected it scores "
+                                        "nothing, so select a big group first."));
+  html += heading(HowToPlayWindow::tr("The end"));
+  html += paragraph(HowToPlayWindow::tr("Clearing the whole field earns %1 extra points. The game is over when no "
+                                        "two balls of the same colour touch. A score good enough for the table of "
+                                        "the best %2 asks for your name: type it and press Enter.")
+                        .arg(kRules.cleanup_bonus)
+                        .arg(kRules.ranks_that_qualify));
+  html += heading(HowToPlayWindow::tr("Keys"));
+  html += key_table();
+  html += heading(HowToPlayWindow::tr("Symbols"));
+  html += paragraph(HowToPlayWindow::tr(
+      "For players who cannot tell the colours apart, F3 puts a symbol on every ball: a ring on red, a triangle on "
+      "green, a plus on blue, a square on yellow and an X on purple. The game keeps the choice for the next start."));
+  html += heading(HowToPlayWindow::tr("Your files"));
+  html += paragraph(HowToPlayWindow::tr("High scores: %1").arg(QDir::toNativeSeparators(score_file)));
+  html += paragraph(HowToPlayWindow::tr("Settings: %1").arg(QDir::toNativeSeparators(settings::file_path())));
+  html += heading(HowToPlayWindow::tr("About"));
+  html += paragraph(HowToPlayWindow::tr("Zorbatrix %1 is free software under the GNU General Public License, "
+                                        "version 3 or later (GPL-3.0-or-later).")
+                        .arg(QString::fromStdString(version::text())));
+  html += paragraph(HowToPlayWindow::tr("The pictures are drawn with the fonts Lato and Liberation Sans, both under "
+                                        "the SIL Open Font License."));
+  return html;
+}
+
+}  // namespace
+
+HowToPlayWindow::HowToPlayWindow() : QWidget(nullptr, Qt::Window) {
+  setObjectName(control_name::kHowToPlay);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(tr("How to play"));
+  setWindowIcon(pictures::icon());
+  text_ = new QTextBrowser(this);
+  text_->setObjectName(control_name::kHowToPlayText);
+  text_->setAccessibleName(windowTitle());
+  // The caret moves with the arrow keys, so a screen reader reads line by line.
+  text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  text_->setOpenLinks(false);
+  text_->setHtml(page());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(text_);
+  // Long enough for the rules at a glance; the text wraps and scrolls in any size.
+  resize(fontMetrics().averageCharWidth() * 72, fontMetrics().height() * 36);
+  accessibility::expose(this);
+  auto* put_away = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(put_away, &QShortcut::activated, this, &QWidget::close);
+}
+
+QString HowToPlayWindow::text() const { return text_->toPlainText(); }
+
+}  // namespace zorbatrix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace zorbatrix {
+
+// The How-to-play window (F1): the rules, the keys, the symbols, where the
+// game keeps its files, and its version, licence and credits, in the
+// player's language. It leaves the game free: the player may read and play
+// at once. A screen reader reads it line by line; Escape puts it away.
+class HowToPlayWindow : public QWidget {
+  Q_OBJECT
+ public:
+  HowToPlayWindow();
+
+  // The whole text as the window shows it, for a check and a screen reader.
+  QString text() const;
+
+ private:
+  QTextBrowser* text_;
+};
+
+}  // namespace zorbatrix
