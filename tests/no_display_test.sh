@@ -48,9 +48,13 @@ else
     'cannot start: Qt.s window system plugin "wayland" is not installed; install the package qt6-wayland$' \
     WAYLAND_DISPLAY=wl-nonesuch QT_QPA_PLATFORM=wayland
 fi
+# Told of a folder of plugins, Qt looks there first, then in its own place.
 empty="$(mktemp -d)"
-check "a plugin folder without the plugin" "cannot start: Qt finds no window system plugin \"nonesuch\" in $empty\$" \
+check "a plugin folder without the plugin" "cannot start: Qt has no window system plugin \"nonesuch\" (looked for in $empty too)\$" \
   DISPLAY=:97 QT_QPA_PLATFORM_PLUGIN_PATH="$empty" -- -platform nonesuch
+check "a plugin folder, the plugin's package not installed" \
+  "cannot start: Qt.s window system plugin \"wayland-nonesuch\" is not installed (looked for in $empty too); install the package qt6-wayland\$" \
+  DISPLAY=:97 -- -platformpluginpath "$empty" -platform wayland-nonesuch
 rmdir "$empty"
 
 # A usage or version that cannot be written is no success.

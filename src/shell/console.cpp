@@ -89,17 +89,18 @@ std::optional<MissingPlugin> missing_plugin() {
 }
 
 [[noreturn]] void no_plugin(const MissingPlugin& missing) {
-  const char* package = package_of(missing.name);
-  if (!missing.folder.isEmpty()) {
-    std::fprintf(stderr, "zorbatrix: cannot start: Qt finds no window system plugin \"%s\" in %s\n",
-                 missing.name.constData(), qPrintable(missing.folder));
-  } else if (package) {
+  // Qt looks in a folder it was told of before its own place, and says only
+  // the first; the package brings the plugin to its own place.
+  const QByteArray where =
+      missing.folder.isEmpty() ? QByteArray() : " (looked for in " + missing.folder.toLocal8Bit() + " too)";
+  if (const char* package = package_of(missing.name)) {
     std::fprintf(stderr,
-                 "zorbatrix: cannot start: Qt's window system plugin \"%s\" is not installed; "
+                 "zorbatrix: cannot start: Qt's window system plugin \"%s\" is not installed%s; "
                  "install the package %s\n",
-                 missing.name.constData(), package);
+                 missing.name.constData(), where.constData(), package);
   } else {
-    std::fprintf(stderr, "zorbatrix: cannot start: Qt has no window system plugin \"%s\"\n", missing.name.constData());
+    std::fprintf(stderr, "zorbatrix: cannot start: Qt has no window system plugin \"%s\"%s\n", missing.name.constData(),
+                 where.constData());
   }
   std::fflush(stderr);
   std::_Exit(kCannotStartStatus);
