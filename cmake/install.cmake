@@ -115,7 +115,16 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/pictures/hicolor DESTINATION ${CMAKE_INS
 # each distribution's packaging compresses manual pages its own way.
 set(ZORBATRIX_FULL_SOUNDS_DIR ${zorbatrix_full_sounds_dir})
 set(ZORBATRIX_FULL_PROGRAM_DIR ${zorbatrix_full_program_dir})
-configure_file(${PROJECT_SOURCE_DIR}/packaging/zorbatrix.6.in ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6 @ONLY)
+set(ZORBATRIX_FULL_TRANSLATIONS_DIR ${zorbatrix_full_translations_dir})
+# Its KEYS section comes from the game's own list of keys (key_table).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/zorbatrix.6.in ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.keys @ONLY)
+add_executable(key_table packaging/key_table.cpp)
+target_include_directories(key_table PRIVATE ${PROJECT_SOURCE_DIR}/src)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6
+  COMMAND key_table --man ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.keys ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6
+  DEPENDS key_table ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.keys
+  VERBATIM)
+add_custom_target(zorbatrix_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # `cmake --build build --target uninstall`: removes the files the last install

@@ -19,6 +19,7 @@ if [ "${1:-}" != "--game-only" ]; then
     clang libclang-rt-dev  # scripts/fuzz.sh: libFuzzer and the sanitizers, whatever clang the release has
     clang-format clang-tidy  # scripts/lint.sh
     desktop-file-utils appstream xvfb xauth xdotool
+    mandoc  # the manual page's lint in tests/install_test.sh
     pulseaudio  # a sound device for bench/idle.sh
     time  # peak memory of whole runs for bench/hostile_cues.sh
     locales  # the score tests run under a Turkish locale too

@@ -124,7 +124,24 @@ cues="$(find "$home/.local/share/zorbatrix" -name '*.wav' | wc -l)"
 [ "$cues" -eq 9 ] || fail "after deleting the game folder it holds $cues cues, not 9"
 
 # The manual page comes along, plain: each distribution compresses its own.
-grep -q '^\.TH ZORBATRIX 6' "$(installed '/man6/zorbatrix\.6$')" || fail "no manual page zorbatrix.6"
+page="$(installed '/man6/zorbatrix\.6$')"
+grep -q '^\.TH ZORBATRIX 6' "$page" || fail "no manual page zorbatrix.6"
+# Its keys filled in, and nothing for groff, man (as lintian runs it) or
+# mandoc to say about it.
+grep -q '^\.SH KEYS$' "$page" && ! grep -q '{{keys}}' "$page" || fail "the manual page has no keys"
+# A build daemon's chroot may have none of them.
+if command -v groff >/dev/null; then
+  out="$(groff -man -ww -z "$page" 2>&1)"
+  [ -z "$out" ] || fail "groff says about the manual page: $out"
+fi
+if command -v man >/dev/null; then
+  out="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
+  [ -z "$out" ] || fail "man says about the manual page: $out"
+fi
+if command -v mandoc >/dev/null; then
+  out="$(mandoc -Tlint "$page" 2>&1)"
+  [ -z "$out" ] || fail "mandoc -Tlint says: $out"
+fi
 [ ! -e "$share/doc/zorbatrix" ] || fail "Debian's own files in share/doc/zorbatrix"
 
 # The uninstall takes away everything the install made, the prefix folder

@@ -85,6 +85,126 @@
     </message>
 </context>
 <context>
+    <name>keys</name>
+    <message>
+        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <source>Keys:</source>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>F1</source>
+        <extracomment>Key names as the keyboard labels them; the keys themselves stay the same</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ctrl+I</source>
+        <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
+        <translation>Strg+I</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info.... (the About window)</source>
+        <translation>Info.... (das Fenster „Über“)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F2, Ctrl+N</source>
+        <translation>F2, Strg+N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>symbols on the balls, on or off (kept for the next start)</source>
+        <translation>Symbole auf den Kugeln an oder aus (bleibt für den nächsten Start erhalten)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F10, Alt+G</source>
+        <translation>F10, Alt+G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open the menu; Up/Down move the highlight, Enter chooses, Escape closes</source>
+        <translation>öffnet das Menü; Hoch/Runter bewegen die Markierung, Eingabe wählt, Esc schließt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>move the cursor (a black and white square band around the ball) to the nearest ball that way, over empty places</source>
+        <translation>bewegen den Cursor (ein schwarz-weißes quadratisches Band um die Kugel) zur nächsten Kugel in dieser Richtung, über leere Plätze hinweg</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, End</source>
+        <translation>Pos1, Ende</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the first, the last ball of the row</source>
+        <translation>die erste, die letzte Kugel der Reihe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>click the ball under the cursor: select its group, remove it, blast the bomb</source>
+        <translation>klickt die Kugel unter dem Cursor an: wählt ihre Gruppe, entfernt sie, zündet die Bombe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter, Space</source>
+        <translation>Eingabe, Leertaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK on the game-over panel; with the name entry, type the name and press Enter</source>
+        <translation>OK im Feld am Spielende; bei der Namenseingabe den Namen tippen und Eingabe drücken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>closes the About and How to play windows</source>
+        <translation>schließt die Fenster „Über“ und „Spielanleitung“</translation>
+    </message>
+</context>
+<context>
     <name>links</name>
     <message>
         <location filename="../src/shell/links.cpp" line="+19"/>
@@ -224,28 +344,45 @@
         <source>F3 shows or hides a symbol on each ball.</source>
         <translation>F3 zeigt oder verbirgt ein Symbol auf jeder Kugel.</translation>
     </message>
+</context>
+<context>
+    <name>usage</name>
     <message>
-        <location line="+3"/>
+        <location filename="../src/shell/usage.hpp" line="+14"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
+       zorbatrix -h | --help | --version
 
 Clear the field of coloured balls by removing groups of the same colour.
 
   --symbols     show a symbol on each ball, so that no two kinds differ by colour alone
   --no-symbols  show the balls without symbols
-  --help        show this text and end
+  -h, --help    show this text and end
+  --version     show the version and end
 
 F3 turns the symbols on or off during play; the choice is kept for the next start.
 </source>
         <translation>Aufruf: zorbatrix [--symbols | --no-symbols]
+        zorbatrix -h | --help | --version
 
 Räumen Sie das Feld voller farbiger Kugeln, indem Sie Gruppen gleicher Farbe entfernen.
 
   --symbols     zeigt ein Symbol auf jeder Kugel, sodass sich keine zwei Kugelsorten nur durch die Farbe unterscheiden
   --no-symbols  zeigt die Kugeln ohne Symbole
-  --help        zeigt diesen Text und beendet das Programm
+  -h, --help    zeigt diesen Text und beendet das Programm
+  --version     zeigt die Version und beendet das Programm
 
 F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch beim nächsten Start.
 </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown option &quot;%1&quot;; see zorbatrix --help</source>
+        <translation>unbekannte Option &quot;%1&quot;; siehe zorbatrix --help</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected word &quot;%1&quot;: the game takes options only; see zorbatrix --help</source>
+        <translation>unerwartetes Wort &quot;%1&quot;: das Spiel nimmt nur Optionen; siehe zorbatrix --help</translation>
     </message>
 </context>
 <context>

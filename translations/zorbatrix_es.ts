@@ -85,6 +85,126 @@
     </message>
 </context>
 <context>
+    <name>keys</name>
+    <message>
+        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>F1</source>
+        <extracomment>Key names as the keyboard labels them; the keys themselves stay the same</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ctrl+I</source>
+        <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info.... (the About window)</source>
+        <translation>Información.... (la ventana «Acerca de»)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F2, Ctrl+N</source>
+        <translation>F2, Ctrl+N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>symbols on the balls, on or off (kept for the next start)</source>
+        <translation>símbolos en las bolas, sí o no (se guarda para el próximo inicio)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F10, Alt+G</source>
+        <translation>F10, Alt+G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open the menu; Up/Down move the highlight, Enter chooses, Escape closes</source>
+        <translation>abre el menú; Arriba/Abajo mueven el resaltado, Intro elige, Esc cierra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arrow keys</source>
+        <translation>teclas de flecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>move the cursor (a black and white square band around the ball) to the nearest ball that way, over empty places</source>
+        <translation>mueven el cursor (una banda cuadrada en blanco y negro alrededor de la bola) a la bola más cercana en ese sentido, sobre los huecos vacíos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, End</source>
+        <translation>Inicio, Fin</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the first, the last ball of the row</source>
+        <translation>la primera, la última bola de la fila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>click the ball under the cursor: select its group, remove it, blast the bomb</source>
+        <translation>hace clic en la bola bajo el cursor: selecciona su grupo, lo quita, hace estallar la bomba</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter, Space</source>
+        <translation>Intro, Espacio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK on the game-over panel; with the name entry, type the name and press Enter</source>
+        <translation>Aceptar en el panel de fin de partida; con la entrada del nombre, escriba el nombre y pulse Intro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>closes the About and How to play windows</source>
+        <translation>cierra las ventanas «Acerca de» y «Cómo se juega»</translation>
+    </message>
+</context>
+<context>
     <name>links</name>
     <message>
         <location filename="../src/shell/links.cpp" line="+19"/>
@@ -224,28 +344,45 @@
         <source>F3 shows or hides a symbol on each ball.</source>
         <translation>F3 muestra u oculta un símbolo en cada bola.</translation>
     </message>
+</context>
+<context>
+    <name>usage</name>
     <message>
-        <location line="+3"/>
+        <location filename="../src/shell/usage.hpp" line="+14"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
+       zorbatrix -h | --help | --version
 
 Clear the field of coloured balls by removing groups of the same colour.
 
   --symbols     show a symbol on each ball, so that no two kinds differ by colour alone
   --no-symbols  show the balls without symbols
-  --help        show this text and end
+  -h, --help    show this text and end
+  --version     show the version and end
 
 F3 turns the symbols on or off during play; the choice is kept for the next start.
 </source>
         <translation>Uso: zorbatrix [--symbols | --no-symbols]
+     zorbatrix -h | --help | --version
 
 Despeje el tablero de bolas de colores quitando grupos del mismo color.
 
   --symbols     muestra un símbolo en cada bola, para que ningún tipo de bola se distinga de otro solo por el color
   --no-symbols  muestra las bolas sin símbolos
-  --help        muestra este texto y sale
+  -h, --help    muestra este texto y sale
+  --version     muestra la versión y sale
 
 F3 activa o desactiva los símbolos durante la partida; la elección se guarda para el próximo inicio.
 </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown option &quot;%1&quot;; see zorbatrix --help</source>
+        <translation>opción desconocida &quot;%1&quot;; consulte zorbatrix --help</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected word &quot;%1&quot;: the game takes options only; see zorbatrix --help</source>
+        <translation>palabra inesperada &quot;%1&quot;: el juego solo admite opciones; consulte zorbatrix --help</translation>
     </message>
 </context>
 <context>

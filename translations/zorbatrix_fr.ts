@@ -85,6 +85,126 @@
     </message>
 </context>
 <context>
+    <name>keys</name>
+    <message>
+        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <source>Keys:</source>
+        <translation>Touches :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>F1</source>
+        <extracomment>Key names as the keyboard labels them; the keys themselves stay the same</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ctrl+I</source>
+        <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info.... (the About window)</source>
+        <translation>À propos.... (la fenêtre « À propos »)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F2, Ctrl+N</source>
+        <translation>F2, Ctrl+N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>symbols on the balls, on or off (kept for the next start)</source>
+        <translation>symboles sur les boules, activés ou non (gardé pour le prochain lancement)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F10, Alt+G</source>
+        <translation>F10, Alt+G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open the menu; Up/Down move the highlight, Enter chooses, Escape closes</source>
+        <translation>ouvre le menu ; Haut/Bas déplacent la sélection, Entrée choisit, Échap ferme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arrow keys</source>
+        <translation>touches fléchées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>move the cursor (a black and white square band around the ball) to the nearest ball that way, over empty places</source>
+        <translation>déplacent le curseur (un cadre carré noir et blanc autour de la boule) vers la boule la plus proche dans ce sens, par-dessus les places vides</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, End</source>
+        <translation>Début, Fin</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the first, the last ball of the row</source>
+        <translation>la première, la dernière boule de la rangée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>click the ball under the cursor: select its group, remove it, blast the bomb</source>
+        <translation>clique la boule sous le curseur : sélectionne son groupe, le retire, fait sauter la bombe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter, Space</source>
+        <translation>Entrée, Espace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK on the game-over panel; with the name entry, type the name and press Enter</source>
+        <translation>OK sur le panneau de fin de partie ; avec la saisie du nom, tapez le nom et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>closes the About and How to play windows</source>
+        <translation>ferme les fenêtres « À propos » et « Comment jouer »</translation>
+    </message>
+</context>
+<context>
     <name>links</name>
     <message>
         <location filename="../src/shell/links.cpp" line="+19"/>
@@ -224,28 +344,45 @@
         <source>F3 shows or hides a symbol on each ball.</source>
         <translation>F3 affiche ou masque un symbole sur chaque boule.</translation>
     </message>
+</context>
+<context>
+    <name>usage</name>
     <message>
-        <location line="+3"/>
+        <location filename="../src/shell/usage.hpp" line="+14"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
+       zorbatrix -h | --help | --version
 
 Clear the field of coloured balls by removing groups of the same colour.
 
   --symbols     show a symbol on each ball, so that no two kinds differ by colour alone
   --no-symbols  show the balls without symbols
-  --help        show this text and end
+  -h, --help    show this text and end
+  --version     show the version and end
 
 F3 turns the symbols on or off during play; the choice is kept for the next start.
 </source>
         <translation>Utilisation&#xa0;: zorbatrix [--symbols | --no-symbols]
+              zorbatrix -h | --help | --version
 
 Videz le plateau de ses boules colorées en retirant des groupes de même couleur.
 
   --symbols     affiche un symbole sur chaque boule, pour que deux sortes de boules ne se distinguent jamais par la seule couleur
   --no-symbols  affiche les boules sans symbole
-  --help        affiche ce texte et quitte
+  -h, --help    affiche ce texte et quitte
+  --version     affiche la version et quitte
 
 F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est conservé pour le prochain lancement.
 </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown option &quot;%1&quot;; see zorbatrix --help</source>
+        <translation>option inconnue &quot;%1&quot; ; voir zorbatrix --help</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected word &quot;%1&quot;: the game takes options only; see zorbatrix --help</source>
+        <translation>mot inattendu &quot;%1&quot; : le jeu ne prend que des options ; voir zorbatrix --help</translation>
     </message>
 </context>
 <context>

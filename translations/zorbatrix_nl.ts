@@ -85,6 +85,126 @@
     </message>
 </context>
 <context>
+    <name>keys</name>
+    <message>
+        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <source>Keys:</source>
+        <translation>Toetsen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>F1</source>
+        <extracomment>Key names as the keyboard labels them; the keys themselves stay the same</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How to play</source>
+        <translation>Zo speel je</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ctrl+I</source>
+        <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Info.... (the About window)</source>
+        <translation>Info.... (het venster „Over”)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F2, Ctrl+N</source>
+        <translation>F2, Ctrl+N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>symbols on the balls, on or off (kept for the next start)</source>
+        <translation>symbolen op de ballen, aan of uit (blijft bewaard voor de volgende start)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F10, Alt+G</source>
+        <translation>F10, Alt+G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open the menu; Up/Down move the highlight, Enter chooses, Escape closes</source>
+        <translation>opent het menu; Omhoog/Omlaag verplaatsen de markering, Enter kiest, Esc sluit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>arrow keys</source>
+        <translation>pijltjestoetsen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>move the cursor (a black and white square band around the ball) to the nearest ball that way, over empty places</source>
+        <translation>verplaatsen de cursor (een zwart-witte vierkante band om de bal) naar de dichtstbijzijnde bal in die richting, over lege plaatsen heen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the first, the last ball of the row</source>
+        <translation>de eerste, de laatste bal van de rij</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space, Enter</source>
+        <translation>Spatiebalk, Enter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>click the ball under the cursor: select its group, remove it, blast the bomb</source>
+        <translation>klikt de bal onder de cursor: selecteert zijn groep, haalt die weg, laat de bom ontploffen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter, Space</source>
+        <translation>Enter, Spatiebalk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK on the game-over panel; with the name entry, type the name and press Enter</source>
+        <translation>OK op het paneel aan het einde van het spel; bij de naaminvoer de naam typen en op Enter drukken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>closes the About and How to play windows</source>
+        <translation>sluit de vensters „Over” en „Zo speel je”</translation>
+    </message>
+</context>
+<context>
     <name>links</name>
     <message>
         <location filename="../src/shell/links.cpp" line="+19"/>
@@ -224,28 +344,45 @@
         <source>F3 shows or hides a symbol on each ball.</source>
         <translation>F3 toont of verbergt een symbool op elke bal.</translation>
     </message>
+</context>
+<context>
+    <name>usage</name>
     <message>
-        <location line="+3"/>
+        <location filename="../src/shell/usage.hpp" line="+14"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
+       zorbatrix -h | --help | --version
 
 Clear the field of coloured balls by removing groups of the same colour.
 
   --symbols     show a symbol on each ball, so that no two kinds differ by colour alone
   --no-symbols  show the balls without symbols
-  --help        show this text and end
+  -h, --help    show this text and end
+  --version     show the version and end
 
 F3 turns the symbols on or off during play; the choice is kept for the next start.
 </source>
         <translation>Gebruik: zorbatrix [--symbols | --no-symbols]
+         zorbatrix -h | --help | --version
 
 Maak het veld met gekleurde ballen leeg door groepen van dezelfde kleur weg te halen.
 
   --symbols     toont een symbool op elke bal, zodat geen twee soorten ballen alleen in kleur verschillen
   --no-symbols  toont de ballen zonder symbolen
-  --help        toont deze tekst en sluit af
+  -h, --help    toont deze tekst en sluit af
+  --version     toont de versie en sluit af
 
 F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de volgende keer.
 </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unknown option &quot;%1&quot;; see zorbatrix --help</source>
+        <translation>onbekende optie &quot;%1&quot;; zie zorbatrix --help</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected word &quot;%1&quot;: the game takes options only; see zorbatrix --help</source>
+        <translation>onverwacht woord &quot;%1&quot;: het spel neemt alleen opties; zie zorbatrix --help</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace zorbatrix::console {
@@ -48,23 +50,68 @@ bool is_platform_category(const char* category) { return category && qstrncmp(ca
   std::_Exit(kCannotStartStatus);
 }
 
-// The platform Qt was asked for, when its plugin was not there to load.
-QByteArray missing_platform() {
-  for (const Held& message : held())
-    if (message.text.startsWith("Could not find the Qt platform plugin")) {
-      const QByteArray platform = asked_platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : asked_platform;
-      return platform.isEmpty() ? QByteArray("?") : platform;
-    }
-  return {};
+// The Debian package that ships each of Qt's window-system plugins, for the
+// player to install when one is missing; null for a name Qt has no plugin of.
+const char* package_of(const QByteArray& plugin) {
+  struct Shipped {
+    const char* plugin;
+    const char* package;
+  };
+  static constexpr Shipped kShipped[] = {
+      {"xcb", "libqt6gui6"},           {"offscreen", "libqt6gui6"},    {"minimal", "libqt6gui6"},
+      {"linuxfb", "libqt6gui6"},       {"vkkhrdisplay", "libqt6gui6"}, {"eglfs", "libqt6opengl6"},
+      {"minimalegl", "libqt6opengl6"}, {"vnc", "qt6-qpa-plugins"},
+  };
+  // wayland, wayland-egl, wayland-brcm and the rest all come with Qt's Wayland module.
+  if (plugin.startsWith("wayland")) return "qt6-wayland";
+  for (const Shipped& shipped : kShipped)
+    if (plugin == shipped.plugin) return shipped.package;
+  return nullptr;
+}
+
+struct MissingPlugin {
+  QByteArray name;
+  QString folder;  // where Qt was told to look (-platformpluginpath and the like), empty for its own place
+};
+
+// The window-system plugin Qt was asked for, when it was not there to load.
+std::optional<MissingPlugin> missing_plugin() {
+  static const QRegularExpression said(
+      QStringLiteral(R"re(^Could not find the Qt platform plugin "([^"]*)" in "([^"]*)")re"));
+  for (const Held& message : held()) {
+    const QRegularExpressionMatch match = said.match(message.text);
+    if (!match.hasMatch()) continue;
+    QByteArray name = match.captured(1).toUtf8();
+    if (name.isEmpty()) name = asked_platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : asked_platform;
+    return MissingPlugin{name.isEmpty() ? QByteArray("?") : name, match.captured(2)};
+  }
+  return std::nullopt;
+}
+
+[[noreturn]] void no_plugin(const MissingPlugin& missing) {
+  // Qt looks in a folder it was told of before its own place, and says only
+  // the first; the package brings the plugin to its own place.
+  const QByteArray where =
+      missing.folder.isEmpty() ? QByteArray() : " (looked for in " + missing.folder.toLocal8Bit() + " too)";
+  if (const char* package = package_of(missing.name)) {
+    std::fprintf(stderr,
+                 "zorbatrix: cannot start: Qt's window system plugin \"%s\" is not installed%s; "
+                 "install the package %s\n",
+                 missing.name.constData(), where.constData(), package);
+  } else {
+    std::fprintf(stderr, "zorbatrix: cannot start: Qt has no window system plugin \"%s\"%s\n", missing.name.constData(),
+                 where.constData());
+  }
+  std::fflush(stderr);
+  std::_Exit(kCannotStartStatus);
 }
 
 [[noreturn]] void no_display() {
+  if (const std::optional<MissingPlugin> missing = missing_plugin()) no_plugin(*missing);
   const QByteArray display = asked_display.isEmpty() ? qgetenv("DISPLAY") : asked_display;
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
   const QByteArray platform = asked_platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : asked_platform;
-  if (const QByteArray missing = missing_platform(); !missing.isEmpty()) {
-    std::fprintf(stderr, "zorbatrix: cannot start: Qt has no window system plugin \"%s\"\n", missing.constData());
-  } else if (platform.startsWith("wayland") && asked_display.isEmpty()) {
+  if (platform.startsWith("wayland") && asked_display.isEmpty()) {
     std::fprintf(stderr, "zorbatrix: cannot open the Wayland display %s\n",
                  (wayland.isEmpty() ? QByteArray("wayland-0") : wayland).constData());
   } else if (display.isEmpty() && wayland.isEmpty()) {

@@ -5,31 +5,57 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "common/version.hpp"
 #include "shell/command_line.hpp"
 #include "shell/console.hpp"
 #include "shell/main_window.hpp"
 #include "shell/settings.hpp"
 #include "shell/stop_signals.hpp"
-#include "shell/symbol_texts.hpp"
 #include "shell/translations.hpp"
+#include "shell/usage.hpp"
 #include "shell/utf8_locale.hpp"
+
+namespace {
+
+// A word the game does not take ends it before any window, as other
+// commands do: a mistyped option is never silently ignored.
+constexpr int kRefusedStatus = 2;
+
+// `text` on stdout; false, said on stderr, when it could not all be
+// written (a full disk, a closed pipe): that is no success.
+bool printed(const std::string& text, const char* what) {
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "zorbatrix: cannot write the %s: %s\n", what, std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+// In the desktop's language too: the translations are found beside the
+// program. An application object must stand first.
+void speak_the_players_language() {
+  zorbatrix::translations::use(QLocale::system().uiLanguages(), zorbatrix::translations::program_folders());
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   const zorbatrix::CommandLine asked = zorbatrix::read_command_line(argc, argv);
-  if (asked.help) {
-    // In the desktop's language too: the translations are found beside the program.
+  if (asked.unknown) {
     const QCoreApplication core(argc, argv);
-    zorbatrix::translations::use(QLocale::system().uiLanguages(), zorbatrix::translations::program_folders());
-    std::fputs(zorbatrix::translations::text(zorbatrix::Phrase{zorbatrix::symbol_texts::usage}).toUtf8().constData(),
-               stdout);
-    // A usage that could not be written (a full disk, a closed pipe) is no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      std::fprintf(stderr, "zorbatrix: cannot write the usage: %s\n", std::strerror(errno));
-      return 1;
-    }
-    return 0;
+    speak_the_players_language();
+    zorbatrix::console::warn(zorbatrix::usage::refused(*asked.unknown).toStdString());
+    return kRefusedStatus;
   }
+  if (asked.help) {
+    const QCoreApplication core(argc, argv);
+    speak_the_players_language();
+    return printed(zorbatrix::usage::text().toStdString(), "usage") ? 0 : 1;
+  }
+  if (asked.version) return printed("zorbatrix " + zorbatrix::version::text() + "\n", "version") ? 0 : 1;
   zorbatrix::use_utf8_characters();
   zorbatrix::console::asked_for(asked.display, asked.platform);
   zorbatrix::console::begin_start_up();
@@ -39,7 +65,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Zorbatrix");
   QApplication::setDesktopFileName("example.zorba.zorbatrix");
   // The desktop's languages, LANGUAGE first where it is set.
-  zorbatrix::translations::use(QLocale::system().uiLanguages(), zorbatrix::translations::program_folders());
+  speak_the_players_language();
 
   zorbatrix::MainWindow window;
   window.set_symbols(zorbatrix::settings::symbols(asked.symbols));

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+#include "common/phrase.hpp"
+
+// Every key the game answers to and what it does, in one table: --help
+// prints it in the player's language, the manual page's KEYS section and the
+// README's table are made from it, and the window shows it. A key bound or
+// changed in the window is written here too, or all of them tell a
+// different story.
+namespace zorbatrix {
+
+struct KeyHelp {
+  Marked keys;  // as the player's keyboard labels them: "F2, Ctrl+N"
+  Marked does;
+};
+
+namespace key_texts {
+
+// Heads the keys in the --help text.
+inline constexpr Marked heading = MARKED_TEXT("keys", "Keys:");
+
+inline constexpr KeyHelp list[] = {
+    //: Key names as the keyboard labels them; the keys themselves stay the same
+    {MARKED_TEXT("keys", "F1"), MARKED_TEXT("keys", "How to play")},
+    //: Key names as the keyboard labels them (Ctrl is Strg on a German one)
+    {MARKED_TEXT("keys", "Ctrl+I"), MARKED_TEXT("keys", "Info.... (the About window)")},
+    {MARKED_TEXT("keys", "F2, Ctrl+N"), MARKED_TEXT("keys", "New game")},
+    {MARKED_TEXT("keys", "F3"), MARKED_TEXT("keys", "symbols on the balls, on or off (kept for the next start)")},
+    {MARKED_TEXT("keys", "Ctrl+Q"), MARKED_TEXT("keys", "Exit")},
+    {MARKED_TEXT("keys", "F10, Alt+G"),
+     MARKED_TEXT("keys", "open the menu; Up/Down move the highlight, Enter chooses, Escape closes")},
+    {MARKED_TEXT("keys", "arrow keys"),
+     MARKED_TEXT("keys",
+                 "move the cursor (a black and white square band around the ball) to the nearest ball that way, "
+                 "over empty places")},
+    {MARKED_TEXT("keys", "Home, End"), MARKED_TEXT("keys", "the first, the last ball of the row")},
+    {MARKED_TEXT("keys", "Space, Enter"),
+     MARKED_TEXT("keys", "click the ball under the cursor: select its group, remove it, blast the bomb")},
+    // The same two keys where the game-over panel stands: Enter first, as
+    // the name entry takes it.
+    {MARKED_TEXT("keys", "Enter, Space"),
+     MARKED_TEXT("keys", "OK on the game-over panel; with the name entry, type the name and press Enter")},
+    {MARKED_TEXT("keys", "Escape"), MARKED_TEXT("keys", "closes the About and How to play windows")},
+};
+
+}  // namespace key_texts
+
+// The keys, in the order they are told.
+constexpr std::span<const KeyHelp> key_list() { return key_texts::list; }
+
+}  // namespace zorbatrix
