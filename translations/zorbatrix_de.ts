@@ -83,6 +83,16 @@
         <source>TOTAL CLEANUP BONUS +%1</source>
         <translation>AUFRÄUMBONUS +%1</translation>
     </message>
+    <message>
+        <location line="+20"/>
+        <source>%1, no entry yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2, %3 points</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>keys</name>
@@ -207,7 +217,7 @@
 <context>
     <name>links</name>
     <message>
-        <location filename="../src/shell/links.cpp" line="+19"/>
+        <location filename="../src/shell/links.cpp" line="+21"/>
         <source>No web browser could be started to open the page.</source>
         <translation>Es konnte kein Webbrowser gestartet werden, um die Seite zu öffnen.</translation>
     </message>
@@ -375,7 +385,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
 </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>unknown option &quot;%1&quot;; see zorbatrix --help</source>
         <translation>unbekannte Option &quot;%1&quot;; siehe zorbatrix --help</translation>
     </message>
@@ -388,7 +398,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
 <context>
     <name>zorbatrix::AboutWindow</name>
     <message>
-        <location filename="../src/shell/about_window.cpp" line="+26"/>
+        <location filename="../src/shell/about_window.cpp" line="+27"/>
         <source>About...</source>
         <translation>Über...</translation>
     </message>
@@ -398,7 +408,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Gewidmet:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sponsored by :</source>
         <translation>Gesponsert von:</translation>
     </message>
@@ -409,77 +419,200 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
     </message>
 </context>
 <context>
-    <name>zorbatrix::MainWindow</name>
+    <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+79"/>
-        <source>F2 deals a new game, the arrow keys move over the balls, Space clicks one, F10 opens the menu.</source>
-        <translation>F2 startet ein neues Spiel, die Pfeiltasten bewegen den Cursor über die Kugeln, die Leertaste klickt die Kugel unter dem Cursor an, F10 öffnet das Menü.</translation>
+        <location filename="../src/shell/how_to_play.cpp" line="+38"/>
+        <source>The aim</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+1"/>
+        <source>Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select and remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The bomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clearing the whole field earns %1 extra points. The game is over when no two balls of the same colour touch. A score good enough for the table of the best %2 asks for your name: type it and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For players who cannot tell the colours apart, F3 puts a symbol on every ball: a ring on red, a triangle on green, a plus on blue, a square on yellow and an X on purple. The game keeps the choice for the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High scores: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zorbatrix %1 is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>How to play</source>
+        <translation type="unfinished">Spielanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>zorbatrix::MainWindow</name>
+    <message>
+        <location filename="../src/shell/popup_menu.cpp" line="+32"/>
         <source>Game</source>
         <translation>Spiel</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/shell/start_screen.cpp" line="+18"/>
         <source>Please visit :</source>
         <translation>Besuchen Sie:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../src/shell/game_over_panel.cpp" line="+25"/>
         <source>Game over!</source>
         <translation>Spiel vorbei!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source> Please enter your name:</source>
         <extracomment>Shown white on blue; the blank before it keeps the words off the box&apos;s edge.</extracomment>
         <translation> Bitte geben Sie Ihren Namen ein:</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+15"/>
+        <source>The name is full: it takes %1 characters at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/shell/save_messages.cpp" line="+41"/>
+        <source>%1 there is no file the game can use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your score could not be saved in %1: %2. It is kept beside the high-score file and goes into it with the next save that gets through; Retry tries again now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your score could not be saved in %1: %2. It stays in the table while the game runs; Retry tries again now, and the game tries once more as it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
         <translation>Ein anderes Spiel speichert gerade seine Punktestände: Ihr Punktestand bleibt erhalten und wird gespeichert, sobald es fertig ist.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>It is kept beside the high-score file and will be saved with the next save that gets through.</source>
-        <translation>Er wird neben der Datei der Bestenliste aufbewahrt und beim nächsten erfolgreichen Speichern mitgesichert.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Your score could not be saved.</source>
-        <translation>Ihr Punktestand konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Your score is saved.</source>
         <translation>Ihr Punktestand ist gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+41"/>
+        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
         <source>New game</source>
         <translation>Neues Spiel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Info....</source>
         <translation>Info....</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Check for updates...</source>
         <translation>Nach Updates suchen...</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/main_window.cpp" line="+109"/>
+        <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/shell/score_box.cpp" line="+26"/>
+        <source>Score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Selection worth: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/shell/table_view.cpp" line="+35"/>
+        <source>High scores</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
