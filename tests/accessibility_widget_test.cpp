@@ -13,8 +13,10 @@
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <dbus/dbus.h>
 #endif
+#include "shell/announcer.hpp"
 #include "shell/controls.hpp"
 #include "shell/main_window.hpp"
+#include "support/game_setup.hpp"
 #include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"
 
@@ -90,7 +92,11 @@ class AccessibilityTest : public QObject {
     auto row = [](const char* control, const char* name, QAccessible::Role role) {
       QTest::newRow(control) << control << name << int(role);
     };
-    row("lblscore", "0", QAccessible::StaticText);
+    row("lblscore", "Score: 0", QAccessible::StaticText);
+    row("lblcur", "Selection worth: 0", QAccessible::StaticText);
+    row("HighScores", "High scores", QAccessible::List);
+    row("HighScores(1)", "1, no entry yet", QAccessible::ListItem);
+    row("HighScores(15)", "15, no entry yet", QAccessible::ListItem);
     row("Label7", "Zorbatrix", QAccessible::StaticText);
     row("Label6", "Please visit :", QAccessible::StaticText);
     row("Menu(0)", "Game", QAccessible::MenuItem);
@@ -181,12 +187,12 @@ class AccessibilityTest : public QObject {
       QVERIFY(was_heard(QAccessible::Selection, ball(i)));
     }
     const int n = static_cast<int>(group.size());
-    QCOMPARE(seen("lblcur")->text(QAccessible::Name), QString::number(n * (n - 1)));
+    QCOMPARE(seen("lblcur")->text(QAccessible::Name), QString("Selection worth: %1").arg(n * (n - 1)));
     QVERIFY(was_heard(QAccessible::NameChanged, control("lblcur")));
 
     press(seen(ball(index)));
     for (int i : group) QVERIFY(!ball(i)->isVisible());
-    QCOMPARE(seen("lblscore")->text(QAccessible::Name), QString::number(n * (n - 1)));
+    QCOMPARE(seen("lblscore")->text(QAccessible::Name), QString("Score: %1").arg(n * (n - 1)));
   }
 
   void a_ball_turned_into_the_bomb_is_renamed() {
@@ -285,6 +291,32 @@ class AccessibilityTest : public QObject {
     QCOMPARE(zorbatrix::control_ids::name_for(id), std::string());
   }
 #endif
+
+  // The three columns are for the eye; a screen reader reads the rows laid
+  // over them, each a whole entry, and skips the columns.
+  void the_table_reads_row_by_row() {
+    zorbatrix::GameSetup::table(window_->game()).add_entry(50, "Ann");
+    zorbatrix::GameSetup::table(window_->game()).add_entry(700, "Bob");
+    zorbatrix::GameSetup::lay_out_table(window_->game());
+    window_->show_state();
+    QAccessibleInterface* table = seen("HighScores");
+    QCOMPARE(table->childCount(), 15);
+    QCOMPARE(table->child(0)->text(QAccessible::Name), QString("1, Bob, 700 points"));
+    QCOMPARE(table->child(1)->text(QAccessible::Name), QString("2, Ann, 50 points"));
+    QCOMPARE(table->child(2)->text(QAccessible::Name), QString("3, no entry yet"));
+    for (const char* column : {"Label1", "Label2", "Label3"}) QVERIFY(seen(column)->state().invisible);
+    QVERIFY(!table->state().invisible);
+  }
+
+  // The field takes no more than the table keeps of a name, and says so.
+  void a_full_name_field_says_so() {
+    auto* field = qobject_cast<QLineEdit*>(control("Text1"));
+    field->setText(QString(15, 'a'));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_B);
+    QCOMPARE(field->text(), QString(15, 'a'));
+    QCOMPARE(window_->announcer().last(), QString("The name is full: it takes 15 characters at most."));
+  }
 
   void the_game_over_panel_announces_itself() {
     window_->run(zorbatrix::Command::NewGame);

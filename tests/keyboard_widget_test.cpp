@@ -2,6 +2,7 @@
 // use a mouse would.
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,6 +14,8 @@
 #include "shell/about_window.hpp"
 #include "shell/announcer.hpp"
 #include "shell/controls.hpp"
+#include "shell/how_to_play.hpp"
+#include "shell/key_list.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
 #include "support/game_setup.hpp"
@@ -105,8 +108,8 @@ class KeyboardTest : public QObject {
     QVERIFY(window.about_window() && window.about_window()->isVisible());
     QTest::keyClick(about_focus(window), Qt::Key_Escape);
     QVERIFY(!window.about_window()->isVisible());
-    // F1 shows it again; Tab reaches the link, Enter opens it.
-    key(window, Qt::Key_F1);
+    // Ctrl+I shows it again; Tab reaches the link, Enter opens it.
+    key(window, Qt::Key_I, Qt::ControlModifier);
     QVERIFY(window.about_window()->isVisible());
     QWidget* link = window.about_window()->findChild<QWidget*>("Picture1(1)");
     link->clearFocus();
@@ -128,6 +131,36 @@ class KeyboardTest : public QObject {
     key(window, Qt::Key_Up);
     QVERIFY(window.findChild<zorbatrix::Label*>("Menu(3)")->marked);
     key(window, Qt::Key_Escape);
+  }
+
+  // F1 opens How to play beside the game, which plays on; Escape puts it
+  // away and Ctrl+Q still ends the game from it.
+  void f1_tells_how_to_play_and_escape_puts_it_away() {
+    MainWindow window([](const std::string&) {}, &links_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    key(window, Qt::Key_F1);
+    zorbatrix::HowToPlayWindow* help = window.how_to_play();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(!help->isModal());
+    QVERIFY(!window.about_window());
+    const QString text = help->text();
+    for (const char* part : {"n × (n − 1)", "two and a half seconds", "100 extra points", "best 15", "GPL-3.0-or-later",
+                             "Lato", "HiScore.dat"})
+      QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    QVERIFY(text.contains(QDir::current().absoluteFilePath("HiScore.dat")));
+    for (const zorbatrix::KeyHelp& listed : zorbatrix::key_list()) {
+      QVERIFY2(text.contains(QString::fromUtf8(listed.keys.text)), listed.keys.text);
+      QVERIFY2(text.contains(QString::fromUtf8(listed.does.text)), listed.does.text);
+    }
+    // The game still takes its keys while the window is open.
+    key(window, Qt::Key_F2);
+    QVERIFY(!window.game().start_screen_shown());
+    QWidget* focused = help->focusWidget() ? help->focusWidget() : help;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QTRY_VERIFY(!window.how_to_play());
+    key(window, Qt::Key_F1);
+    QVERIFY(window.how_to_play() && window.how_to_play()->isVisible());
   }
 
   void keys_during_a_held_back_move_are_not_lost() {

@@ -15,6 +15,8 @@
 #include "common/backdrop_pieces.hpp"
 #include "game/game.hpp"
 #include "shell/announcer.hpp"
+#include "shell/how_to_play.hpp"
+#include "shell/key_list.hpp"
 #include "shell/main_window.hpp"
 #include "shell/pictures.hpp"
 #include "shell/popup_menu.hpp"
@@ -141,6 +143,16 @@ class TranslationsWidgetTest : public QObject {
     window->run(zorbatrix::Command::NewGame);
     QCOMPARE(window->announcer().last(), from_ts(language, "news", "New game. Score 0."));
     QVERIFY(grab(*window_showing_everything()) != untranslated_);
+    // The How-to-play window: its title as the keys' list names it, its
+    // headings and its table of keys in the language too.
+    window->run(zorbatrix::Command::HowToPlay);
+    zorbatrix::HowToPlayWindow* help = window->how_to_play();
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), from_ts(language, "keys", "How to play"));
+    for (const char* heading : {"The aim", "The bomb", "Keys", "Your files"})
+      QVERIFY2(help->text().contains(from_ts(language, "zorbatrix::HowToPlayWindow", heading)), heading);
+    for (const zorbatrix::KeyHelp& key : zorbatrix::key_list())
+      QVERIFY2(help->text().contains(from_ts(language, "keys", key.does.text)), key.does.text);
   }
 
   // The window paints the English backdrop with the language's words laid

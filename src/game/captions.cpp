@@ -44,7 +44,8 @@ std::string score_column(const std::vector<ScoreEntry>& entries) {
 }
 
 Phrase table_row(int rank, const std::vector<ScoreEntry>& entries) {
-  if (rank > static_cast<int>(entries.size())) return {MARKED_TEXT("captions", "%1, no entry yet"), {plain_decimal(rank)}};
+  if (rank > static_cast<int>(entries.size()))
+    return {MARKED_TEXT("captions", "%1, no entry yet"), {plain_decimal(rank)}};
   const ScoreEntry& entry = entries[static_cast<std::size_t>(rank) - 1];
   return {MARKED_TEXT("captions", "%1, %2, %3 points"), {plain_decimal(rank), entry.name, plain_decimal(entry.score)}};
 }

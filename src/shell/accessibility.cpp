@@ -284,7 +284,7 @@ QAccessibleInterface* interface_for(const QString& class_name, QObject* object) 
     return new PanelControl(static_cast<Panel*>(object));
   if (class_name == QLatin1String("zorbatrix::HowToPlayWindow"))
     return new NamedControl(static_cast<QWidget*>(object), QAccessible::Window);
-  if (class_name == QLatin1String("QWidget") && object && object->property(kReadAsProperty).isValid()) {
+  if (class_name == QLatin1String(SpokenItem::staticMetaObject.className())) {
     const auto role = static_cast<ReadAs>(object->property(kReadAsProperty).toInt());
     return new NamedControl(static_cast<QWidget*>(object),
                             role == ReadAs::List ? QAccessible::List : QAccessible::ListItem);

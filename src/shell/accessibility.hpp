@@ -14,8 +14,8 @@ namespace zorbatrix::accessibility {
 // desktop's accessibility; call once the controls exist.
 void expose(QWidget* window);
 
-// How a screen reader reads a plain widget that draws nothing itself: a
-// list, or one item of it, named by its accessible name.
+// How a screen reader reads a SpokenItem: a list, or one item of it, named
+// by its accessible name.
 enum class ReadAs { List, ListItem };
 void read_as(QWidget* widget, ReadAs role);
 

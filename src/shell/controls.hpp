@@ -147,6 +147,15 @@ class BallSprite : public QWidget {
   ClickTracker click_;
 };
 
+// Draws nothing: a screen reader reads it, by its accessible name, as a
+// list or as an item of one (see accessibility::read_as), where what the
+// eye sees reads badly aloud.
+class SpokenItem : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+};
+
 // A straight one-pixel line between two points of its container.
 class LineItem : public QWidget {
   Q_OBJECT

@@ -1,8 +1,6 @@
 #include "shell/how_to_play.hpp"
 
 #include <QDir>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -39,17 +37,20 @@ QString page() {
   html += paragraph(HowToPlayWindow::tr(
       "Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group."));
   html += heading(HowToPlayWindow::tr("Select and remove"));
-  html += paragraph(HowToPlayWindow::tr("Click a ball to select its group: its balls get a frame, and above the score "
-                                        "you see what removing the group is worth: n × (n − 1) points for n balls. "
-                                        "Two balls are worth 2 points, five balls 20, ten balls 90. Click the group "
-                                        "again to remove it. A ball on its own cannot be removed."));
-  html += paragraph(HowToPlayWindow::tr("The balls above fall into the gap. A column left empty closes up: the "
-                                        "columns on its right move to the left."));
+  html +=
+      paragraph(HowToPlayWindow::tr("Click a ball to select its group: its balls get a frame, and above the score "
+                                    "you see what removing the group is worth: n × (n − 1) points for n balls. "
+                                    "Two balls are worth 2 points, five balls 20, ten balls 90. Click the group "
+                                    "again to remove it. A ball on its own cannot be removed."));
+  html +=
+      paragraph(HowToPlayWindow::tr("The balls above fall into the gap. A column left empty closes up: the "
+                                    "columns on its right move to the left."));
   html += heading(HowToPlayWindow::tr("The bomb"));
-  html += paragraph(HowToPlayWindow::tr("Now and then a ball turns into a bomb for about two and a half seconds. "
-                                        "Click it to blast away the balls around it, whatever their colour. A blast "
-                                        "scores what the selected group is worth; with no group selected it scores "
-                                        "nothing, so select a big group first."));
+  html +=
+      paragraph(HowToPlayWindow::tr("Now and then a ball turns into a bomb for about two and a half seconds. "
+                                    "Click it to blast away the balls around it, whatever their colour. A blast "
+                                    "scores what the selected group is worth; with no group selected it scores "
+                                    "nothing, so select a big group first."));
   html += heading(HowToPlayWindow::tr("The end"));
   html += paragraph(HowToPlayWindow::tr("Clearing the whole field earns %1 extra points. The game is over when no "
                                         "two balls of the same colour touch. A score good enough for the table of "
@@ -69,8 +70,9 @@ QString page() {
   html += paragraph(HowToPlayWindow::tr("Zorbatrix %1 is free software under the GNU General Public License, "
                                         "version 3 or later (GPL-3.0-or-later).")
                         .arg(QString::fromStdString(version::text())));
-  html += paragraph(HowToPlayWindow::tr("The pictures are drawn with the fonts Lato and Liberation Sans, both under "
-                                        "the SIL Open Font License."));
+  html +=
+      paragraph(HowToPlayWindow::tr("The pictures are drawn with the fonts Lato and Liberation Sans, both under "
+                                    "the SIL Open Font License."));
   return html;
 }
 
@@ -79,7 +81,8 @@ QString page() {
 HowToPlayWindow::HowToPlayWindow() : QWidget(nullptr, Qt::Window) {
   setObjectName(control_name::kHowToPlay);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(tr("How to play"));
+  // Named as the keys' list names it.
+  setWindowTitle(translations::text(Phrase{MARKED_TEXT("keys", "How to play")}));
   setWindowIcon(pictures::icon());
   text_ = new QTextBrowser(this);
   text_->setObjectName(control_name::kHowToPlayText);
@@ -94,8 +97,6 @@ HowToPlayWindow::HowToPlayWindow() : QWidget(nullptr, Qt::Window) {
   // Long enough for the rules at a glance; the text wraps and scrolls in any size.
   resize(fontMetrics().averageCharWidth() * 72, fontMetrics().height() * 36);
   accessibility::expose(this);
-  auto* put_away = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(put_away, &QShortcut::activated, this, &QWidget::close);
 }
 
 QString HowToPlayWindow::text() const { return text_->toPlainText(); }

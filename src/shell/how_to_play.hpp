@@ -9,7 +9,8 @@ namespace zorbatrix {
 // The How-to-play window (F1): the rules, the keys, the symbols, where the
 // game keeps its files, and its version, licence and credits, in the
 // player's language. It leaves the game free: the player may read and play
-// at once. A screen reader reads it line by line; Escape puts it away.
+// at once. A screen reader reads it line by line; Escape puts it away
+// (the keyboard's part).
 class HowToPlayWindow : public QWidget {
   Q_OBJECT
  public:

@@ -12,6 +12,7 @@
 #include "shell/cursor_ring.hpp"
 #include "shell/field_view.hpp"
 #include "shell/game_over_panel.hpp"
+#include "shell/how_to_play.hpp"
 #include "shell/popup_menu.hpp"
 
 namespace zorbatrix {
@@ -31,10 +32,8 @@ struct Shortcut {
 
 // The window's shortcuts; the menu's and the field's own keys come after them.
 constexpr Shortcut kShortcuts[] = {
-    {Qt::Key_F2, Qt::NoModifier, Command::NewGame},
-    {Qt::Key_N, Qt::ControlModifier, Command::NewGame},
-    {Qt::Key_F3, Qt::NoModifier, Command::ToggleSymbols},
-    {Qt::Key_F1, Qt::NoModifier, Command::HowToPlay},
+    {Qt::Key_F2, Qt::NoModifier, Command::NewGame},       {Qt::Key_N, Qt::ControlModifier, Command::NewGame},
+    {Qt::Key_F3, Qt::NoModifier, Command::ToggleSymbols}, {Qt::Key_F1, Qt::NoModifier, Command::HowToPlay},
     {Qt::Key_I, Qt::ControlModifier, Command::About},
 };
 
@@ -86,6 +85,10 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
   }
   if (widget->window() == &window_) return main_window_key(key);
   if (auto* about = qobject_cast<AboutWindow*>(widget->window())) return about_key(about, key);
+  if (auto* help = qobject_cast<HowToPlayWindow*>(widget->window()); help && key->key() == Qt::Key_Escape) {
+    help->close();
+    return true;
+  }
   return false;
 }
 

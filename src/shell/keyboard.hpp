@@ -19,7 +19,8 @@ class GameOverPanel;
 class PopupMenu;
 
 // Playing without a mouse: a cursor over the field, the menu, the
-// shortcuts, the game-over panel and the About window from the keyboard.
+// shortcuts, the game-over panel, the About and How-to-play windows from
+// the keyboard.
 // A key runs a command, or does what a click on the control would do, through
 // the same handlers. Nothing of it shows until a key is pressed.
 class Keyboard : public QObject {

@@ -108,8 +108,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
   setAccessibleDescription(
       tr("F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks "
          "the ball under it, F10 opens the menu.") +
-      u' ' +
-      translations::text(Phrase{symbol_texts::key_help}));
+      u' ' + translations::text(Phrase{symbol_texts::key_help}));
   keys_ = new Keyboard(*this, game_, *field_, *menu_, *game_over_, [this](Command command) { run(command); });
   save_messages_ = std::make_unique<SaveMessages>(this, [this] { retry_save(true); });
   save_retry_ = new QTimer(this);

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <utility>
 

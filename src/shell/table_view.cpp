@@ -28,7 +28,7 @@ TableView::TableView(QWidget* window)
   list_->hide();
   // From the left of the ranks to the right of the scores, one row per line.
   constexpr int kLeft = 8220, kTop = 5520, kWidth = 10515 - kLeft, kHeight = 3195;
-  rows_ = new QWidget(window);
+  rows_ = new SpokenItem(window);
   rows_->setObjectName(control_name::kTableRows);
   rows_->setGeometry(twips_rect(kLeft, kTop, kWidth, kHeight));
   rows_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -36,7 +36,7 @@ TableView::TableView(QWidget* window)
   accessibility::read_as(rows_, accessibility::ReadAs::List);
   const QRect area = rows_->rect();
   for (int r = 0; r < kRules.ranks_shown; ++r) {
-    QWidget* row = new QWidget(rows_);
+    auto* row = new SpokenItem(rows_);
     row->setObjectName(control_name::table_row(r + 1));
     row->setGeometry(0, area.height() * r / kRules.ranks_shown, area.width(), area.height() / kRules.ranks_shown);
     accessibility::read_as(row, accessibility::ReadAs::ListItem);
