@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -25,10 +26,13 @@
 #include <set>
 
 #include "board/keyboard_cursor.hpp"
+#include "scores/score_file.hpp"
 #include "shell/about_window.hpp"
 #include "shell/console.hpp"
+#include "shell/control_names.hpp"
 #include "shell/controls.hpp"
 #include "shell/field_view.hpp"
+#include "shell/how_to_play.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
 #include "shell/popup_menu.hpp"
@@ -198,5 +202,19 @@ int main(int argc, char* argv[]) {
   AboutWindow* about = window.about_window();
   if (!about || !QTest::qWaitForWindowExposed(about)) return 1;
   ok = ok && shoot(about, out, "about");
+  about->put_away();
+
+  window.run(zorbatrix::Command::HowToPlay);
+  zorbatrix::HowToPlayWindow* help = window.how_to_play();
+  if (!help || !QTest::qWaitForWindowExposed(help)) return 1;
+  ok = ok && shoot(help, out, "how-to-play");
+  help->close();
+
+  // A save that fails: a folder stands where the high-score file goes.
+  if (!QDir().remove(zorbatrix::kScoreFileName) || !QDir().mkdir(zorbatrix::kScoreFileName)) return 1;
+  window.confirm_name();
+  auto* failed = window.findChild<QMessageBox*>(zorbatrix::control_name::kSaveFailed);
+  if (!failed || !QTest::qWaitForWindowExposed(failed)) return 1;
+  ok = ok && shoot(failed, out, "save-failed");
   return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "common/rules.hpp"
@@ -19,7 +20,7 @@ namespace zorbatrix {
 namespace {
 
 QString paragraph(const QString& text) { return "<p>" + text.toHtmlEscaped() + "</p>"; }
-QString heading(const QString& text) { return "<h2>" + text.toHtmlEscaped() + "</h2>"; }
+QString heading(const QString& text) { return "<h3>" + text.toHtmlEscaped() + "</h3>"; }
 
 // The keys as a table of two columns: the keys, what they do.
 QString key_table() {
@@ -90,12 +91,13 @@ HowToPlayWindow::HowToPlayWindow() : QWidget(nullptr, Qt::Window) {
   // The caret moves with the arrow keys, so a screen reader reads line by line.
   text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   text_->setOpenLinks(false);
+  text_->document()->setDocumentMargin(fontMetrics().height());
   text_->setHtml(page());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
   // Long enough for the rules at a glance; the text wraps and scrolls in any size.
-  resize(fontMetrics().averageCharWidth() * 72, fontMetrics().height() * 36);
+  resize(fontMetrics().averageCharWidth() * 84, fontMetrics().height() * 40);
   accessibility::expose(this);
 }
 
