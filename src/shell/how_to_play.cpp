@@ -19,16 +19,21 @@ namespace zorbatrix {
 
 namespace {
 
-QString paragraph(const QString& text) { return "<p>" + text.toHtmlEscaped() + "</p>"; }
-QString heading(const QString& text) { return "<h3>" + text.toHtmlEscaped() + "</h3>"; }
+// Spaces kept as written: Qt's HTML would turn a narrow no-break space
+// (French before ; ! ?) into a plain one, where a line may break.
+constexpr const char* kAsWritten = " style=\"white-space: pre-wrap\"";
+
+QString paragraph(const QString& text) { return QString("<p%1>").arg(kAsWritten) + text.toHtmlEscaped() + "</p>"; }
+QString heading(const QString& text) { return QString("<h3%1>").arg(kAsWritten) + text.toHtmlEscaped() + "</h3>"; }
 
 // The keys as a table of two columns: the keys, what they do.
 QString key_table() {
   QString rows;
   for (const KeyHelp& key : key_list())
-    rows += "<tr><td style=\"padding-right: 12px\"><b>" + translations::text(Phrase{key.keys}).toHtmlEscaped() +
-            "</b></td><td>" + translations::text(Phrase{key.does}).toHtmlEscaped() + "</td></tr>";
-  return "<table>" + rows + "</table>";
+    rows += QString("<tr><td%1><b>").arg(kAsWritten) + translations::text(Phrase{key.keys}).toHtmlEscaped() +
+            QString("</b></td><td%1>").arg(kAsWritten) + translations::text(Phrase{key.does}).toHtmlEscaped() +
+            "</td></tr>";
+  return "<table cellpadding=\"2\">" + rows + "</table>";
 }
 
 QString page() {
@@ -101,6 +106,7 @@ HowToPlayWindow::HowToPlayWindow() : QWidget(nullptr, Qt::Window) {
   accessibility::expose(this);
 }
 
-QString HowToPlayWindow::text() const { return text_->toPlainText(); }
+// Raw, so that no-break spaces stay what they are.
+QString HowToPlayWindow::text() const { return text_->document()->toRawText(); }
 
 }  // namespace zorbatrix
