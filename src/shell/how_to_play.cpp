@@ -23,7 +23,14 @@ namespace {
 // (French before ; ! ?) into a plain one, where a line may break.
 constexpr const char* kAsWritten = " style=\"white-space: pre-wrap\"";
 
-QString paragraph(const QString& text) { return QString("<p%1>").arg(kAsWritten) + text.toHtmlEscaped() + "</p>"; }
+// The points' formula reads as one word: it never breaks over lines.
+QString whole_formula(QString text) {
+  return text.replace(QString::fromUtf8("n × (n − 1)"), QString::fromUtf8("n\u00a0×\u00a0(n\u00a0−\u00a01)"));
+}
+
+QString paragraph(const QString& text) {
+  return QString("<p%1>").arg(kAsWritten) + whole_formula(text).toHtmlEscaped() + "</p>";
+}
 QString heading(const QString& text) { return QString("<h3%1>").arg(kAsWritten) + text.toHtmlEscaped() + "</h3>"; }
 
 // The keys as a table of two columns: the keys, what they do.
