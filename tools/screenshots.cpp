@@ -1,9 +1,11 @@
 // Takes the README's screenshots from the real windows on a real X server
 // (scripts/screenshots.sh runs it under Xvfb): the start screen, a selected
 // group with its value, the keyboard cursor on a blue and on a purple ball,
-// the selection with the pop-up menu open, the game-over
-// panel with the name entry and the About window. Every run plays the same games, so the pictures only change
-// when the game's look does.
+// the selection with the pop-up menu open, the game-over panel with the
+// name entry, the About window, the How-to-play window and the box of a
+// save that failed. Every run plays the same games, so the pictures only
+// change when the game's look does, but for the box, which names the
+// working folder it ran in.
 //
 // Usage: zorbatrix-screenshots <output folder>   (in an empty working folder)
 //        in the desktop's language, as the game takes it (LANGUAGE=de for German)
