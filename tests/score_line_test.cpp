@@ -198,9 +198,11 @@ TEST(ScoreLine, TheWorstCaseCheckValueFitsSixteenBits) {
   const long first_step = std::max(std::abs(kStartCode - kNoiseFirst), std::abs(kStartCode - kNoiseLast));
   const long worst = (kOffsetBound - 1) + first_step + (digits * kNoiseCountLimit - 1) * (kNoiseLast - kNoiseFirst);
   EXPECT_LE(worst, 32767);
+  EXPECT_EQ(worst, kWorstCheck);  // the limit the header checks at compile time
 
   std::vector<ScoreEntry> pairs;
-  for (int i = 0; i < 16; ++i) pairs.push_back({12345678, std::string(15, '~')});
+  for (int i = 0; i < kRules.entries_kept; ++i)
+    pairs.push_back({kHighestScore, std::string(static_cast<std::size_t>(kRules.longest_name), '~')});
   const std::string record = record_of(pairs);
   ASSERT_EQ(record.size(), kLongestRecord);
   MostNoise random;

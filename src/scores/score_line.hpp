@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,20 @@ inline constexpr std::size_t kLongestRecord =
 inline constexpr std::size_t kTrailerLength = 8;
 inline constexpr std::size_t kLongestLine = 32767;
 inline constexpr int kLargestCheck = 32767;
+
+// The longest record the groups and the check value can carry: a record
+// with its offset and marker in front, three digits a character.
+inline constexpr long kDigitsOfLongest = 3 * (static_cast<long>(kLongestRecord) + 2);
+// The worst check value the writer can make: the largest offset, the
+// largest first step, then the widest step of noise before every digit.
+inline constexpr long kWorstCheck =
+    (kOffsetBound - 1) + std::max(kStartCode - kNoiseFirst, kNoiseLast - kStartCode) +
+    (kDigitsOfLongest * kNoiseCountLimit - 1) * (kNoiseLast - kNoiseFirst);
+static_assert(kGroupBase + 3 - 255 - (kOffsetBound - 1) >= 0 &&
+                  kGroupBase + static_cast<long>(kLongestRecord) + 2 <= 999,
+              "every group of the longest record stays three digits");
+static_assert(kWorstCheck <= kLargestCheck,
+              "more entries, or longer names or scores, than the file's check value can carry");
 
 // What the reader answers for a line that fails a check.
 inline constexpr std::string_view kError = "ERROR";
