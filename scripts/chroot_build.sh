@@ -98,9 +98,13 @@ changes="$(ls "$out"/zorbatrix_*.changes)"
 if [[ " $checks " == *" lintian "* ]]; then
   begin "lintian -EvIL +pedantic"
   inside "$root" "$apt_get install -y --no-install-recommends lintian >/dev/null"
+  # Debian 12's lintian knows the Standards-Version of its own release
+  # only; the package declares Debian 13's, which it calls newer.
+  suppress=""
+  [ "$release" = bookworm ] && suppress="--suppress-tags newer-standards-version"
   # As the builder, as lintian would rather be run.
   env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent chroot --userspec=builder:builder "$root" sh -c \
-    "lintian --version && cd $folder && lintian -EvIL +pedantic --fail-on error,warning $(basename "$changes")" \
+    "lintian --version && cd $folder && lintian -EvIL +pedantic $suppress --fail-on error,warning $(basename "$changes")" \
     </dev/null | tee "$out/lintian.log"
   end
 fi
