@@ -86,12 +86,12 @@
     <message>
         <location line="+20"/>
         <source>%1, no entry yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, noch kein Eintrag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 Punkte</translation>
     </message>
 </context>
 <context>
@@ -423,97 +423,97 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
     <message>
         <location filename="../src/shell/how_to_play.cpp" line="+38"/>
         <source>The aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Räumen Sie das Feld voller farbiger Kugeln. Kugeln einer Farbe, die sich links, rechts, oben oder unten berühren, bilden eine Gruppe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select and remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen und entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Kugel, um ihre Gruppe auszuwählen. Die Kugeln der Gruppe bekommen einen Rahmen, und über dem Punktestand sehen Sie, was das Entfernen der Gruppe wert ist: n × (n − 1) Punkte für n Kugeln. Zwei Kugeln sind 2 Punkte wert, fünf Kugeln 20, zehn Kugeln 90. Klicken Sie die Gruppe noch einmal an, um sie zu entfernen. Eine einzelne Kugel lässt sich nicht entfernen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kugeln darüber fallen in die Lücke. Eine leer gewordene Spalte schließt sich: Die Spalten rechts davon rücken nach links.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bombe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab und zu wird eine Kugel für etwa zweieinhalb Sekunden zur Bombe. Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen, gleich welcher Farbe. Eine Sprengung bringt so viele Punkte, wie die ausgewählte Gruppe wert ist; ist keine Gruppe ausgewählt, bringt sie nichts. Wählen Sie also vorher eine große Gruppe aus.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The end</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielende</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clearing the whole field earns %1 extra points. The game is over when no two balls of the same colour touch. A score good enough for the table of the best %2 asks for your name: type it and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer das ganze Feld räumt, erhält einen Aufräumbonus von %1 Punkten. Das Spiel ist vorbei, wenn sich keine zwei Kugeln gleicher Farbe mehr berühren. Kommt Ihr Punktestand unter die besten %2, fragt das Spiel nach Ihrem Namen: Tippen Sie ihn ein und drücken Sie die Eingabetaste.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For players who cannot tell the colours apart, F3 puts a symbol on every ball: a ring on red, a triangle on green, a plus on blue, a square on yellow and an X on purple. The game keeps the choice for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Farben schlecht unterscheiden können, setzt F3 ein Symbol auf jede Kugel: einen Ring auf die roten, ein Dreieck auf die grünen, ein Plus auf die blauen, ein Quadrat auf die gelben und ein X auf die violetten. Das Spiel merkt sich die Wahl für den nächsten Start.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Dateien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High scores: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zorbatrix %1 is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorbatrix %1 ist freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder sind mit den Schriften Lato und Liberation Sans gezeichnet, die beide unter der SIL Open Font License stehen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to play</source>
-        <translation type="unfinished">Spielanleitung</translation>
+        <translation>Spielanleitung</translation>
     </message>
 </context>
 <context>
@@ -547,22 +547,22 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
     <message>
         <location line="+15"/>
         <source>The name is full: it takes %1 characters at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Namensfeld ist voll: Es nimmt höchstens %1 Zeichen auf.</translation>
     </message>
     <message>
         <location filename="../src/shell/save_messages.cpp" line="+41"/>
         <source>%1 there is no file the game can use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, die das Spiel verwenden kann</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your score could not be saved in %1: %2. It is kept beside the high-score file and goes into it with the next save that gets through; Retry tries again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Punktestand konnte nicht in %1 gespeichert werden: %2. Er wird neben der Datei der Bestenliste aufbewahrt und beim nächsten gelungenen Speichern dort eingetragen; „Wiederholen“ versucht es jetzt gleich noch einmal.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your score could not be saved in %1: %2. It stays in the table while the game runs; Retry tries again now, and the game tries once more as it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Punktestand konnte nicht in %1 gespeichert werden: %2. Er bleibt in der Bestenliste, solange das Spiel läuft; „Wiederholen“ versucht es jetzt gleich noch einmal, und beim Beenden versucht es das Spiel ein letztes Mal.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -597,22 +597,22 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
     <message>
         <location filename="../src/shell/main_window.cpp" line="+109"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 zeigt die Spielanleitung. F2 startet ein neues Spiel, die Pfeiltasten bewegen den Cursor über die Kugeln, die Leertaste klickt die Kugel unter dem Cursor an, F10 öffnet das Menü.</translation>
     </message>
     <message>
         <location filename="../src/shell/score_box.cpp" line="+26"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktestand: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selection worth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert der Auswahl: %1</translation>
     </message>
     <message>
         <location filename="../src/shell/table_view.cpp" line="+35"/>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
 </context>
 </TS>

@@ -86,12 +86,12 @@
     <message>
         <location line="+20"/>
         <source>%1, no entry yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, todavía libre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 puntos</translation>
     </message>
 </context>
 <context>
@@ -423,97 +423,97 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
     <message>
         <location filename="../src/shell/how_to_play.cpp" line="+38"/>
         <source>The aim</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Despeje el tablero de bolas de colores. Las bolas de un mismo color que se tocan por la izquierda, por la derecha, por arriba o por abajo forman un grupo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select and remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar y quitar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en una bola para seleccionar su grupo: sus bolas quedan enmarcadas, y encima de la puntuación verá cuánto vale quitar el grupo: n × (n − 1) puntos por n bolas. Dos bolas valen 2 puntos; cinco bolas, 20; diez bolas, 90. Vuelva a hacer clic en el grupo para quitarlo. Una bola suelta no se puede quitar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bolas de encima caen al hueco. Una columna que se queda vacía se cierra: las columnas de su derecha se desplazan a la izquierda.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>La bomba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vez en cuando una bola se convierte en bomba durante unos dos segundos y medio. Haga clic en ella para hacer estallar las bolas que la rodean, sean del color que sean. Una explosión suma lo que vale el grupo seleccionado; si no hay ningún grupo seleccionado, no suma nada, así que seleccione antes un grupo grande.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The end</source>
-        <translation type="unfinished"></translation>
+        <translation>El final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clearing the whole field earns %1 extra points. The game is over when no two balls of the same colour touch. A score good enough for the table of the best %2 asks for your name: type it and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Despejar todo el tablero da una bonificación de %1 puntos. La partida termina cuando ya no se tocan dos bolas del mismo color. Si su puntuación queda entre las %2 mejores, el juego le pide su nombre: escríbalo y pulse Intro.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For players who cannot tell the colours apart, F3 puts a symbol on every ball: a ring on red, a triangle on green, a plus on blue, a square on yellow and an X on purple. The game keeps the choice for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le cuesta distinguir los colores, F3 pone un símbolo en cada bola: un anillo en las rojas, un triángulo en las verdes, un signo más en las azules, un cuadrado en las amarillas y una X en las moradas. El juego recuerda la elección para el próximo inicio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus archivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High scores: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de récords: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zorbatrix %1 is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorbatrix %1 es software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes están dibujadas con las fuentes Lato y Liberation Sans, ambas bajo la SIL Open Font License.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to play</source>
-        <translation type="unfinished">Cómo se juega</translation>
+        <translation>Cómo se juega</translation>
     </message>
 </context>
 <context>
@@ -547,22 +547,22 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
     <message>
         <location line="+15"/>
         <source>The name is full: it takes %1 characters at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo del nombre está lleno: admite %1 caracteres como máximo.</translation>
     </message>
     <message>
         <location filename="../src/shell/save_messages.cpp" line="+41"/>
         <source>%1 there is no file the game can use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo que el juego pueda usar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your score could not be saved in %1: %2. It is kept beside the high-score file and goes into it with the next save that gets through; Retry tries again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su puntuación no se ha podido guardar en %1: %2. Se conserva junto al archivo de la tabla de récords y pasará a él en el próximo guardado que salga bien; «Reintentar» lo intenta de nuevo ahora mismo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your score could not be saved in %1: %2. It stays in the table while the game runs; Retry tries again now, and the game tries once more as it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su puntuación no se ha podido guardar en %1: %2. Sigue en la tabla mientras el juego esté abierto; «Reintentar» lo intenta de nuevo ahora mismo, y el juego lo intentará una vez más al cerrarse.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -597,22 +597,22 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
     <message>
         <location filename="../src/shell/main_window.cpp" line="+109"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 explica cómo se juega. F2 empieza una partida nueva, las teclas de flecha mueven el cursor por las bolas, la barra espaciadora hace clic en la bola bajo el cursor, F10 abre el menú.</translation>
     </message>
     <message>
         <location filename="../src/shell/score_box.cpp" line="+26"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selection worth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la selección: %1</translation>
     </message>
     <message>
         <location filename="../src/shell/table_view.cpp" line="+35"/>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de récords</translation>
     </message>
 </context>
 </TS>

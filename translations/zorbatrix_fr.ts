@@ -86,12 +86,12 @@
     <message>
         <location line="+20"/>
         <source>%1, no entry yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pas encore d’inscription</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 points</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
     <message>
         <location filename="../src/shell/key_list.hpp" line="+22"/>
         <source>Keys:</source>
-        <translation>Touches :</translation>
+        <translation>Touches&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -121,7 +121,7 @@
     <message>
         <location line="+0"/>
         <source>Info.... (the About window)</source>
-        <translation>À propos.... (la fenêtre « À propos »)</translation>
+        <translation>À propos.... (la fenêtre «&#xa0;À propos&#xa0;»)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,7 +161,7 @@
     <message>
         <location line="+1"/>
         <source>open the menu; Up/Down move the highlight, Enter chooses, Escape closes</source>
-        <translation>ouvre le menu ; Haut/Bas déplacent la sélection, Entrée choisit, Échap ferme</translation>
+        <translation>ouvre le menu&#x202f;; Haut/Bas déplacent la sélection, Entrée choisit, Échap ferme</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -191,7 +191,7 @@
     <message>
         <location line="+1"/>
         <source>click the ball under the cursor: select its group, remove it, blast the bomb</source>
-        <translation>clique la boule sous le curseur : sélectionne son groupe, le retire, fait sauter la bombe</translation>
+        <translation>clique la boule sous le curseur&#xa0;: sélectionne son groupe, le retire, fait sauter la bombe</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -201,7 +201,7 @@
     <message>
         <location line="+1"/>
         <source>OK on the game-over panel; with the name entry, type the name and press Enter</source>
-        <translation>OK sur le panneau de fin de partie ; avec la saisie du nom, tapez le nom et appuyez sur Entrée</translation>
+        <translation>OK sur le panneau de fin de partie&#x202f;; avec la saisie du nom, tapez le nom et appuyez sur Entrée</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -211,7 +211,7 @@
     <message>
         <location line="+0"/>
         <source>closes the About and How to play windows</source>
-        <translation>ferme les fenêtres « À propos » et « Comment jouer »</translation>
+        <translation>ferme les fenêtres «&#xa0;À propos&#xa0;» et «&#xa0;Comment jouer&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -387,12 +387,12 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
     <message>
         <location line="+13"/>
         <source>unknown option &quot;%1&quot;; see zorbatrix --help</source>
-        <translation>option inconnue &quot;%1&quot; ; voir zorbatrix --help</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»&#x202f;; voir zorbatrix --help</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unexpected word &quot;%1&quot;: the game takes options only; see zorbatrix --help</source>
-        <translation>mot inattendu &quot;%1&quot; : le jeu ne prend que des options ; voir zorbatrix --help</translation>
+        <translation>mot inattendu «&#xa0;%1&#xa0;»&#xa0;: le jeu ne prend que des options&#x202f;; voir zorbatrix --help</translation>
     </message>
 </context>
 <context>
@@ -423,97 +423,97 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
     <message>
         <location filename="../src/shell/how_to_play.cpp" line="+38"/>
         <source>The aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Le but</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videz le plateau de ses boules colorées. Les boules d’une même couleur qui se touchent à gauche, à droite, au-dessus ou au-dessous forment un groupe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select and remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner et retirer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une boule pour sélectionner son groupe&#xa0;: ses boules sont encadrées, et au-dessus du score s’affiche ce que rapporte le retrait du groupe&#xa0;: n × (n − 1) points pour n boules. Deux boules rapportent 2 points, cinq boules 20, dix boules 90. Cliquez de nouveau sur le groupe pour le retirer. Une boule isolée ne peut pas être retirée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boules du dessus tombent pour combler le vide. Une colonne vidée se referme&#xa0;: les colonnes à sa droite se décalent vers la gauche.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>La bombe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
-        <translation type="unfinished"></translation>
+        <translation>De temps en temps, une boule se change en bombe pendant deux secondes et demie environ. Cliquez dessus pour faire sauter les boules qui l’entourent, quelle que soit leur couleur. Une explosion rapporte ce que vaut le groupe sélectionné&#x202f;; sans groupe sélectionné, elle ne rapporte rien. Sélectionnez donc d’abord un grand groupe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The end</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin de partie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clearing the whole field earns %1 extra points. The game is over when no two balls of the same colour touch. A score good enough for the table of the best %2 asks for your name: type it and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider tout le plateau rapporte un bonus de nettoyage de %1 points. La partie est terminée quand plus aucune boule n’en touche une autre de même couleur. Si votre score se classe parmi les %2 meilleurs, le jeu vous demande votre nom&#xa0;: saisissez-le et appuyez sur Entrée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For players who cannot tell the colours apart, F3 puts a symbol on every ball: a ring on red, a triangle on green, a plus on blue, a square on yellow and an X on purple. The game keeps the choice for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous distinguez mal les couleurs, F3 place un symbole sur chaque boule&#xa0;: un anneau sur les rouges, un triangle sur les vertes, un signe plus sur les bleues, un carré sur les jaunes et un X sur les violettes. Le jeu garde ce choix pour le prochain lancement.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fichiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High scores: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zorbatrix %1 is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorbatrix %1 est un logiciel libre distribué sous la GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images sont dessinées avec les polices Lato et Liberation Sans, toutes deux sous licence SIL Open Font License.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to play</source>
-        <translation type="unfinished">Comment jouer</translation>
+        <translation>Comment jouer</translation>
     </message>
 </context>
 <context>
@@ -547,22 +547,22 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
     <message>
         <location line="+15"/>
         <source>The name is full: it takes %1 characters at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ du nom est plein&#xa0;: il accepte %1 caractères au plus.</translation>
     </message>
     <message>
         <location filename="../src/shell/save_messages.cpp" line="+41"/>
         <source>%1 there is no file the game can use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier utilisable par le jeu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your score could not be saved in %1: %2. It is kept beside the high-score file and goes into it with the next save that gets through; Retry tries again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score n’a pas pu être enregistré dans %1&#xa0;: %2. Il est conservé à côté du fichier du palmarès et y entrera au prochain enregistrement réussi&#x202f;; «&#xa0;Réessayer&#xa0;» fait une nouvelle tentative tout de suite.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your score could not be saved in %1: %2. It stays in the table while the game runs; Retry tries again now, and the game tries once more as it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score n’a pas pu être enregistré dans %1&#xa0;: %2. Il reste au palmarès tant que le jeu est ouvert&#x202f;; «&#xa0;Réessayer&#xa0;» fait une nouvelle tentative tout de suite, et le jeu en fera une dernière en se fermant.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -597,22 +597,22 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
     <message>
         <location filename="../src/shell/main_window.cpp" line="+109"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 explique comment jouer. F2 commence une nouvelle partie, les touches fléchées déplacent le curseur sur les boules, la touche Espace clique sur la boule sous le curseur, F10 ouvre le menu.</translation>
     </message>
     <message>
         <location filename="../src/shell/score_box.cpp" line="+26"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selection worth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la sélection&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/shell/table_view.cpp" line="+35"/>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès</translation>
     </message>
 </context>
 </TS>

@@ -86,12 +86,12 @@
     <message>
         <location line="+20"/>
         <source>%1, no entry yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nog leeg</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2, %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 punten</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     <message>
         <location line="+0"/>
         <source>How to play</source>
-        <translation>Zo speel je</translation>
+        <translation>Speluitleg</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -211,7 +211,7 @@
     <message>
         <location line="+0"/>
         <source>closes the About and How to play windows</source>
-        <translation>sluit de vensters „Over” en „Zo speel je”</translation>
+        <translation>sluit de vensters „Over” en „Speluitleg”</translation>
     </message>
 </context>
 <context>
@@ -423,97 +423,97 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
     <message>
         <location filename="../src/shell/how_to_play.cpp" line="+38"/>
         <source>The aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak het veld met gekleurde ballen leeg. Ballen van één kleur die elkaar links, rechts, boven of onder raken, vormen een groep.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select and remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren en weghalen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een bal om zijn groep te selecteren: de ballen van de groep krijgen een kader, en boven de score ziet u wat het weghalen van de groep waard is: n × (n − 1) punten voor n ballen. Twee ballen zijn 2 punten waard, vijf ballen 20, tien ballen 90. Klik nog eens op de groep om die weg te halen. Een losse bal kan niet worden weggehaald.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ballen erboven vallen in het gat. Een kolom die leeg raakt, schuift dicht: de kolommen rechts ervan schuiven naar links.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>De bom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Af en toe verandert een bal voor ongeveer tweeënhalve seconde in een bom. Klik erop om de ballen eromheen weg te blazen, welke kleur ze ook hebben. Een ontploffing levert op wat de geselecteerde groep waard is; zonder geselecteerde groep levert ze niets op, dus selecteer eerst een grote groep.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The end</source>
-        <translation type="unfinished"></translation>
+        <translation>Het einde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clearing the whole field earns %1 extra points. The game is over when no two balls of the same colour touch. A score good enough for the table of the best %2 asks for your name: type it and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie het hele veld leegmaakt, krijgt een opruimbonus van %1 punten. Het spel is afgelopen als geen twee ballen van dezelfde kleur elkaar nog raken. Hoort uw score bij de beste %2, dan vraagt het spel om uw naam: typ die in en druk op Enter.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For players who cannot tell the colours apart, F3 puts a symbol on every ball: a ring on red, a triangle on green, a plus on blue, a square on yellow and an X on purple. The game keeps the choice for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u de kleuren moeilijk uit elkaar kunt houden, zet F3 een symbool op elke bal: een ring op de rode, een driehoek op de groene, een plusteken op de blauwe, een vierkant op de gele en een X op de paarse. Het spel onthoudt de keuze voor de volgende start.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw bestanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High scores: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranglijst: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zorbatrix %1 is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorbatrix %1 is vrije software onder de GNU General Public License, versie 3 of later (GPL-3.0-or-later).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeeldingen zijn getekend met de lettertypen Lato en Liberation Sans, beide onder de SIL Open Font License.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to play</source>
-        <translation type="unfinished">Zo speel je</translation>
+        <translation>Speluitleg</translation>
     </message>
 </context>
 <context>
@@ -547,22 +547,22 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
     <message>
         <location line="+15"/>
         <source>The name is full: it takes %1 characters at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het naamveld is vol: er passen hoogstens %1 tekens in.</translation>
     </message>
     <message>
         <location filename="../src/shell/save_messages.cpp" line="+41"/>
         <source>%1 there is no file the game can use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand dat het spel kan gebruiken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your score could not be saved in %1: %2. It is kept beside the high-score file and goes into it with the next save that gets through; Retry tries again now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw score kon niet worden opgeslagen in %1: %2. Hij wordt naast het bestand van de ranglijst bewaard en komt erin zodra het opslaan weer lukt; met „Opnieuw proberen” probeert u het nu meteen nog eens.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your score could not be saved in %1: %2. It stays in the table while the game runs; Retry tries again now, and the game tries once more as it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw score kon niet worden opgeslagen in %1: %2. Hij blijft op de ranglijst staan zolang het spel loopt; met „Opnieuw proberen” probeert u het nu meteen nog eens, en bij het afsluiten probeert het spel het nog één keer.</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -597,22 +597,22 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
     <message>
         <location filename="../src/shell/main_window.cpp" line="+109"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 toont de speluitleg. F2 start een nieuw spel, de pijltjestoetsen verplaatsen de cursor over de ballen, de spatiebalk klikt op de bal onder de cursor, F10 opent het menu.</translation>
     </message>
     <message>
         <location filename="../src/shell/score_box.cpp" line="+26"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Selection worth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde van de selectie: %1</translation>
     </message>
     <message>
         <location filename="../src/shell/table_view.cpp" line="+35"/>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranglijst</translation>
     </message>
 </context>
 </TS>
