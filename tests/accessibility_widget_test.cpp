@@ -109,7 +109,7 @@ class AccessibilityTest : public QObject {
     row("picReclame", "WWW.ZORBA.EXAMPLE", QAccessible::Link);
     row("Label4", "Game over!", QAccessible::StaticText);
     row("Label5(0)", " Please enter your name:", QAccessible::StaticText);
-    row("Text1", "Please enter your name:", QAccessible::EditableText);
+    row("Text1", "Your name", QAccessible::EditableText);
     row("Command2(0)", "OK", QAccessible::Button);
     row("Picture3", "Game over!", QAccessible::AlertMessage);
     row("picfield", "", QAccessible::Pane);
@@ -378,6 +378,8 @@ class AccessibilityTest : public QObject {
     QCOMPARE(seen("Picture3")->text(QAccessible::Name), QString("Game over!"));
     QVERIFY(!seen("Picture3")->state().invisible);
     QVERIFY(!seen("Text1")->state().invisible);
+    // The prompt is said once, by the game; the label over the field is for the eye.
+    QVERIFY(seen("Label5(0)")->state().invisible);
     QVERIFY(seen("Text1")->state().focused);
   }
 };

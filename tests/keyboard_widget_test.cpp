@@ -145,8 +145,8 @@ class KeyboardTest : public QObject {
     QVERIFY(!help->isModal());
     QVERIFY(!window.about_window());
     const QString text = help->text();
-    for (const char* part : {"n × (n − 1)", "two and a half seconds", "100 extra points", "best 15", "GPL-3.0-or-later",
-                             "Lato", "HiScore.dat"})
+    for (const char* part : {"n\u00a0×\u00a0(n\u00a0−\u00a01)", "two and a half seconds", "100 extra points", "best 15",
+                             "GPL-3.0-or-later", "Lato", "HiScore.dat"})
       QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     QVERIFY(text.contains(QDir::current().absoluteFilePath("HiScore.dat")));
     for (const zorbatrix::KeyHelp& listed : zorbatrix::key_list()) {

@@ -1,9 +1,11 @@
 // Takes the README's screenshots from the real windows on a real X server
 // (scripts/screenshots.sh runs it under Xvfb): the start screen, a selected
 // group with its value, the keyboard cursor on a blue and on a purple ball,
-// the selection with the pop-up menu open, the game-over
-// panel with the name entry and the About window. Every run plays the same games, so the pictures only change
-// when the game's look does.
+// the selection with the pop-up menu open, the game-over panel with the
+// name entry, the About window, the How-to-play window and the box of a
+// save that failed. Every run plays the same games, so the pictures only
+// change when the game's look does, but for the box, which names the
+// working folder it ran in.
 //
 // Usage: zorbatrix-screenshots <output folder>   (in an empty working folder)
 //        in the desktop's language, as the game takes it (LANGUAGE=de for German)
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -25,10 +28,13 @@
 #include <set>
 
 #include "board/keyboard_cursor.hpp"
+#include "scores/score_file.hpp"
 #include "shell/about_window.hpp"
 #include "shell/console.hpp"
+#include "shell/control_names.hpp"
 #include "shell/controls.hpp"
 #include "shell/field_view.hpp"
+#include "shell/how_to_play.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
 #include "shell/popup_menu.hpp"
@@ -198,5 +204,19 @@ int main(int argc, char* argv[]) {
   AboutWindow* about = window.about_window();
   if (!about || !QTest::qWaitForWindowExposed(about)) return 1;
   ok = ok && shoot(about, out, "about");
+  about->put_away();
+
+  window.run(zorbatrix::Command::HowToPlay);
+  zorbatrix::HowToPlayWindow* help = window.how_to_play();
+  if (!help || !QTest::qWaitForWindowExposed(help)) return 1;
+  ok = ok && shoot(help, out, "how-to-play");
+  help->close();
+
+  // A save that fails: a folder stands where the high-score file goes.
+  if (!QDir().remove(zorbatrix::kScoreFileName) || !QDir().mkdir(zorbatrix::kScoreFileName)) return 1;
+  window.confirm_name();
+  auto* failed = window.findChild<QMessageBox*>(zorbatrix::control_name::kSaveFailed);
+  if (!failed || !QTest::qWaitForWindowExposed(failed)) return 1;
+  ok = ok && shoot(failed, out, "save-failed");
   return ok ? 0 : 1;
 }

@@ -84,7 +84,7 @@
         <translation>AUFRÄUMBONUS +%1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, no entry yet</source>
         <translation>%1, noch kein Eintrag</translation>
     </message>
@@ -108,12 +108,13 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/shell/how_to_play.cpp" line="+98"/>
+        <location filename="../src/shell/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/shell/key_list.hpp" line="+2"/>
         <source>Ctrl+I</source>
         <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
         <translation>Strg+I</translation>
@@ -421,7 +422,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+38"/>
+        <location filename="../src/shell/how_to_play.cpp" line="-49"/>
         <source>The aim</source>
         <translation>Das Ziel</translation>
     </message>
@@ -436,12 +437,12 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Auswählen und entfernen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
         <translation>Klicken Sie auf eine Kugel, um ihre Gruppe auszuwählen. Die Kugeln der Gruppe bekommen einen Rahmen, und über dem Punktestand sehen Sie, was das Entfernen der Gruppe wert ist: n × (n − 1) Punkte für n Kugeln. Zwei Kugeln sind 2 Punkte wert, fünf Kugeln 20, zehn Kugeln 90. Klicken Sie die Gruppe noch einmal an, um sie zu entfernen. Eine einzelne Kugel lässt sich nicht entfernen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
         <translation>Die Kugeln darüber fallen in die Lücke. Eine leer gewordene Spalte schließt sich: Die Spalten rechts davon rücken nach links.</translation>
     </message>
@@ -451,7 +452,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Die Bombe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
         <translation>Ab und zu wird eine Kugel für etwa zweieinhalb Sekunden zur Bombe. Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen, gleich welcher Farbe. Eine Sprengung bringt so viele Punkte, wie die ausgewählte Gruppe wert ist; ist keine Gruppe ausgewählt, bringt sie nichts. Wählen Sie also vorher eine große Gruppe aus.</translation>
     </message>
@@ -506,14 +507,9 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Zorbatrix %1 ist freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
         <translation>Die Bilder sind mit den Schriften Lato und Liberation Sans gezeichnet, die beide unter der SIL Open Font License stehen.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>How to play</source>
-        <translation>Spielanleitung</translation>
     </message>
 </context>
 <context>
@@ -548,6 +544,11 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <location line="+15"/>
         <source>The name is full: it takes %1 characters at most.</source>
         <translation>Das Namensfeld ist voll: Es nimmt höchstens %1 Zeichen auf.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <location filename="../src/shell/save_messages.cpp" line="+41"/>

@@ -84,7 +84,7 @@
         <translation>¡TABLERO DESPEJADO! +%1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, no entry yet</source>
         <translation>%1, todavía libre</translation>
     </message>
@@ -108,12 +108,13 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/shell/how_to_play.cpp" line="+98"/>
+        <location filename="../src/shell/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Cómo se juega</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/shell/key_list.hpp" line="+2"/>
         <source>Ctrl+I</source>
         <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
         <translation>Ctrl+I</translation>
@@ -421,7 +422,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+38"/>
+        <location filename="../src/shell/how_to_play.cpp" line="-49"/>
         <source>The aim</source>
         <translation>El objetivo</translation>
     </message>
@@ -436,12 +437,12 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Seleccionar y quitar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
         <translation>Haga clic en una bola para seleccionar su grupo: sus bolas quedan enmarcadas, y encima de la puntuación verá cuánto vale quitar el grupo: n × (n − 1) puntos por n bolas. Dos bolas valen 2 puntos; cinco bolas, 20; diez bolas, 90. Vuelva a hacer clic en el grupo para quitarlo. Una bola suelta no se puede quitar.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
         <translation>Las bolas de encima caen al hueco. Una columna que se queda vacía se cierra: las columnas de su derecha se desplazan a la izquierda.</translation>
     </message>
@@ -451,7 +452,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>La bomba</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
         <translation>De vez en cuando una bola se convierte en bomba durante unos dos segundos y medio. Haga clic en ella para hacer estallar las bolas que la rodean, sean del color que sean. Una explosión suma lo que vale el grupo seleccionado; si no hay ningún grupo seleccionado, no suma nada, así que seleccione antes un grupo grande.</translation>
     </message>
@@ -506,14 +507,9 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Zorbatrix %1 es software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
         <translation>Las imágenes están dibujadas con las fuentes Lato y Liberation Sans, ambas bajo la SIL Open Font License.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>How to play</source>
-        <translation>Cómo se juega</translation>
     </message>
 </context>
 <context>
@@ -548,6 +544,11 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <location line="+15"/>
         <source>The name is full: it takes %1 characters at most.</source>
         <translation>El campo del nombre está lleno: admite %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your name</source>
+        <translation>Su nombre</translation>
     </message>
     <message>
         <location filename="../src/shell/save_messages.cpp" line="+41"/>

@@ -84,7 +84,7 @@
         <translation>BONUS DE NETTOYAGE +%1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, no entry yet</source>
         <translation>%1, pas encore d’inscription</translation>
     </message>
@@ -108,12 +108,13 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/shell/how_to_play.cpp" line="+98"/>
+        <location filename="../src/shell/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/shell/key_list.hpp" line="+2"/>
         <source>Ctrl+I</source>
         <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
         <translation>Ctrl+I</translation>
@@ -421,7 +422,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+38"/>
+        <location filename="../src/shell/how_to_play.cpp" line="-49"/>
         <source>The aim</source>
         <translation>Le but</translation>
     </message>
@@ -436,12 +437,12 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Sélectionner et retirer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
         <translation>Cliquez sur une boule pour sélectionner son groupe&#xa0;: ses boules sont encadrées, et au-dessus du score s’affiche ce que rapporte le retrait du groupe&#xa0;: n × (n − 1) points pour n boules. Deux boules rapportent 2 points, cinq boules 20, dix boules 90. Cliquez de nouveau sur le groupe pour le retirer. Une boule isolée ne peut pas être retirée.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
         <translation>Les boules du dessus tombent pour combler le vide. Une colonne vidée se referme&#xa0;: les colonnes à sa droite se décalent vers la gauche.</translation>
     </message>
@@ -451,7 +452,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>La bombe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
         <translation>De temps en temps, une boule se change en bombe pendant deux secondes et demie environ. Cliquez dessus pour faire sauter les boules qui l’entourent, quelle que soit leur couleur. Une explosion rapporte ce que vaut le groupe sélectionné&#x202f;; sans groupe sélectionné, elle ne rapporte rien. Sélectionnez donc d’abord un grand groupe.</translation>
     </message>
@@ -506,14 +507,9 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Zorbatrix %1 est un logiciel libre distribué sous la GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
         <translation>Les images sont dessinées avec les polices Lato et Liberation Sans, toutes deux sous licence SIL Open Font License.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>How to play</source>
-        <translation>Comment jouer</translation>
     </message>
 </context>
 <context>
@@ -548,6 +544,11 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <location line="+15"/>
         <source>The name is full: it takes %1 characters at most.</source>
         <translation>Le champ du nom est plein&#xa0;: il accepte %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <location filename="../src/shell/save_messages.cpp" line="+41"/>

@@ -84,7 +84,7 @@
         <translation>OPRUIMBONUS +%1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1, no entry yet</source>
         <translation>%1, nog leeg</translation>
     </message>
@@ -108,12 +108,13 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/shell/how_to_play.cpp" line="+98"/>
+        <location filename="../src/shell/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Speluitleg</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/shell/key_list.hpp" line="+2"/>
         <source>Ctrl+I</source>
         <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
         <translation>Ctrl+I</translation>
@@ -421,7 +422,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+38"/>
+        <location filename="../src/shell/how_to_play.cpp" line="-49"/>
         <source>The aim</source>
         <translation>Het doel</translation>
     </message>
@@ -436,12 +437,12 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Selecteren en weghalen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
         <translation>Klik op een bal om zijn groep te selecteren: de ballen van de groep krijgen een kader, en boven de score ziet u wat het weghalen van de groep waard is: n × (n − 1) punten voor n ballen. Twee ballen zijn 2 punten waard, vijf ballen 20, tien ballen 90. Klik nog eens op de groep om die weg te halen. Een losse bal kan niet worden weggehaald.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
         <translation>De ballen erboven vallen in het gat. Een kolom die leeg raakt, schuift dicht: de kolommen rechts ervan schuiven naar links.</translation>
     </message>
@@ -451,7 +452,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>De bom</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
         <translation>Af en toe verandert een bal voor ongeveer tweeënhalve seconde in een bom. Klik erop om de ballen eromheen weg te blazen, welke kleur ze ook hebben. Een ontploffing levert op wat de geselecteerde groep waard is; zonder geselecteerde groep levert ze niets op, dus selecteer eerst een grote groep.</translation>
     </message>
@@ -506,14 +507,9 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Zorbatrix %1 is vrije software onder de GNU General Public License, versie 3 of later (GPL-3.0-or-later).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
         <translation>De afbeeldingen zijn getekend met de lettertypen Lato en Liberation Sans, beide onder de SIL Open Font License.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>How to play</source>
-        <translation>Speluitleg</translation>
     </message>
 </context>
 <context>
@@ -548,6 +544,11 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <location line="+15"/>
         <source>The name is full: it takes %1 characters at most.</source>
         <translation>Het naamveld is vol: er passen hoogstens %1 tekens in.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your name</source>
+        <translation>Uw naam</translation>
     </message>
     <message>
         <location filename="../src/shell/save_messages.cpp" line="+41"/>

@@ -331,13 +331,9 @@ void expose(QWidget* window) {
   control_ids::publish(window);
 }
 
-void name_after(QWidget* field, QWidget* label) {
-  if (const auto* text = qobject_cast<QLabel*>(label)) field->setAccessibleName(text->text().trimmed());
-}
-
 void announce_when_shown(QWidget* panel, QWidget* heading) {
   panel->setProperty(kAlertProperty, true);
-  name_after(panel, heading);
+  if (const auto* text = qobject_cast<QLabel*>(heading)) panel->setAccessibleName(text->text().trimmed());
   panel->installEventFilter(new Announcer(panel));
 }
 

@@ -23,9 +23,6 @@ void read_as(QWidget* widget, ReadAs role);
 // reads the same out better.
 void drawn_only(QWidget* widget);
 
-// The name field is named by the label above it.
-void name_after(QWidget* field, QWidget* label);
-
 // `panel` is announced as an alert, named by `heading`, whenever it appears.
 void announce_when_shown(QWidget* panel, QWidget* heading);
 

@@ -54,7 +54,10 @@ GameOverPanel::GameOverPanel(QWidget* window, Handler confirm, Handler pointer_m
       say(QCoreApplication::translate("zorbatrix::MainWindow", "The name is full: it takes %1 characters at most.")
               .arg(name_field_->maxLength()));
   });
-  accessibility::name_after(name_field_, name_prompt_);
+  // The game says the prompt once, when the entry opens; the field then
+  // reads by its own short name and the prompt is for the eye only.
+  name_field_->setAccessibleName(QCoreApplication::translate("zorbatrix::MainWindow", "Your name"));
+  accessibility::drawn_only(name_prompt_);
   accessibility::announce_when_shown(panel_, title_);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/how_to_play.hpp"
 
 #include <QDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -18,16 +19,28 @@ namespace zorbatrix {
 
 namespace {
 
-QString paragraph(const QString& text) { return "<p>" + text.toHtmlEscaped() + "</p>"; }
-QString heading(const QString& text) { return "<h2>" + text.toHtmlEscaped() + "</h2>"; }
+// Spaces kept as written: Qt's HTML would turn a narrow no-break space
+// (French before ; ! ?) into a plain one, where a line may break.
+constexpr const char* kAsWritten = " style=\"white-space: pre-wrap\"";
+
+// The points' formula reads as one word: it never breaks over lines.
+QString whole_formula(QString text) {
+  return text.replace(QString::fromUtf8("n × (n − 1)"), QString::fromUtf8("n\u00a0×\u00a0(n\u00a0−\u00a01)"));
+}
+
+QString paragraph(const QString& text) {
+  return QString("<p%1>").arg(kAsWritten) + whole_formula(text).toHtmlEscaped() + "</p>";
+}
+QString heading(const QString& text) { return QString("<h3%1>").arg(kAsWritten) + text.toHtmlEscaped() + "</h3>"; }
 
 // The keys as a table of two columns: the keys, what they do.
 QString key_table() {
   QString rows;
   for (const KeyHelp& key : key_list())
-    rows += "<tr><td style=\"padding-right: 12px\"><b>" + translations::text(Phrase{key.keys}).toHtmlEscaped() +
-            "</b></td><td>" + translations::text(Phrase{key.does}).toHtmlEscaped() + "</td></tr>";
-  return "<table>" + rows + "</table>";
+    rows += QString("<tr><td%1><b>").arg(kAsWritten) + translations::text(Phrase{key.keys}).toHtmlEscaped() +
+            QString("</b></td><td%1>").arg(kAsWritten) + translations::text(Phrase{key.does}).toHtmlEscaped() +
+            "</td></tr>";
+  return "<table cellpadding=\"2\">" + rows + "</table>";
 }
 
 QString page() {
@@ -92,15 +105,17 @@ HowToPlayWindow::HowToPlayWindow() : QWidget(nullptr, Qt::Window) {
   text_->setAccessibleName(windowTitle());
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_->document()->setDocumentMargin(fontMetrics().height());
   text_->setHtml(page());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
   // Long enough for the rules at a glance; the text wraps and scrolls in any size.
-  resize(fontMetrics().averageCharWidth() * 72, fontMetrics().height() * 36);
+  resize(fontMetrics().averageCharWidth() * 84, fontMetrics().height() * 40);
   accessibility::expose(this);
 }
 
-QString HowToPlayWindow::text() const { return text_->toPlainText(); }
+// Raw, so that no-break spaces stay what they are.
+QString HowToPlayWindow::text() const { return text_->document()->toRawText(); }
 
 }  // namespace zorbatrix

@@ -28,7 +28,7 @@ class SaveMessages {
 
  private:
   enum class News { None, Kept, Failed, Saved };
-  void show_box(int icon, const char* name, const QString& text, const QString& details);
+  void show_box(int icon, const char* name, const QString& message, const QString& details);
 
   QWidget* window_;
   std::function<void()> retry_;
