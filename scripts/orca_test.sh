@@ -167,12 +167,24 @@ says() {  # sentence [value...]
   said | tail -n +$((from + 1)) > "$work/said"
   /usr/bin/python3 "$here/scripts/spoken_texts.py" "$here/translations" "$language" "$work/said" "$@" >/dev/null
 }
-# The same for a text Orca may have said over several lines, as it reads a
-# wrapped paragraph line by line.
+# Waits a little, within a bound, for Orca to say it.
+comes() {  # sentence [value...]
+  for _ in $(seq 20); do says "$@" && return 0; sleep 0.25; done
+  return 1
+}
+# Whether Orca said a text over several lines, as it reads a wrapped
+# paragraph line by line; a bomb of the game behind may have its say between.
 says_across_lines() {  # text
-  said | tail -n +$((from + 1)) | utterances | tr '\n' ' ' | tr -s ' ' > "$work/said"
-  echo >> "$work/said"
-  /usr/bin/python3 "$here/scripts/spoken_texts.py" "$here/translations" "$language" "$work/said" "$@" >/dev/null
+  said | tail -n +$((from + 1)) | utterances | /usr/bin/python3 -c '
+import re, sys
+sys.path.insert(0, sys.argv[1])
+from spoken_texts import Spoken
+spoken = Spoken(sys.argv[2], sys.argv[3])
+aside = re.compile("|".join(spoken.pattern(s) for s in ("Bomb at column %1, row %2.",
+                                                        "The bomb at column %1, row %2 went out.")))
+text = " ".join(line.strip() for line in sys.stdin if not aside.search(line))
+sys.exit(0 if re.search(spoken.pattern(sys.argv[4]), text) else 1)
+' "$here/scripts" "$here/translations" "$language" "$1"
 }
 spoken_lines() { said | wc -l; }
 # A key, then Orca's answer to it: something new said, then a quarter of a
@@ -244,10 +256,10 @@ if [ -n "${rank:-}" ]; then
   done
   check "the table's row with the recorded score, in flat review" "%1, %2, %3 points" "$rank" Orca "$points"
   from=$(spoken_lines)
-  answered KP_Page_Up || true
+  answered KP_Page_Up && comes "%1, no entry yet" $((rank + 1)) || true
   check "the next row, empty" "%1, no entry yet" $((rank + 1))
   from=$(spoken_lines)
-  answered KP_Home || true
+  answered KP_Home && comes "%1, %2, %3 points" "$rank" Orca "$points" || true
   check "back to the recorded score's row" "%1, %2, %3 points" "$rank" Orca "$points"
 else
   echo "MISSING: the table's rows, for the score was not recorded"
@@ -260,6 +272,7 @@ from=$(spoken_lines)
 keys F1
 for _ in $(seq 50); do says "How to play" && break; sleep 0.2; done
 check "the How-to-play window's title" "How to play"
+comes "The aim" || true
 for _ in 1 2 3 4; do answered Down || true; done
 check "the first heading of How to play" "The aim"
 if says_across_lines "Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group."; then
