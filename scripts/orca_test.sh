@@ -154,11 +154,53 @@ said() { grep -a "SPEECH OUTPUT" "$log" 2>/dev/null || true; }
 # Keys go to the game once Orca has said its window's title: Orca follows the focus by then.
 for _ in $(seq 100); do said | grep -q "SPEECH OUTPUT: 'Zorbatrix v" && break; sleep 0.2; done
 keys() { xdotool key --delay 15 "$@"; }
+# What Orca said (the log's lines given), each utterance on a line, less its echo of each key.
+utterances() {
+  sed "s/^.*SPEECH OUTPUT: '//; s/'{.*//; s/' {.*//" \
+    | grep -aivE '^(space|Leerzeichen|Down|Up|Left|Right|Home|End|Return|Enter|Escape|Umschalt links|Shift_L|F1|F2|[A-Za-z0-9]) ?$' || true
+}
+# The checks look at what Orca said past its first $from lines.
+from=0
 # Whether Orca said one of the game's English sentences, in the language;
 # %1, %2, ... are numbers, or the values given after the sentence.
 says() {  # sentence [value...]
-  said > "$work/said"
+  said | tail -n +$((from + 1)) > "$work/said"
   /usr/bin/python3 "$here/scripts/spoken_texts.py" "$here/translations" "$language" "$work/said" "$@" >/dev/null
+}
+# Waits a little, within a bound, for Orca to say it.
+comes() {  # sentence [value...]
+  for _ in $(seq 20); do says "$@" && return 0; sleep 0.25; done
+  return 1
+}
+# Whether Orca said a text over several lines, as it reads a wrapped
+# paragraph line by line; a bomb of the game behind may have its say between.
+says_across_lines() {  # text
+  said | tail -n +$((from + 1)) | utterances | /usr/bin/python3 -c '
+import re, sys
+sys.path.insert(0, sys.argv[1])
+from spoken_texts import Spoken
+spoken = Spoken(sys.argv[2], sys.argv[3])
+aside = re.compile("|".join(spoken.pattern(s) for s in ("Bomb at column %1, row %2.",
+                                                        "The bomb at column %1, row %2 went out.")))
+text = " ".join(line.strip() for line in sys.stdin if not aside.search(line))
+sys.exit(0 if re.search(spoken.pattern(sys.argv[4]), text) else 1)
+' "$here/scripts" "$here/translations" "$language" "$1"
+}
+spoken_lines() { said | wc -l; }
+# A key, then Orca's answer to it: something new said, then a quarter of a
+# second without more (each within a bound).
+answered() {  # key...
+  local before after
+  before=$(spoken_lines)
+  keys "$@"
+  for _ in $(seq 50); do [ "$(spoken_lines)" -gt "$before" ] && break; sleep 0.1; done
+  after=$(spoken_lines)
+  [ "$after" -gt "$before" ] || return 1
+  for _ in $(seq 20); do
+    sleep 0.25
+    before=$after after=$(spoken_lines)
+    [ "$after" = "$before" ] && break
+  done
 }
 
 keys F2
@@ -190,8 +232,69 @@ check "the blast" "Bomb blast removed %n balls, %1 points. Score %2." -- "Bomb b
 check "game over" "Game over! Score %1."
 check "the name prompt" "A high score: please enter your name and press Enter."
 check "the recorded score" "Recorded %1, rank %2, %3 points." Orca 1
-# What Orca said, less its echo of each key.
-said | sed "s/^.*SPEECH OUTPUT: '//; s/'{.*//; s/' {.*//" \
-  | grep -avE '^(space|Leerzeichen|Down|Up|Left|Right|Home|End|Return|Enter|Umschalt links|Shift_L|F2|[A-Za-z0-9]) ?$' > "$here/build/orca-speech$suffix.txt" || true
+
+# The table as a player reads it after the game: Orca's flat review (the
+# numeric keypad's, NumLock off) from the window's top, line by line down to
+# the row with the recorded score, then the row after it and back.
+read -r rank points < <(said | /usr/bin/python3 -c '
+import sys
+sys.path.insert(0, sys.argv[1])
+from spoken_texts import Spoken
+spoken = Spoken(sys.argv[2], sys.argv[3])
+for line in sys.stdin:
+    got = spoken.values("Recorded %1, rank %2, %3 points.", line, {"1": "Orca"})
+    if got:
+        print(got["2"], got["3"])
+        break
+' "$here/scripts" "$here/translations" "$language") || true
+if [ -n "${rank:-}" ]; then
+  from=$(spoken_lines)
+  answered Insert+KP_Home || true
+  for _ in $(seq 40); do
+    says "%1, %2, %3 points" "$rank" Orca "$points" && break
+    answered KP_Page_Up || break
+  done
+  check "the table's row with the recorded score, in flat review" "%1, %2, %3 points" "$rank" Orca "$points"
+  from=$(spoken_lines)
+  answered KP_Page_Up && comes "%1, no entry yet" $((rank + 1)) || true
+  check "the next row, empty" "%1, no entry yet" $((rank + 1))
+  from=$(spoken_lines)
+  answered KP_Home && comes "%1, %2, %3 points" "$rank" Orca "$points" || true
+  check "back to the recorded score's row" "%1, %2, %3 points" "$rank" Orca "$points"
+else
+  echo "MISSING: the table's rows, for the score was not recorded"
+  status=1
+fi
+
+# The How-to-play window: Orca says its title as it opens, then, with the
+# caret going down the text, each line.
+from=$(spoken_lines)
+keys F1
+for _ in $(seq 50); do says "How to play" && break; sleep 0.2; done
+check "the How-to-play window's title" "How to play"
+comes "The aim" || true
+for _ in 1 2 3 4; do answered Down || true; done
+check "the first heading of How to play" "The aim"
+if says_across_lines "Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group."; then
+  echo "ok: the first paragraph of How to play, line by line"
+else
+  echo "MISSING: the first paragraph of How to play, line by line"
+  status=1
+fi
+help_window=$(xdotool getwindowfocus 2>/dev/null || true)
+keys Escape
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$help_window" || break
+  sleep 0.1
+done
+if [ -n "$help_window" ] && ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$help_window"; then
+  echo "ok: Escape puts the How-to-play window away"
+else
+  echo "MISSING: Escape putting the How-to-play window away"
+  status=1
+fi
+from=0
+
+said | utterances > "$here/build/orca-speech$suffix.txt"
 echo "orca_test: $(wc -l < "$here/build/orca-speech$suffix.txt") lines spoken, in build/orca-speech$suffix.txt"
 exit $status

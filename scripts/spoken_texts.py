@@ -23,8 +23,11 @@ class Spoken:
         if language == "en":
             return
         for message in ET.parse(f"{ts_folder}/zorbatrix_{language}.ts").getroot().iter("message"):
-            plural = [form.text for form in message.iter("numerusform")]
-            self.forms[message.findtext("source")] = plural or [message.findtext("translation")]
+            plural = [form.text for form in message.iter("numerusform") if form.text]
+            forms = plural or [message.findtext("translation")]
+            # A text not yet translated the game says in English.
+            if all(forms):
+                self.forms[message.findtext("source")] = forms
 
     def english(self):
         """Every English text of the game, as its translations list them."""
@@ -57,10 +60,11 @@ class Spoken:
         placeholder a number, or the value given for it ({"1": "Ann"})."""
         return "|".join(f"(?:{p})" for p in self._form_patterns(english, values, named=False))
 
-    def values(self, english, line):
+    def values(self, english, line, given=None):
         """The numbers the line fills in for the sentence ({"n": 3, "1": 6}),
-        or None when it does not say it."""
-        for form in self._form_patterns(english, None, named=True):
+        the placeholders given ({"1": "Ann"}) aside, or None when it does not
+        say it."""
+        for form in self._form_patterns(english, given, named=True):
             m = re.search(form, line)
             if m:
                 return {key[1:]: int(value) for key, value in m.groupdict().items()}

@@ -15,6 +15,7 @@
 #endif
 #include "shell/announcer.hpp"
 #include "shell/controls.hpp"
+#include "shell/how_to_play.hpp"
 #include "shell/main_window.hpp"
 #include "support/game_setup.hpp"
 #include "support/group_probe.hpp"
@@ -308,6 +309,27 @@ class AccessibilityTest : public QObject {
     QVERIFY(!table->state().invisible);
   }
 
+  // How to play reads as a read-only text: a screen reader starts at the
+  // caret's line, and reads the next as the caret goes down.
+  void how_to_play_reads_line_by_line() {
+    window_->run(zorbatrix::Command::HowToPlay);
+    auto* text = window_->how_to_play()->findChild<QWidget*>("HowToPlayText");
+    QVERIFY(text);
+    QAccessibleInterface* read = seen(text);
+    QCOMPARE(read->role(), QAccessible::EditableText);
+    QVERIFY(read->state().readOnly && !read->state().editable);
+    QCOMPARE(read->text(QAccessible::Name), QString("How to play"));
+    QAccessibleTextInterface* lines = read->textInterface();
+    QVERIFY(lines);
+    int start = 0, end = 0;
+    QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+             QString("The aim"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                .startsWith("Clear the field of coloured balls."));
+  }
+
   // The field takes no more than the table keeps of a name, and says so.
   void a_full_name_field_says_so() {
     auto* field = qobject_cast<QLineEdit*>(control("Text1"));
@@ -317,6 +339,31 @@ class AccessibilityTest : public QObject {
     QCOMPARE(field->text(), QString(15, 'a'));
     QCOMPARE(window_->announcer().last(), QString("The name is full: it takes 15 characters at most."));
   }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Without Qt's announcement event a sentence shows as a notification, and
+  // Orca says a notification inside a status bar without calling it one.
+  void a_sentence_shows_as_a_notification_in_a_status_bar() {
+    auto* field = qobject_cast<QLineEdit*>(control("Text1"));
+    field->setText(QString(15, 'a'));
+    field->setFocus();
+    heard.clear();
+    QTest::keyClick(field, Qt::Key_B);
+    const QString sentence = window_->announcer().last();
+    QVERIFY(!sentence.isEmpty());
+    QAccessibleInterface* notice = nullptr;
+    for (auto* shown : window_->findChildren<zorbatrix::Announcement*>())
+      if (seen(shown)->text(QAccessible::Name) == sentence) notice = seen(shown);
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(was_heard(QAccessible::ObjectShow, notice->object()));
+    QVERIFY(!notice->state().invisible);
+    QCOMPARE(notice->parent()->role(), QAccessible::StatusBar);
+    auto* holder = qobject_cast<QWidget*>(notice->parent()->object());
+    QVERIFY(holder && holder->isVisible());        // else the notification would never show
+    QVERIFY(notice->parent()->state().invisible);  // nothing of its own to read
+  }
+#endif
 
   void the_game_over_panel_announces_itself() {
     window_->run(zorbatrix::Command::NewGame);

@@ -18,9 +18,25 @@ class Notification : public QAccessibleWidget {
   }
 };
 
+// Holds the notifications and shows nothing itself: Orca's flat review, which
+// reads whatever is showing, would read "status bar" for it.
+class StatusBar : public QAccessibleWidget {
+ public:
+  explicit StatusBar(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StatusBar) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
 QAccessibleInterface* notification_for(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String(Announcement::staticMetaObject.className()))
     return new Notification(static_cast<QWidget*>(object));
+  // Orca speaks a notification inside a status bar by its name alone; any
+  // other it calls "notification" first, every time.
+  if (class_name == QLatin1String(Announcer::staticMetaObject.className()))
+    return new StatusBar(static_cast<QWidget*>(object));
   return nullptr;
 }
 
@@ -40,7 +56,12 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
   setObjectName("announcer");
   setGeometry(0, 0, 0, 0);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   hide();
+#else
+  // Shown, though of no size, for the notifications inside it to show.
+  show();
+#endif
 }
 
 void Announcer::say(const QString& sentence, int later_ms) {
@@ -60,9 +81,7 @@ void Announcer::show_next(const QString& sentence) {
 #else
   Announcement*& notice = notices_[next_];
   next_ = (next_ + 1) % notices_.size();
-  // Made where the window is, not in this hidden holder: a notification
-  // inside a hidden widget would never show.
-  if (!notice) notice = new Announcement(parentWidget());
+  if (!notice) notice = new Announcement(this);
   notice->setAccessibleName(sentence);
   notice->hide();
   notice->show();

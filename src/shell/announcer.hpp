@@ -16,9 +16,11 @@ class Announcement : public QWidget {
 
 // Tells a screen reader a sentence at once: from Qt 6.8 as Qt's
 // announcement event. Qt 6.4 has none; Orca speaks a notification whenever
-// one starts showing, so there each sentence is shown as one. Orca reads
-// the sentence when it gets to the event, maybe after the next one was
-// told: each of the last few keeps its own sentence meanwhile.
+// one starts showing, so there each sentence is shown as one, inside this
+// holder, which reads as a status bar: Orca says a status bar's
+// notification as the bare sentence. Orca reads the sentence when it gets
+// to the event, maybe after the next one was told: each of the last few
+// keeps its own sentence meanwhile.
 class Announcer : public QWidget {
   Q_OBJECT
  public:

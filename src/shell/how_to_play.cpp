@@ -1,8 +1,8 @@
 #include "shell/how_to_play.hpp"
 
 #include <QDir>
-#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/rules.hpp"
@@ -97,12 +97,14 @@ HowToPlayWindow::HowToPlayWindow() : QWidget(nullptr, Qt::Window) {
   // Named as the keys' list names it.
   setWindowTitle(translations::text(Phrase{MARKED_TEXT("keys", "How to play")}));
   setWindowIcon(pictures::icon());
-  text_ = new QTextBrowser(this);
+  // A read-only text, not a browser: a screen reader calls a browser a label
+  // and reads only its name when it gets the focus; a text it reads from the
+  // caret's line on. The caret moves with the arrow keys, so it reads line by line.
+  text_ = new QTextEdit(this);
   text_->setObjectName(control_name::kHowToPlayText);
   text_->setAccessibleName(windowTitle());
-  // The caret moves with the arrow keys, so a screen reader reads line by line.
-  text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-  text_->setOpenLinks(false);
+  text_->setReadOnly(true);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text_->document()->setDocumentMargin(fontMetrics().height());
   text_->setHtml(page());
   auto* layout = new QVBoxLayout(this);

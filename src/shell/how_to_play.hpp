@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QTextBrowser;
+class QTextEdit;
 
 namespace zorbatrix {
 
@@ -20,7 +20,7 @@ class HowToPlayWindow : public QWidget {
   QString text() const;
 
  private:
-  QTextBrowser* text_;
+  QTextEdit* text_;
 };
 
 }  // namespace zorbatrix
