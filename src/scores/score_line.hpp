@@ -78,9 +78,8 @@ inline constexpr int kLargestCheck = 32767;
 inline constexpr long kDigitsOfLongest = 3 * (static_cast<long>(kLongestRecord) + 2);
 // The worst check value the writer can make: the largest offset, the
 // largest first step, then the widest step of noise before every digit.
-inline constexpr long kWorstCheck =
-    (kOffsetBound - 1) + std::max(kStartCode - kNoiseFirst, kNoiseLast - kStartCode) +
-    (kDigitsOfLongest * kNoiseCountLimit - 1) * (kNoiseLast - kNoiseFirst);
+inline constexpr long kWorstCheck = (kOffsetBound - 1) + std::max(kStartCode - kNoiseFirst, kNoiseLast - kStartCode) +
+                                    (kDigitsOfLongest * kNoiseCountLimit - 1) * (kNoiseLast - kNoiseFirst);
 static_assert(kGroupBase + 3 - 255 - (kOffsetBound - 1) >= 0 &&
                   kGroupBase + static_cast<long>(kLongestRecord) + 2 <= 999,
               "every group of the longest record stays three digits");
