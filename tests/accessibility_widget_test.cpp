@@ -108,7 +108,7 @@ class AccessibilityTest : public QObject {
     row("lblreclame(0)", "www.zorba.example", QAccessible::Link);
     row("picReclame", "WWW.ZORBA.EXAMPLE", QAccessible::Link);
     row("Label4", "Game over!", QAccessible::StaticText);
-    row("Label5(0)", " Please enter your name:", QAccessible::StaticText);
+    row("Label5(0)", "", QAccessible::StaticText);  // for the eye only: the game says the prompt
     row("Text1", "Your name", QAccessible::EditableText);
     row("Command2(0)", "OK", QAccessible::Button);
     row("Picture3", "Game over!", QAccessible::AlertMessage);

@@ -86,7 +86,9 @@ class LabelControl : public Control {
 
   QAccessible::State state() const override {
     QAccessible::State state = Control::state();
-    if (widget()->property(kDrawnOnlyProperty).toBool()) state.invisible = true;
+    // Neither visible nor showing: a screen reader reading what a panel
+    // holds (the game-over alert) skips it as it does in flat review.
+    if (widget()->property(kDrawnOnlyProperty).toBool()) state.invisible = state.offscreen = true;
     return state;
   }
 
@@ -96,7 +98,13 @@ class LabelControl : public Control {
   }
 
  private:
-  QString name() const override { return static_cast<const QLabel*>(widget())->text(); }
+  // One for the eye only has no words for a screen reader either: Orca
+  // reads the labels inside an alert, and guesses a field's label from the
+  // text near it, whatever their state.
+  QString name() const override {
+    if (widget()->property(kDrawnOnlyProperty).toBool()) return {};
+    return static_cast<const QLabel*>(widget())->text();
+  }
 };
 
 class BallControl : public Control {
