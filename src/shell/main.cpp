@@ -43,6 +43,9 @@ void speak_the_players_language() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before any application object, the usage's and the refusal's too: Qt
+  // would otherwise switch to UTF-8 by itself and say so on every start.
+  zorbatrix::use_utf8_characters();
   const zorbatrix::CommandLine asked = zorbatrix::read_command_line(argc, argv);
   if (asked.unknown) {
     const QCoreApplication core(argc, argv);
@@ -56,7 +59,6 @@ int main(int argc, char* argv[]) {
     return printed(zorbatrix::usage::text().toStdString(), "usage") ? 0 : 1;
   }
   if (asked.version) return printed("zorbatrix " + zorbatrix::version::text() + "\n", "version") ? 0 : 1;
-  zorbatrix::use_utf8_characters();
   zorbatrix::console::asked_for(asked.display, asked.platform);
   zorbatrix::console::begin_start_up();
   QApplication app(argc, argv);
