@@ -84,15 +84,15 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
 
   menu_ = new PopupMenu(this, [this](Command command) { run(command); });
   const Handler pointer_off_menu = [this] { menu_->hover_outside(); };
+  const FieldView::Clicker click = [this](int index) { click_ball(index); };
+  const Handler open_sponsor = [this] { open_sponsor_page(); };
+  const Handler confirm = [this] { confirm_name(); };
+  const GameOverPanel::Speaker say = [this](const QString& sentence) { announcer_->say(sentence); };
   score_box_ = std::make_unique<ScoreBox>(this);
   table_ = std::make_unique<TableView>(this);
-  field_ = std::make_unique<FieldView>(
-      this, [this](int index) { click_ball(index); }, pointer_off_menu);
-  start_screen_ = std::make_unique<StartScreen>(
-      field_->panel(), [this] { open_sponsor_page(); }, pointer_off_menu);
-  game_over_ = std::make_unique<GameOverPanel>(
-      this, [this] { confirm_name(); }, pointer_off_menu,
-      [this](const QString& sentence) { announcer_->say(sentence); });
+  field_ = std::make_unique<FieldView>(this, click, pointer_off_menu);
+  start_screen_ = std::make_unique<StartScreen>(field_->panel(), open_sponsor, pointer_off_menu);
+  game_over_ = std::make_unique<GameOverPanel>(this, confirm, pointer_off_menu, say);
   sponsor_address_ = new Label(this, control_name::kSponsorAddress, twips_rect(8160, 0, 2655, 375),
                                choices::sponsor_address, classic_font("Arial", 12, true), Qt::AlignRight);
   sponsor_address_->setCursor(pictures::link_cursor());
