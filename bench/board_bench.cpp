@@ -27,16 +27,16 @@ void BM_ColourMapWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ColourMapWrite);
 
-void BM_ResetField(benchmark::State& state) {
+void BM_Deal(benchmark::State& state) {
   GameFixture f;
   for (auto _ : state) {
     f.game.deal();
     benchmark::DoNotOptimize(f.game.board().balls.data());
   }
 }
-BENCHMARK(BM_ResetField);
+BENCHMARK(BM_Deal);
 
-void BM_Realign(benchmark::State& state) {
+void BM_CheckBoard(benchmark::State& state) {
   GameFixture f;
   f.game.deal();
   for (auto _ : state) {
@@ -44,7 +44,7 @@ void BM_Realign(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_Realign);
+BENCHMARK(BM_CheckBoard);
 
 // Two balls of different groups of at least two: clicking them in turn
 // selects one group, then the other, for ever.

@@ -44,7 +44,7 @@ struct LargeGame {
 };
 
 // Argument k: a full board of k times the field's area (1, 2: twice as wide, 4: twice both ways).
-void BM_RealignArea(benchmark::State& state) {
+void BM_CheckBoardArea(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
   LargeGame f(k >= 2 ? 2 : 1, k >= 4 ? 2 : 1);
   for (auto _ : state) {
@@ -54,7 +54,7 @@ void BM_RealignArea(benchmark::State& state) {
   state.counters["balls"] = f.game.board().count() - 1;
   state.counters["map_pixels"] = static_cast<double>(f.game.colour_map().width()) * f.game.colour_map().height();
 }
-BENCHMARK(BM_RealignArea)->Arg(1)->Arg(2)->Arg(4);
+BENCHMARK(BM_CheckBoardArea)->Arg(1)->Arg(2)->Arg(4);
 
 // One group filled white and back to its colour: two fills of the same region.
 void BM_FloodFill(benchmark::State& state) {
