@@ -339,6 +339,10 @@ void expose(QWidget* window) {
   control_ids::publish(window);
 }
 
+void rename(QWidget* control, const QString& name) {
+  if (control->accessibleName() != name) control->setAccessibleName(name);
+}
+
 void announce_when_shown(QWidget* panel, QWidget* heading) {
   panel->setProperty(kAlertProperty, true);
   if (const auto* text = qobject_cast<QLabel*>(heading)) panel->setAccessibleName(text->text().trimmed());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // The game's controls as assistive technology (screen readers, UI
@@ -22,6 +24,10 @@ void read_as(QWidget* widget, ReadAs role);
 // Drawn for the eye only: a screen reader skips it, for something else
 // reads the same out better.
 void drawn_only(QWidget* widget);
+
+// Renames a control for a screen reader only when the name changes: Qt tells
+// assistive technology of every rename, and the views rename on every redraw.
+void rename(QWidget* control, const QString& name);
 
 // `panel` is announced as an alert, named by `heading`, whenever it appears.
 void announce_when_shown(QWidget* panel, QWidget* heading);

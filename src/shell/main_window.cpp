@@ -54,14 +54,8 @@ void hidden_holder(QWidget* parent, const char* name, QRect rect, Sprite sprite)
 // Puts the window's own controls in their stacking order, whatever order
 // the views made them in.
 void stack(QWidget* window) {
-  for (const char* name : control_name::kWindowBackToFront) {
-    for (QObject* child : window->children()) {
-      if (child->objectName() == QLatin1String(name) && child->isWidgetType()) {
-        static_cast<QWidget*>(child)->raise();
-        break;
-      }
-    }
-  }
+  for (const char* name : control_name::kWindowBackToFront)
+    if (auto* control = window->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) control->raise();
 }
 
 }  // namespace

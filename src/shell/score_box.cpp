@@ -4,6 +4,7 @@
 
 #include "game/captions.hpp"
 #include "game/game.hpp"
+#include "shell/accessibility.hpp"
 #include "shell/control_names.hpp"
 #include "shell/controls.hpp"
 #include "shell/fonts.hpp"
@@ -23,8 +24,9 @@ void ScoreBox::show(const Game& game) {
   score_->set_caption(score);
   worth_->set_caption(translations::text(pending_phrase(game.selection_value(), game.bonus_message_shown())));
   // Named for a screen reader, which would read a bare number otherwise.
-  score_->setAccessibleName(QCoreApplication::translate("zorbatrix::MainWindow", "Score: %1").arg(score));
-  worth_->setAccessibleName(
+  accessibility::rename(score_, QCoreApplication::translate("zorbatrix::MainWindow", "Score: %1").arg(score));
+  accessibility::rename(
+      worth_,
       game.bonus_message_shown()
           ? worth_->text()
           : QCoreApplication::translate("zorbatrix::MainWindow", "Selection worth: %1").arg(game.selection_value()));

@@ -50,7 +50,8 @@ void TableView::show(const Game& game) {
   names_->set_caption(name_column(game.shown_entries()));
   scores_->set_caption(score_column(game.shown_entries()));
   for (int r = 0; r < kRules.ranks_shown; ++r)
-    row_[static_cast<std::size_t>(r)]->setAccessibleName(translations::text(table_row(r + 1, game.shown_entries())));
+    accessibility::rename(row_[static_cast<std::size_t>(r)],
+                          translations::text(table_row(r + 1, game.shown_entries())));
   // The table only ever grows while the program runs.
   if (list_->count() == game.table().count()) return;
   list_->clear();
