@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "board/colours.hpp"
 #include "game/news.hpp"
@@ -40,15 +41,11 @@ double contrast(QRgb a, QRgb b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// `cell` in logical pixels of the field; the images are in device pixels.
-int changed_at_contrast(const QImage& before, const QImage& after, QRect cell) {
-  const double dpr = after.devicePixelRatio();
-  const QRect device(QPoint(std::floor(cell.left() * dpr), std::floor(cell.top() * dpr)),
-                     QPoint(std::ceil((cell.right() + 1) * dpr) - 1, std::ceil((cell.bottom() + 1) * dpr) - 1));
-  const QRect inside = device.intersected(after.rect());
+// Two pictures of the same cell, in device pixels.
+int changed_at_contrast(const QImage& before, const QImage& after) {
   int count = 0;
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    for (int x = inside.left(); x <= inside.right(); ++x)
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
       if (contrast(before.pixel(x, y), after.pixel(x, y)) >= 3.0) ++count;
   return count;
 }
@@ -70,8 +67,28 @@ class CursorRingTest : public QObject {
 
   zorbatrix::testing::RecordingLinks links_;
 
-  static QImage field_image(MainWindow& window) {
-    return window.field().panel()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The field as shown within one ball's cell, in the device pixels the
+  // cell covers. Drawing that much only, and not the whole field, keeps the
+  // walk over every ball quick. The drawing starts on a whole device pixel,
+  // so that at a fractional scale it falls on the screen's pixels as the
+  // whole field's does.
+  static QImage cell_image(MainWindow& window, int index) {
+    QWidget* field = window.field().panel();
+    const double dpr = field->devicePixelRatioF();
+    const QRect cell = window.field().ball(index)->geometry().intersected(field->rect());
+    const auto on_a_pixel = [dpr](int logical) {
+      int start = logical;
+      while (start > 0 && std::abs(start * dpr - std::round(start * dpr)) > 1e-6) --start;
+      return start;
+    };
+    const QPoint start(on_a_pixel(cell.left()), on_a_pixel(cell.top()));
+    const QRect device(QPoint(std::floor(cell.left() * dpr), std::floor(cell.top() * dpr)),
+                       QPoint(std::ceil((cell.right() + 1) * dpr) - 1, std::ceil((cell.bottom() + 1) * dpr) - 1));
+    // One logical pixel more each way takes in the device pixels the cell only partly covers.
+    const QRect drawn_rect = QRect(start, cell.bottomRight() + QPoint(1, 1)).intersected(field->rect());
+    const QImage drawn = field->grab(drawn_rect).toImage();
+    const QPoint start_pixel(std::lround(start.x() * dpr), std::lround(start.y() * dpr));
+    return drawn.copy(device.translated(-start_pixel).intersected(drawn.rect())).convertToFormat(QImage::Format_RGB32);
   }
 
   // "red ball, column 3, row 5"
@@ -104,13 +121,13 @@ class CursorRingTest : public QObject {
     };
 
     // Every ball of a dealt board, the cursor coming from the ball below.
-    const QImage untouched = field_image(window);
-    key(window, Qt::Key_Right);  // the first key shows the cursor where it stands
     const int balls = window.game().board().count() - 1;
+    std::vector<QImage> untouched(balls + 1);
+    for (int index = 1; index <= balls; ++index) untouched[index] = cell_image(window, index);
+    key(window, Qt::Key_Right);  // the first key shows the cursor where it stands
     for (int index = 1; index <= balls; ++index) {
       QVERIFY(walk_to(window, index));
-      const int count = changed_at_contrast(untouched, field_image(window), window.field().ball(index)->geometry());
-      note(kind_name(window, index), count, index);
+      note(kind_name(window, index), changed_at_contrast(untouched[index], cell_image(window, index)), index);
     }
 
     // The bomb on every place, the cursor coming from a neighbour.
@@ -122,9 +139,9 @@ class CursorRingTest : public QObject {
       window.game().check_board();
       window.show_state();
       QVERIFY(walk_to(window, index == 1 ? 2 : index - 1));
-      const QImage before = field_image(window);
+      const QImage before = cell_image(window, index);
       QVERIFY(walk_to(window, index));
-      note("bomb", changed_at_contrast(before, field_image(window), window.field().ball(index)->geometry()), index);
+      note("bomb", changed_at_contrast(before, cell_image(window, index)), index);
     }
 
     qInfo("scale %.1f: %d pixels make a two-pixel outline of the cell", dpr, needed);
