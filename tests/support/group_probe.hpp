@@ -11,9 +11,35 @@
 
 namespace zorbatrix::testing {
 
+// Whether a visible ball has an equal neighbour beside, above or below it,
+// read from the balls' places alone.
+inline bool has_partner(const Board& board, int index) {
+  const int cell_width = board.cell_width(), cell_height = board.cell_height();
+  const Ball& a = board.balls[index];
+  if (!a.visible) return false;
+  for (int j = 1; j < board.count(); ++j) {
+    const Ball& b = board.balls[j];
+    if (j == index || !b.visible || b.colour != a.colour) continue;
+    const int dx = std::abs(a.left - b.left), dy = std::abs(a.top - b.top);
+    if ((dx == cell_width && dy == 0) || (dx == 0 && dy == cell_height)) return true;
+  }
+  return false;
+}
+
+// The first visible ball with an equal neighbour, or 0.
+inline int ball_with_partner(const Board& board) {
+  for (int i = 1; i < board.count(); ++i) {
+    if (has_partner(board, i)) return i;
+  }
+  return 0;
+}
+
 // A ball whose group holds two or more, or 0. It clicks through a copy of
 // the board and its colour map inside a game with stand-ins of its own, so
 // the probe never plays a cue, runs events or repaints in the live window.
+// Only balls with an equal neighbour are clicked: a lone ball cannot
+// select, and clicking every ball in turn made the probe cost more than
+// the move.
 inline int ball_with_a_group(const Game& game) {
   RecordingOutside quiet;
   SharedRandom random;
@@ -21,24 +47,7 @@ inline int ball_with_a_group(const Game& game) {
   GameSetup::board(probe) = game.board();
   GameSetup::colour_map(probe) = game.colour_map();
   for (int i = 1; i < probe.board().count(); ++i) {
-    if (probe.board().balls[i].visible && probe.click_ball(i).kind == ClickOutcome::Kind::Selected) return i;
-  }
-  return 0;
-}
-
-// The first visible ball with an equal neighbour beside or above it, or 0,
-// read from the balls' places alone.
-inline int ball_with_partner(const Board& board) {
-  const int cell_width = board.cell_width(), cell_height = board.cell_height();
-  for (int i = 1; i < board.count(); ++i) {
-    const Ball& a = board.balls[i];
-    if (!a.visible) continue;
-    for (int j = 1; j < board.count(); ++j) {
-      const Ball& b = board.balls[j];
-      if (j == i || !b.visible || b.colour != a.colour) continue;
-      const int dx = std::abs(a.left - b.left), dy = std::abs(a.top - b.top);
-      if ((dx == cell_width && dy == 0) || (dx == 0 && dy == cell_height)) return i;
-    }
+    if (has_partner(probe.board(), i) && probe.click_ball(i).kind == ClickOutcome::Kind::Selected) return i;
   }
   return 0;
 }
