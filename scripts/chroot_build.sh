@@ -7,20 +7,25 @@
 #               dpkg-buildpackage -us -uc, every test run (dh_auto_test)
 #   lintian     the release's lintian -EvIL +pedantic on the .changes, the
 #               .dsc and every .deb: an error or a warning fails
+#   lint        formatting and clang-tidy with the release's clang
+#               (scripts/lint.sh) on a clone of HEAD, as root, in the same
+#               chroot with git, clang-format and clang-tidy added; configured
+#               only, as the build above has built the code
 #   autopkgtest debian/tests against the built packages, in another clean
 #               chroot of the release (autopkgtest's unshare server)
 # Prints each step's minutes, and what ctest passed and skipped.
 # Usage: scripts/chroot_build.sh [release] [results folder]
 #   release: trixie (Debian 13, the default) or bookworm (Debian 12)
 #   results: default build-deb/<release>; the build's log is build.log there
-# ZORBATRIX_CHECKS: the checks after the build (default "lintian autopkgtest").
+# ZORBATRIX_CHECKS: the checks after the build (default "lintian autopkgtest";
+# scripts/chroot_ci.sh adds lint).
 # ZORBATRIX_BUILD_FOLDER: the folder inside the chroot it builds in (default
 # /build); scripts/reproducible.sh builds in two of them.
 # ZORBATRIX_DEB_BUILD_OPTIONS: added to DEB_BUILD_OPTIONS (nocheck there).
 # Needs root. The clean chroot is kept as a tarball in the cache folder
 # (ZORBATRIX_CACHE, default /var/cache/zorbatrix) and made there when missing,
 # with mmdebstrap's own default archive; each run unpacks a copy of its own.
-# The Build-Depends fetched are kept there too (<release>-debs).
+# The packages fetched are kept there too (<release>-debs).
 # The whole script is read before it runs (the braces), so that a checkout
 # changing it under a running CI cannot shift what bash reads next.
 {
@@ -72,7 +77,8 @@ mkdir -p "$debs"
 find "$debs" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives/" {} +
 inside "$root" "$apt_get update >/dev/null && $apt_get build-dep -y $folder/$(basename "$dsc") >$folder/build-depends.log 2>&1 ||
   { tail -n 20 $folder/build-depends.log; exit 1; }"
-find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$debs/" {} +
+keep_debs() { find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$debs/" {} +; }
+keep_debs
 inside "$root" 'useradd --system --user-group --home-dir /nonexistent --no-create-home builder &&
   chown -R builder:builder '"$folder"
 end
@@ -98,6 +104,7 @@ changes="$(ls "$out"/zorbatrix_*.changes)"
 if [[ " $checks " == *" lintian "* ]]; then
   begin "lintian -EvIL +pedantic"
   inside "$root" "$apt_get install -y --no-install-recommends lintian >/dev/null"
+  keep_debs
   # Debian 12's lintian knows the Standards-Version of its own release
   # only; the package declares Debian 13's, which it calls newer.
   suppress=""
@@ -106,6 +113,18 @@ if [[ " $checks " == *" lintian "* ]]; then
   env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent chroot --userspec=builder:builder "$root" sh -c \
     "lintian --version && cd $folder && lintian -EvIL +pedantic $suppress --fail-on error,warning $(basename "$changes")" \
     </dev/null | tee "$out/lintian.log"
+  end
+fi
+if [[ " $checks " == *" lint "* ]]; then
+  begin "format and clang-tidy (lint.sh)"
+  # The Build-Depends are what configuring needs; lint.sh asks git which
+  # files are tracked. As CI runs it: root, no locale, no terminal.
+  inside "$root" "$apt_get install -y --no-install-recommends git clang-format clang-tidy >/dev/null"
+  keep_debs
+  git clone -q "$here" "$root/root/zorbatrix"
+  env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin chroot "$root" sh -c \
+    'cd /root/zorbatrix && cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null &&
+    clang-tidy --version | head -n 2 && bash scripts/lint.sh' </dev/null
   end
 fi
 chroot_unmount "$root"

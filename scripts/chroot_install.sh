@@ -2,7 +2,7 @@
 # Installs a built package into a clean chroot of a Debian release, as a new
 # user's apt-get would, and prints how many packages it pulls in and how much
 # disk they take. The bare chroot (debootstrap --variant=minbase) is made once
-# and kept in the cache folder scripts/chroot_ci.sh uses too (ZORBATRIX_CACHE,
+# and kept in the cache folder scripts/chroot_build.sh uses too (ZORBATRIX_CACHE,
 # default /var/cache/zorbatrix, outside the repository); each run works on a
 # fresh copy of it. Needs root.
 # Usage: scripts/chroot_install.sh <zorbatrix_*.deb> [kept copy to work in]
