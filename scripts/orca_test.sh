@@ -46,11 +46,7 @@ if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
 fi
 
 . "$here/scripts/test_processes.sh"
-display=$(free_display)
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -ardelay 30000 >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_display -ardelay 30000
 
 # The accessibility bus, and everything told to use it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

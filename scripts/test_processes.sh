@@ -3,6 +3,9 @@
 # the test; and a display number no other X server here uses.
 #   work, pids     a scratch folder and the processes to stop, made here
 #   free_display   prints a display number that is free
+#   start_display [Xvfb option]...
+#                  starts Xvfb on a free display and exports DISPLAY once
+#                  the server takes connections
 
 work="$(mktemp -d)"
 pids=()
@@ -43,4 +46,26 @@ free_display() {
     [ -e "/tmp/.X$display-lock" ] || grep -q "/tmp/.X11-unix/X$display\$" /proc/net/unix || break
   done
   echo "$display"
+}
+
+# Xvfb writes its display's number on the -displayfd descriptor once it
+# listens: a client started earlier, when only the socket's file is there,
+# finds no server. Should another server take the number first, this one
+# ends, and another number is tried.
+start_display() {
+  local display ready="$work/display-ready" pid
+  for _ in 1 2 3; do
+    display=$(free_display)
+    rm -f "$ready"
+    Xvfb ":$display" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$ready" >/dev/null 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    for _ in $(seq 100); do
+      [ -s "$ready" ] && { export DISPLAY=":$display"; return 0; }
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  done
+  echo "no X server would start" >&2
+  return 1
 }

@@ -18,11 +18,7 @@ if [ "${ACCESSIBLE_IDS_INSIDE:-}" != 1 ]; then
 fi
 
 . "$(dirname "${BASH_SOURCE[0]}")/../scripts/test_processes.sh"
-display=$(free_display)
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 100); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+start_display
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
