@@ -12,6 +12,9 @@
 # Needs root and the archive. The chroot and the packages it fetched are kept
 # in the cache folder (ZORBATRIX_CACHE, default /var/cache/zorbatrix); from
 # nothing, the folder may be empty or missing.
+# The whole script is read before it runs (the braces), so that a checkout
+# changing it under a running CI cannot shift what bash reads next.
+{
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 release="${1:-trixie}"
@@ -24,3 +27,5 @@ if grep -E '(warning|error): ' "$out/build.log" | grep -v '^dpkg-' | grep -E '\.
   echo "chroot_ci.sh: the package build warned (above)" >&2
   exit 1
 fi
+exit
+}
