@@ -122,9 +122,8 @@ if [[ " $checks " == *" lint "* ]]; then
   inside "$root" "$apt_get install -y --no-install-recommends git clang-format clang-tidy >/dev/null"
   keep_debs
   git clone -q "$here" "$root/root/zorbatrix"
-  env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin chroot "$root" sh -c \
-    'cd /root/zorbatrix && cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null &&
-    clang-tidy --version | head -n 2 && bash scripts/lint.sh' </dev/null
+  inside "$root" 'cd /root/zorbatrix && cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null &&
+    clang-tidy --version | head -n 2 && bash scripts/lint.sh'
   end
 fi
 chroot_unmount "$root"
