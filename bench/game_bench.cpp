@@ -16,12 +16,6 @@
 namespace zorbatrix {
 namespace {
 
-// The game's outside world, doing nothing: the benchmarks time the game alone.
-class QuietOutside : public Outside {
- public:
-  void pause(const CueList&) override {}
-};
-
 // A game whose field holds `widths` x `heights` shipped boards of balls of
 // the shipped size, with the colour map grown to match and keeping its margin
 // around the field.
@@ -38,9 +32,8 @@ struct LargeGame {
         ColourMap((field.width + margin_x) / kTwipsPerPixel, (field.height + margin_y) / kTwipsPerPixel);
     game.deal();
   }
-  QuietOutside outside;
   SharedRandom random;
-  Game game{outside, random};
+  Game game{random};
 };
 
 // Argument k: a full board of k times the field's area (1, 2: twice as wide, 4: twice both ways).

@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     window.update();
     while (paints.count == 0) QCoreApplication::processEvents();
     paint_ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    if (!window.game().save_waiting()) return 1;  // the lock was not felt
+    if (!window.game().save_state().lock_held) return 1;  // the lock was not felt
   }
   std::printf("%d games, Enter while another holder keeps the lock (offscreen), medians and worst\n", games);
   std::printf("Enter to its handler's return   %8.2f ms %8.2f ms\n", median(handler_ms),

@@ -8,16 +8,14 @@
 namespace zorbatrix {
 namespace {
 
-using testing::RecordingOutside;
 using testing::ScriptedRandom;
 
 constexpr double kPlace = 0.0;  // a tick's draw that places a bomb
 constexpr double kQuiet = 0.5;  // a tick's draw that does not
 
 struct TimerFixture {
-  RecordingOutside outside;
   ScriptedRandom random;
-  Game game{outside, random};
+  Game game{random};
 
   TimerFixture() {
     testing::set_board(GameSetup::board(game), std::vector<std::string>(12, "RGBYPRGBYPR"));
@@ -31,9 +29,8 @@ struct TimerFixture {
 };
 
 TEST(BombTimer, BeforeTheFirstGameTicksDrawNothingAndChangeNothing) {
-  RecordingOutside outside;
   ScriptedRandom empty;  // any draw would throw
-  Game game(outside, empty);
+  Game game(empty);
   game.tick();
   EXPECT_EQ(game.board().bomb, 0);
 }

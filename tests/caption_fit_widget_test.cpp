@@ -19,6 +19,7 @@
 #include "shell/main_window.hpp"
 #include "shell/popup_menu.hpp"
 #include "shell/translations.hpp"
+#include "support/widget_driving.hpp"
 
 using zorbatrix::Label;
 using zorbatrix::MainWindow;
@@ -187,6 +188,7 @@ class CaptionFitTest : public QObject {
     window_ = std::make_unique<MainWindow>([](const std::string&) {});
     window_->run(zorbatrix::Command::About);          // the About window's labels are measured too
     window_->menu().hover(zorbatrix::Command::Game);  // and the commands in the open menu
+    zorbatrix::testing::menu_slide_ends(window_.get());
   }
 
   std::unique_ptr<MainWindow> window_;

@@ -129,38 +129,27 @@ TEST(CheckBoard, EveryLaterCallThatFindsNoMoveEndsTheGameAgain) {
   EXPECT_EQ(testing::cues_heard(f.game.check_board()), Sounds{"congrats.wav"});
 }
 
-// A tick that runs while the last group's removal lets events run places a
-// bomb on the emptied board and so looks at it first; the removal's own
-// look afterwards must not pay the bonus a second time.
-TEST(CleanupBonus, IsPaidOnceWhenATickFindsTheEmptiedBoardFirst) {
-  testing::RecordingOutside outside;
-  testing::ScriptedRandom random({0.0, 0.5});  // the tick places a bomb on ball 65
-  Game game(outside, random);
+// The click that clears the field runs to its end: the bonus is paid once,
+// the game ends and the timer stops. Nothing that comes after it, a tick
+// still due or a click on a removed ball, finds the empty board again.
+TEST(CleanupBonus, IsPaidOnceByTheClickThatClearsTheField) {
+  testing::ScriptedRandom random;  // any draw would throw
+  Game game(random);
   testing::set_board(GameSetup::board(game), {"RR"});
-  GameSetup::table(game).add_entry(1, "Ann");  // each opening of the name entry is heard
+  GameSetup::table(game).add_entry(1, "Ann");
   game.check_board();
   game.click_ball(testing::dealt_index(0, 0));
-  ASSERT_EQ(game.selection_value(), 2);
 
-  int ticks = 0;
-  Sounds heard_by_ticks;
-  outside.during_pause = [&] {
-    const Sounds heard = testing::cues_heard(game.tick().field);
-    heard_by_ticks.insert(heard_by_ticks.end(), heard.begin(), heard.end());
-    ++ticks;
-  };
-  outside.sounds.clear();
-  const ClickOutcome outcome = game.click_ball(testing::dealt_index(0, 0));
+  const ClickOutcome cleared = game.click_ball(testing::dealt_index(0, 0));
+  EXPECT_EQ(testing::cues_heard(cleared), (Sounds{"normal.wav", "congrats.wav"}));
+  EXPECT_TRUE(cleared.field.bonus_paid);
+  EXPECT_TRUE(cleared.field.game_over);
+  EXPECT_EQ(game.timer().period_ms, 0);
 
-  EXPECT_EQ(ticks, 1);
-  EXPECT_EQ(game.board().bomb, 65);
+  EXPECT_EQ(game.tick().kind, TickOutcome::Kind::Nothing);
+  EXPECT_EQ(game.click_ball(testing::dealt_index(0, 0)).kind, ClickOutcome::Kind::Ignored);
+  EXPECT_EQ(game.board().bomb, 0);
   EXPECT_EQ(game.score(), 102);
-  EXPECT_EQ(game.selection_value(), 0);
-  EXPECT_TRUE(game.bonus_message_shown());
-  // The end of the game is still run by both looks: the name entry opens twice.
-  EXPECT_EQ(testing::cues_heard(outcome), (Sounds{"normal.wav", "congrats.wav"}));
-  EXPECT_EQ(heard_by_ticks, Sounds{"congrats.wav"});
-  EXPECT_TRUE(outcome.field.name_entry_opened);
 }
 
 TEST(CleanupBonus, EveryNewDealCanEarnItAgain) {
@@ -168,7 +157,6 @@ TEST(CleanupBonus, EveryNewDealCanEarnItAgain) {
   for (int deal = 0; deal < 2; ++deal) {
     f.game.deal();
     testing::set_board(GameSetup::board(f.game), {});
-    f.game.check_board();
     f.game.check_board();
     EXPECT_EQ(f.game.score(), 100) << deal;
   }

@@ -42,14 +42,14 @@ int visible_count(const Board& board) {
 TEST(Click, ALoneBallSelectsNothingAndDropsAnEarlierSelection) {
   GameFixture f;
   f.set_board({"GR", "RR", "BG"});
-  f.game.click_ball(dealt_index(0, 1));  // the red group of three
+  f.click(dealt_index(0, 1));  // the red group of three
   ASSERT_EQ(f.game.selection_value(), 6);
 
-  const auto outcome = f.game.click_ball(dealt_index(1, 0));  // the lone green
+  const auto outcome = f.click(dealt_index(1, 0));  // the lone green
   EXPECT_EQ(outcome.kind, ClickOutcome::Kind::Refused);
   EXPECT_EQ(f.game.selection_value(), 0);
   EXPECT_EQ(pending_caption(f.game.selection_value(), f.game.bonus_message_shown()), "");
-  EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "wrong.wav"}));
+  EXPECT_EQ(f.sounds, (Sounds{"select.wav", "wrong.wav"}));
   for (const auto& row : board_rows(f.game.board(), true)) EXPECT_EQ(row.find('#'), std::string::npos) << row;
 }
 
@@ -68,7 +68,7 @@ TEST_P(GroupOfN, ShowsItsValueThenRemovesItWithItsCue) {
   GameSetup::score(f.game) = 1000;
   const auto positions_before = f.game.board().balls;
 
-  const auto selected = f.game.click_ball(dealt_index(0, 0));
+  const auto selected = f.click(dealt_index(0, 0));
   EXPECT_EQ(selected.kind, ClickOutcome::Kind::Selected);
   EXPECT_EQ(selected.members, c.n);
   EXPECT_EQ(f.game.selection_value(), std::stoll(c.shown));
@@ -81,14 +81,13 @@ TEST_P(GroupOfN, ShowsItsValueThenRemovesItWithItsCue) {
   }
 
   // Any member removes the whole group; the last one dealt will do.
-  const auto removed = f.game.click_ball(c.n);
+  const auto removed = f.click(c.n);
   EXPECT_EQ(removed.kind, ClickOutcome::Kind::Removed);
   EXPECT_EQ(visible_count(f.game.board()), 132 - c.n);
   EXPECT_EQ(f.game.score(), 1000 + std::stoll(c.shown));
   EXPECT_EQ(score_caption(f.game.score()), std::to_string(1000 + std::stoll(c.shown)));
   EXPECT_EQ(f.game.selection_value(), 0);
-  EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", c.cue}));
-  EXPECT_GE(f.outside.pauses, 2);
+  EXPECT_EQ(f.sounds, (Sounds{"select.wav", c.cue}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GroupOfN,
@@ -101,24 +100,24 @@ INSTANTIATE_TEST_SUITE_P(Values, GroupOfN,
 TEST(Click, ASecondGroupTakesOverTheSelection) {
   GameFixture f;
   f.set_board({"GGB", "RRB"});
-  f.game.click_ball(dealt_index(0, 0));
-  f.game.click_ball(dealt_index(2, 1));
+  f.click(dealt_index(0, 0));
+  f.click(dealt_index(2, 1));
   EXPECT_EQ(board_rows(f.game.board(), true).back(), "RR#........");
   EXPECT_EQ(board_rows(f.game.board(), true)[10], "GG#........");
   EXPECT_EQ(f.game.selection_value(), 2);
-  EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "select.wav"}));
+  EXPECT_EQ(f.sounds, (Sounds{"select.wav", "select.wav"}));
 }
 
 TEST(Click, RemovalCreditsTheValueShownNotTheGroupAsItIsNow) {
   // Two reds are selected (worth 2); then a third red appears beside them.
   GameFixture f;
   f.set_board({"RRG", "BGB"});
-  f.game.click_ball(dealt_index(0, 1));
+  f.click(dealt_index(0, 1));
   ASSERT_EQ(f.game.selection_value(), 2);
   GameSetup::board(f.game).balls[dealt_index(2, 1)].colour = 0;
   f.game.check_board();
 
-  const auto removed = f.game.click_ball(dealt_index(1, 1));
+  const auto removed = f.click(dealt_index(1, 1));
   EXPECT_EQ(removed.members, 3);
   EXPECT_EQ(f.game.score(), 2);
 }
@@ -134,7 +133,7 @@ TEST(Bomb, BlastTakesItsShapeWhateverTheColours) {
   GameSetup::board(f.game).bomb = dealt_index(bc, br);
   f.game.check_board();
 
-  const auto outcome = f.game.click_ball(f.game.board().bomb);
+  const auto outcome = f.click(f.game.board().bomb);
 
   const std::set<std::pair<int, int>> expected = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0},
                                                   {0, 1},   {0, 2},  {1, -1}, {1, 0},  {1, 1}};
@@ -146,15 +145,15 @@ TEST(Bomb, BlastTakesItsShapeWhateverTheColours) {
   EXPECT_EQ(outcome.kind, ClickOutcome::Kind::Blasted);
   EXPECT_EQ(outcome.members, 10);
   EXPECT_EQ(f.game.score(), 0);
-  EXPECT_EQ(f.outside.sounds, (Sounds{"boem.wav", "select.wav"}));
+  EXPECT_EQ(f.sounds, (Sounds{"boem.wav", "select.wav"}));
 }
 
 TEST(Bomb, ABlastThatTakesOnlyTheBombIsRefused) {
   GameFixture f;
   f.set_board({"g", ".", ".", "R"});
-  f.game.click_ball(dealt_index(0, 3));
+  f.click(dealt_index(0, 3));
   EXPECT_FALSE(f.game.board().balls[dealt_index(0, 3)].visible);
-  EXPECT_EQ(f.outside.sounds, (Sounds{"boem.wav", "wrong.wav"}));
+  EXPECT_EQ(f.sounds, (Sounds{"boem.wav", "wrong.wav"}));
 }
 
 TEST(Bomb, ABlastCreditsAPendingValueSilentlyAndLeavesTheRestOfTheGroup) {
@@ -163,14 +162,14 @@ TEST(Bomb, ABlastCreditsAPendingValueSilentlyAndLeavesTheRestOfTheGroup) {
   GameFixture f;
   f.set_board({"BRBRBRBRB..", "RBRBRBRBR..", "GGGGB...bR."});
   GameSetup::score(f.game) = 5;
-  f.game.click_ball(dealt_index(0, 0));
+  f.click(dealt_index(0, 0));
   ASSERT_EQ(f.game.selection_value(), 12);
 
-  f.game.click_ball(f.game.board().bomb);
+  f.click(f.game.board().bomb);
 
   EXPECT_EQ(f.game.score(), 17);
   EXPECT_EQ(f.game.selection_value(), 0);
-  EXPECT_EQ(f.outside.sounds, (Sounds{"select.wav", "boem.wav"}));
+  EXPECT_EQ(f.sounds, (Sounds{"select.wav", "boem.wav"}));
   int greens_left = 0, marked = 0;
   f.game.board().for_each_visible_ball([&](const Ball& ball) {
     greens_left += ball.colour == 1;
@@ -183,9 +182,9 @@ TEST(Bomb, ABlastCreditsAPendingValueSilentlyAndLeavesTheRestOfTheGroup) {
 TEST(Bomb, ABlastReachingIntoASelectionRemovesOnlyWhatTheDiscCovers) {
   GameFixture f;
   f.set_board({"GGGGbB"});
-  f.game.click_ball(dealt_index(0, 0));
+  f.click(dealt_index(0, 0));
   ASSERT_EQ(f.game.selection_value(), 12);
-  f.game.click_ball(f.game.board().bomb);
+  f.click(f.game.board().bomb);
   // The bomb, the green to its left and the blue to its right go; all fall to the right.
   EXPECT_EQ(board_rows(f.game.board()).back(), "........GGG");
   EXPECT_EQ(f.game.score(), 12);
@@ -202,12 +201,12 @@ TEST(Click, WholeGamesKeepTheBoardPacked) {
     while (!f.game.game_over_shown()) {
       int selected = 0;
       for (int i = 1; i < f.game.board().count() && !selected; ++i) {
-        if (f.game.board().balls[i].visible && f.game.click_ball(i).kind == ClickOutcome::Kind::Selected) selected = i;
+        if (f.game.board().balls[i].visible && f.click(i).kind == ClickOutcome::Kind::Selected) selected = i;
       }
       ASSERT_NE(selected, 0) << "no group found, yet the game goes on";
       const long long score_before = f.game.score();
       const long long value = f.game.selection_value();
-      f.game.click_ball(selected);
+      f.click(selected);
       ++moves;
       if (f.game.selection_value() == 0 && !f.game.bonus_message_shown()) {
         EXPECT_EQ(f.game.score(), score_before + value);

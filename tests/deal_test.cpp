@@ -11,14 +11,12 @@ namespace {
 
 using testing::dealt_index;
 using testing::GameFixture;
-using testing::RecordingOutside;
 using testing::ScriptedRandom;
 
 TEST(Deal, DealsColumnByColumnFromTheBottomUp) {
-  RecordingOutside outside;
   ScriptedRandom random;
   for (int i = 0; i < 132; ++i) random.push((i % 5) / 5.0 + 0.1999);  // codes 0,1,2,3,4,0,...
-  Game game(outside, random);
+  Game game(random);
   game.deal();
 
   ASSERT_EQ(game.board().count(), 133);
@@ -42,10 +40,9 @@ TEST(Deal, DealsColumnByColumnFromTheBottomUp) {
 TEST(Deal, TakesTheColourAsTheWholePartOfFiveTimesTheDraw) {
   const std::pair<double, int> draws[] = {{0.0, 0},    {0.1999, 0}, {0.2, 1},    {0.5, 2},
                                           {0.7999, 3}, {0.8, 4},    {0.99999, 4}};
-  RecordingOutside outside;
   ScriptedRandom random;
   for (int i = 0; i < 132; ++i) random.push(draws[i % 7].first);
-  Game game(outside, random);
+  Game game(random);
   game.deal();
   for (int i = 1; i <= 132; ++i) EXPECT_EQ(game.board().balls[i].colour, draws[(i - 1) % 7].second) << i;
 }

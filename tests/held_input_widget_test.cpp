@@ -1,5 +1,5 @@
-// Input that arrives while a click lets events run is held back until the
-// click is done, and must then run at once, not when some later event
+// Input that arrives while a click runs waits until the click is done, never
+// running inside it, and must then run at once, not when some later event
 // happens to wake the event loop. The events are posted the way the window
 // system posts them, so they queue up exactly as a player's would.
 #include <qpa/qwindowsysteminterface.h>
@@ -44,8 +44,8 @@ class HeldInputTest : public QObject {
     QTest::mouseClick(sprite, Qt::LeftButton);
     QVERIFY(!cues.empty() && cues.back() == "select.wav");
 
-    // While the removal lets events run: a click on a ball that stays, then
-    // a close request, both from the window system.
+    // While the removal runs, as its cue starts: a click on a ball that
+    // stays, then a close request, both from the window system.
     QWidget* field = window.findChild<QWidget*>("picfield");
     QWindow* handle = window.windowHandle();
     during_removal = [&] {
@@ -67,7 +67,7 @@ class HeldInputTest : public QObject {
     QTest::mouseClick(sprite, Qt::LeftButton);
     QVERIFY(!during_removal);
     const std::size_t cues_of_the_removal = cues.size();
-    QVERIFY(window.isVisible());  // held back while the click ran
+    QVERIFY(window.isVisible());  // waited while the click ran
 
     // Only a guard: its tick would wake the loop too, so when it fires first
     // the held-back input was stranded.

@@ -1,6 +1,7 @@
 // The pop-up menu of the main window, driven by synthesized mouse events on
 // real widgets: which control is under the pointer decides what happens.
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -26,9 +27,11 @@ using zorbatrix::Label;
 using zorbatrix::MainWindow;
 
 using zorbatrix::testing::click_on;
+using zorbatrix::testing::menu_slide_ends;
 using zorbatrix::testing::move_onto;
 using zorbatrix::testing::own_spot;
 using zorbatrix::testing::RecordingLinks;
+using zorbatrix::testing::send_move;
 
 namespace {
 
@@ -63,42 +66,59 @@ QList<int> run(int from, int to, int step) {
   return values;
 }
 
-// Each step of the menu's slide lets pending events run once. This keeps
-// one event of its own pending at all times, so every such turn delivers
-// it once: it notes the panel's height then and queues the next one.
-class StepRecorder : public QObject {
+// Notes each height the menu's panel takes, in pixels, as it takes it.
+class HeightRecorder : public QObject {
  public:
-  explicit StepRecorder(QWidget* panel) : panel_(panel) {}
-  ~StepRecorder() override { stop(); }
+  explicit HeightRecorder(QWidget* panel) : panel_(panel) { panel_->installEventFilter(this); }
 
-  void start() {
-    heights_.clear();
-    running_ = true;
-    post();
-  }
-  QList<int> stop() {
-    running_ = false;
-    QCoreApplication::removePostedEvents(this);
-    return heights_;
-  }
-
-  std::function<void(int step)> on_step;
+  QList<int> heights;
+  std::function<void(int pixels)> on_height;
 
  protected:
-  void customEvent(QEvent*) override {
-    if (!running_) return;
-    heights_ << panel_->height();
-    post();
-    if (on_step) on_step(static_cast<int>(heights_.size()));
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      heights << panel_->height();
+      if (on_height) on_height(panel_->height());
+    }
+    return false;
   }
 
  private:
-  void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-
   QWidget* panel_;
-  bool running_ = false;
-  QList<int> heights_;
 };
+
+// The pixel heights a slide through these twips shows, from a panel `from`
+// pixels high: a step within the same pixel shows nothing.
+QList<int> shown_heights(const QList<int>& twips, int from) {
+  QList<int> shown;
+  for (int t : twips) {
+    const int h = pixels(t);
+    if (h != (shown.isEmpty() ? from : shown.back())) shown << h;
+  }
+  return shown;
+}
+
+// Heights that rise a pixel at a time while the panel opens and fall by a
+// 215-twip step while it shuts, turning where `turns` says ("up", "down").
+bool slides_as(const QList<int>& heights, int from, const QStringList& turns, QString& why) {
+  qsizetype i = 0;
+  int last = from;
+  for (const QString& way : turns) {
+    const qsizetype start = i;
+    for (; i < heights.size(); ++i) {
+      const int step = heights[i] - last;
+      const bool fits = way == "up" ? step == 1 : step < 0 && step >= -pixels(215) - 1;
+      if (!fits) break;
+      last = heights[i];
+    }
+    if (i == start) {
+      why = QString("no %1 at %2 in %3").arg(way).arg(i).arg(QDebug::toString(heights));
+      return false;
+    }
+  }
+  if (i != heights.size()) why = QString("more after the slides at %1 in %2").arg(i).arg(QDebug::toString(heights));
+  return i == heights.size();
+}
 
 }  // namespace
 
@@ -107,6 +127,8 @@ class MenuWidgetTest : public QObject {
  private slots:
   void pointer_drives_the_menu_data();
   void pointer_drives_the_menu();
+  void movement_during_a_slide_data();
+  void movement_during_a_slide();
   void movement_over_other_controls_data();
   void movement_over_other_controls();
   void new_game_deals_behind_a_shown_game_over_panel();
@@ -116,8 +138,6 @@ class MenuWidgetTest : public QObject {
 
 void MenuWidgetTest::pointer_drives_the_menu_data() {
   QTest::addColumn<QStringList>("actions");  // "X": move onto X, "click X": click on X
-  QTest::addColumn<int>("nested_step");      // step of the last action at which...
-  QTest::addColumn<QString>("nested_onto");  // ...the pointer moves on to this control
   QTest::addColumn<QStringList>("tags");
   QTest::addColumn<bool>("game_lit");  // "Game" white on black
   QTest::addColumn<QList<int>>("lit_commands");
@@ -126,66 +146,42 @@ void MenuWidgetTest::pointer_drives_the_menu_data() {
 
   const QStringList none{"", "", "", "", ""};
   const QList<int> opening = run(0, 1335, 5);
-  const QList<int> closing = run(1335, 0, -215);
+  const QList<int> closing = run(1335, 0, -215) << 0;
 
-  QTest::newRow("onto Game") << QStringList{"Menu(0)"} << 0 << "" << QStringList{"S", "", "", "", ""} << true
-                             << QList<int>{} << kOpenPixels << opening;
-  QTest::newRow("onto Game again") << QStringList{"Menu(0)", "Menu(0)"} << 0 << "" << QStringList{"S", "", "", "", ""}
-                                   << true << QList<int>{} << kOpenPixels << QList<int>{};
-  QTest::newRow("Game to New game") << QStringList{"Menu(0)", "Menu(1)"} << 0 << "" << QStringList{"S", "S", "", "", ""}
-                                    << true << QList<int>{1} << kOpenPixels << QList<int>{1335};
-  QTest::newRow("New game to Info....") << QStringList{"Menu(0)", "Menu(1)", "Menu(2)"} << 0 << ""
+  QTest::newRow("onto Game") << QStringList{"Menu(0)"} << QStringList{"S", "", "", "", ""} << true << QList<int>{}
+                             << kOpenPixels << opening;
+  QTest::newRow("onto Game again") << QStringList{"Menu(0)", "Menu(0)"} << QStringList{"S", "", "", "", ""} << true
+                                   << QList<int>{} << kOpenPixels << QList<int>{};
+  QTest::newRow("Game to New game") << QStringList{"Menu(0)", "Menu(1)"} << QStringList{"S", "S", "", "", ""} << true
+                                    << QList<int>{1} << kOpenPixels << QList<int>{1335};
+  QTest::newRow("New game to Info....") << QStringList{"Menu(0)", "Menu(1)", "Menu(2)"}
                                         << QStringList{"S", "", "S", "", ""} << true << QList<int>{2} << kOpenPixels
                                         << QList<int>{1335};
   QTest::newRow("over the separator to Exit")
-      << QStringList{"Menu(0)", "Menu(4)", "Menu(3)"} << 0 << "" << QStringList{"S", "", "", "S", ""} << true
-      << QList<int>{3} << kOpenPixels << QList<int>{1335};
-  QTest::newRow("onto the bare field") << QStringList{"Menu(0)", "Menu(2)", "picfield"} << 0 << ""
+      << QStringList{"Menu(0)", "Menu(4)", "Menu(3)"} << QStringList{"S", "", "", "S", ""} << true << QList<int>{3}
+      << kOpenPixels << QList<int>{1335};
+  QTest::newRow("onto the bare field") << QStringList{"Menu(0)", "Menu(2)", "picfield"}
                                        << QStringList{"", "", "S", "", ""} << false << QList<int>{2} << 0 << closing;
-  QTest::newRow("onto the bare window") << QStringList{"Menu(0)", "Form1"} << 0 << "" << none << false << QList<int>{}
-                                        << 0 << closing;
-  QTest::newRow("onto the title") << QStringList{"Menu(0)", "Menu(4)", "Label7"} << 0 << ""
-                                  << QStringList{"", "", "", "", "S"} << false << QList<int>{4} << 0 << closing;
+  QTest::newRow("onto the bare window") << QStringList{"Menu(0)", "Form1"} << none << false << QList<int>{} << 0
+                                        << closing;
+  QTest::newRow("onto the title") << QStringList{"Menu(0)", "Menu(4)", "Label7"} << QStringList{"", "", "", "", "S"}
+                                  << false << QList<int>{4} << 0 << closing;
   QTest::newRow("onto the bare field while closed")
-      << QStringList{"picfield"} << 0 << "" << none << false << QList<int>{} << 0 << QList<int>{};
-  QTest::newRow("onto the score") << QStringList{"Menu(0)", "Menu(1)", "lblscore"} << 0 << ""
-                                  << QStringList{"S", "S", "", "", ""} << true << QList<int>{1} << kOpenPixels
-                                  << QList<int>{};
+      << QStringList{"picfield"} << none << false << QList<int>{} << 0 << QList<int>{};
+  QTest::newRow("onto the score") << QStringList{"Menu(0)", "Menu(1)", "lblscore"} << QStringList{"S", "S", "", "", ""}
+                                  << true << QList<int>{1} << kOpenPixels << QList<int>{};
   QTest::newRow("onto the bare menu panel")
-      << QStringList{"Menu(0)", "Menu(1)", "popmenu"} << 0 << "" << QStringList{"S", "S", "", "", ""} << true
-      << QList<int>{1} << kOpenPixels << QList<int>{};
-  QTest::newRow("click on Game while closed")
-      << QStringList{"click Menu(0)"} << 0 << "" << none << false << QList<int>{} << 0 << QList<int>{};
-  QTest::newRow("click on Game while open")
-      << QStringList{"Menu(0)", "click Menu(0)"} << 0 << "" << QStringList{"S", "", "", "", ""} << true << QList<int>{}
+      << QStringList{"Menu(0)", "Menu(1)", "popmenu"} << QStringList{"S", "S", "", "", ""} << true << QList<int>{1}
       << kOpenPixels << QList<int>{};
-
-  // Movement during a slide is handled at once, inside it; the interrupted
-  // slide then goes on from its own next height, and the interrupted pass
-  // over the items then puts out the command the inner one lit.
-  QTest::newRow("onto Info.... while Game opens")
-      << QStringList{"Menu(0)"} << 100 << "Menu(2)" << QStringList{"S", "", "", "", ""} << true << QList<int>{}
-      << kOpenPixels << run(0, 495, 5) + run(495, 1335, 5) + run(500, 1335, 5);
-  // The pointer leaving during the opening shuts the menu at once, inside
-  // the slide, which then finishes; finding the pointer off the menu, the
-  // opening then slides it shut, so it never stays open behind the pointer.
-  QTest::newRow("onto the field while Game opens")
-      << QStringList{"Menu(0)"} << 10 << "picfield" << none << false << QList<int>{} << 0
-      << run(0, 45, 5) + QList<int>{45} + run(50, 1335, 5) + closing;
-  QTest::newRow("onto the bare window while Game opens")
-      << QStringList{"Menu(0)"} << 2 << "Form1" << none << false << QList<int>{} << 0
-      << run(0, 5, 5) + QList<int>{5} + run(10, 1335, 5) + closing;
-  QTest::newRow("onto the score while Game opens")
-      << QStringList{"Menu(0)"} << 10 << "lblscore" << none << false << QList<int>{} << 0 << run(0, 1335, 5) + closing;
-  QTest::newRow("onto Game while the menu closes")
-      << QStringList{"Menu(0)", "picfield"} << 3 << "Menu(0)" << none << true << QList<int>{} << 0
-      << QList<int>{1335, 1120, 905} + run(905, 1335, 5) + QList<int>{690, 475, 260, 45};
+  QTest::newRow("click on Game while closed")
+      << QStringList{"click Menu(0)"} << none << false << QList<int>{} << 0 << QList<int>{};
+  QTest::newRow("click on Game while open")
+      << QStringList{"Menu(0)", "click Menu(0)"} << QStringList{"S", "", "", "", ""} << true << QList<int>{}
+      << kOpenPixels << QList<int>{};
 }
 
 void MenuWidgetTest::pointer_drives_the_menu() {
   QFETCH(QStringList, actions);
-  QFETCH(int, nested_step);
-  QFETCH(QString, nested_onto);
   QFETCH(QStringList, tags);
   QFETCH(bool, game_lit);
   QFETCH(QList<int>, lit_commands);
@@ -193,21 +189,18 @@ void MenuWidgetTest::pointer_drives_the_menu() {
   QFETCH(QList<int>, step_twips);
 
   ShownWindow shown;
-  StepRecorder steps(shown.menu_panel());
-  bool nested_moved = nested_step == 0;
-  steps.on_step = [&](int step) {
-    if (step == nested_step) nested_moved = move_onto(shown.widget(nested_onto));
-  };
-
+  HeightRecorder recorder(shown.menu_panel());
+  int height_before = 0;
   for (qsizetype a = 0; a < actions.size(); ++a) {
-    if (a == actions.size() - 1) steps.start();
+    if (a == actions.size() - 1) {
+      recorder.heights.clear();
+      height_before = shown.menu_panel()->height();
+    }
     QString target = actions[a];
     const bool click = target.startsWith("click ");
     if (click) target.remove(0, 6);
     QVERIFY2(click ? click_on(shown.widget(target)) : move_onto(shown.widget(target)), qPrintable(target));
   }
-  const QList<int> seen = steps.stop();
-  QVERIFY2(nested_moved, qPrintable(nested_onto));
 
   QCOMPARE(shown.tags(), tags);
   Label* game = shown.menu(0);
@@ -218,11 +211,70 @@ void MenuWidgetTest::pointer_drives_the_menu() {
     QCOMPARE(shown.menu(i)->opaque_background(), lit_commands.contains(i) ? kLilac : QColor());
   }
   QCOMPARE(shown.menu_panel()->height(), panel_pixels);
+  QCOMPARE(recorder.heights, shown_heights(step_twips, height_before));
+}
 
-  QList<int> expected;
-  for (int twips : step_twips) expected << pixels(twips);
-  QCOMPARE(seen.size(), expected.size());
-  QCOMPARE(seen, expected);
+// The pointer moves on while the panel slides: the move is handled between
+// two steps, and the slide goes on from where it stands, the way the pointer
+// now wants it.
+void MenuWidgetTest::movement_during_a_slide_data() {
+  QTest::addColumn<QStringList>("actions");  // moves onto these, the last one starting the slide watched
+  QTest::addColumn<int>("at_pixels");        // when the panel reaches this height...
+  QTest::addColumn<QString>("onto");         // ...the pointer moves on to this control
+  QTest::addColumn<QStringList>("tags");
+  QTest::addColumn<bool>("game_lit");
+  QTest::addColumn<int>("panel_pixels");
+  QTest::addColumn<QStringList>("slides");
+
+  const QStringList none{"", "", "", "", ""};
+  QTest::newRow("onto Info.... while Game opens")
+      << QStringList{"Menu(0)"} << 33 << "Menu(2)" << QStringList{"S", "", "S", "", ""} << true << kOpenPixels
+      << QStringList{"up"};
+  QTest::newRow("onto the field while Game opens")
+      << QStringList{"Menu(0)"} << 3 << "picfield" << none << false << 0 << QStringList{"up", "down"};
+  QTest::newRow("onto the bare window while Game opens")
+      << QStringList{"Menu(0)"} << 1 << "Form1" << none << false << 0 << QStringList{"up", "down"};
+  // Over the score the menu is left alone; the opening, done, finds the
+  // pointer off the menu and slides it shut.
+  QTest::newRow("onto the score while Game opens")
+      << QStringList{"Menu(0)"} << 10 << "lblscore" << none << false << 0 << QStringList{"up", "down"};
+  QTest::newRow("onto Game while the menu closes")
+      << QStringList{"Menu(0)", "picfield"} << pixels(905) << "Menu(0)" << QStringList{"S", "", "", "", ""} << true
+      << kOpenPixels << QStringList{"down", "up"};
+}
+
+void MenuWidgetTest::movement_during_a_slide() {
+  QFETCH(QStringList, actions);
+  QFETCH(int, at_pixels);
+  QFETCH(QString, onto);
+  QFETCH(QStringList, tags);
+  QFETCH(bool, game_lit);
+  QFETCH(int, panel_pixels);
+  QFETCH(QStringList, slides);
+
+  ShownWindow shown;
+  HeightRecorder recorder(shown.menu_panel());
+  for (qsizetype a = 0; a + 1 < actions.size(); ++a) QVERIFY(move_onto(shown.widget(actions[a])));
+  const int height_before = shown.menu_panel()->height();
+  recorder.heights.clear();
+  bool moved_on = false;
+  recorder.on_height = [&](int pixels) {
+    if (pixels != at_pixels || moved_on) return;
+    moved_on = true;
+    // The pointer's next move comes in as the event loop turns, after this step.
+    QTimer::singleShot(0, &shown.window, [&] { QVERIFY(send_move(shown.widget(onto))); });
+  };
+  QVERIFY(move_onto(shown.widget(actions.back())));
+  QVERIFY(menu_slide_ends(&shown.window));
+  QVERIFY(moved_on);
+
+  QCOMPARE(shown.tags(), tags);
+  QCOMPARE(shown.menu(0)->text_colour(), game_lit ? QColor(Qt::white) : QColor(Qt::black));
+  QCOMPARE(shown.menu_panel()->height(), panel_pixels);
+  QString why;
+  QVERIFY2(slides_as(recorder.heights, height_before, slides, why), qPrintable(why));
+  // The pointer on Info.... lights it at once, while the panel slides on.
+  QCOMPARE(shown.menu(2)->opaque_background(), tags[2] == "S" ? kLilac : QColor());
 }
 
 // With the menu open, the pointer comes onto a control through the window,
@@ -269,6 +321,7 @@ void MenuWidgetTest::movement_over_other_controls() {
   const auto spot = own_spot(target);
   QVERIFY(spot);
   QTest::mouseMove(shown.window.windowHandle(), target->mapTo(&shown.window, *spot));
+  QVERIFY(menu_slide_ends(&shown.window));
 
   QCOMPARE(shown.menu_panel()->height(), closes ? 0 : kOpenPixels);
   QCOMPARE(shown.menu(0)->text_colour(), closes ? QColor(Qt::black) : QColor(Qt::white));

@@ -51,9 +51,8 @@ class ScriptThenShared : public Random {
 // One game in a folder of its own, told as a player by ear hears it.
 struct Scene {
   testing::ScratchFolder folder;
-  testing::RecordingOutside outside;
   ScriptThenShared random;
-  Game game{outside, random};
+  Game game{random};
 
   void board(const std::vector<std::string>& rows) {
     testing::set_board(GameSetup::board(game), rows);

@@ -134,6 +134,7 @@ class ScaleTest : public QObject {
 
   void openMenuShowsItsFrameAndSeparator() {
     window->menu().hover(zorbatrix::Command::NewGame);
+    QVERIFY(zorbatrix::testing::menu_slide_ends(window));
     QWidget* menu_panel = window->findChild<QWidget*>("popmenu");
     QWidget* separator = window->findChild<QWidget*>("Line1");
     QCOMPARE(menu_panel->height(), 89);
@@ -146,6 +147,7 @@ class ScaleTest : public QObject {
     const int width = edge_width(image, line, Side::Top, ink);
     QVERIFY2(width >= 1 && width <= std::min(expected, line.height()), qPrintable(QString::number(width)));
     window->menu().hover_outside();
+    QVERIFY(zorbatrix::testing::menu_slide_ends(window));
   }
 
   void sunkenPanelsShowBothBevels() {

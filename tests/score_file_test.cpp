@@ -31,6 +31,7 @@ namespace zorbatrix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::failure_told;
 using testing::GameFixture;
 using testing::kDamagedFile;
 using testing::ScratchFolder;
@@ -191,7 +192,7 @@ TEST(SavingFails, WhenTheFileNameIsTakenByADirectory) {
   fs::create_directory(kScoreFileName);
   saving.f.ok();
   EXPECT_TRUE(saving.recorded_and_went_on());
-  EXPECT_EQ(saving.f.recorded.save_failure, "HiScore.dat is a folder");
+  EXPECT_EQ(failure_told(saving.f.recorded), "HiScore.dat is a folder");
   EXPECT_TRUE(fs::is_empty(kScoreFileName));
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, "earlier"}));
 }
@@ -207,8 +208,8 @@ TEST(SavingFails, WhenTheLinkNamesNoPlainFileAndNothingIsMadeBesideIt) {
   fs::create_symlink("elsewhere/pipe", kScoreFileName);
   saving.f.ok();
   EXPECT_TRUE(saving.recorded_and_went_on());
-  EXPECT_EQ(saving.f.recorded.save_failure, "elsewhere/pipe is not a plain file");
-  EXPECT_TRUE(saving.f.game.save_pending());
+  EXPECT_EQ(failure_told(saving.f.recorded), "elsewhere/pipe is not a plain file");
+  EXPECT_FALSE(saving.f.game.save_state().saved());
   std::vector<std::string> beside;
   for (const auto& entry : fs::directory_iterator("elsewhere")) beside.push_back(entry.path().filename().string());
   EXPECT_EQ(beside, std::vector<std::string>{"pipe"});
@@ -223,7 +224,7 @@ TEST(SavingFails, TheEntryStaysPendingAndGoesWithTheNextSaveThatGetsThrough) {
     fs::rename(kScoreFileName, "earlier");
     fs::create_directory(kScoreFileName);
     saving.f.ok();
-    ASSERT_TRUE(saving.f.game.save_pending());
+    ASSERT_FALSE(saving.f.game.save_state().saved());
     fs::remove(kScoreFileName);
     fs::rename("earlier", kScoreFileName);
     if (by_retry) {
@@ -234,7 +235,7 @@ TEST(SavingFails, TheEntryStaysPendingAndGoesWithTheNextSaveThatGetsThrough) {
       saving.f.name_field = "Next";
       saving.f.ok();
     }
-    EXPECT_FALSE(saving.f.game.save_pending());
+    EXPECT_TRUE(saving.f.game.save_state().saved());
     std::vector<ScoreEntry> expected = {{777, "New"}, {500, "Old"}};
     if (!by_retry) expected.insert(expected.begin() + 1, {600, "Next"});
     EXPECT_EQ(read_score_file().pairs, expected) << (by_retry ? "retry" : "next save");
@@ -255,7 +256,7 @@ TEST(SavingFails, WhenTheWriteStopsMidwayAtAFileSizeLimit) {
   std::signal(SIGXFSZ, old_handler);
 
   EXPECT_TRUE(saving.recorded_and_went_on());
-  EXPECT_EQ(saving.f.recorded.save_failure, std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
+  EXPECT_EQ(failure_told(saving.f.recorded), std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
   EXPECT_EQ(read_bytes(kScoreFileName), saving.earlier);
   // The entry waits in a small file of its own beside it.
   const std::vector<std::string> names = folder_names();
@@ -277,7 +278,7 @@ TEST(SavingFails, WhenTheFolderCannotBeWritten) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
         saving.f.ok();
         const bool told =
-            saving.f.recorded.save_failure == std::string("cannot create a file in .: ") + std::strerror(EACCES);
+            failure_told(saving.f.recorded) == std::string("cannot create a file in .: ") + std::strerror(EACCES);
         std::_Exit(saving.recorded_and_went_on() && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -346,7 +347,7 @@ TEST(TwoGamesInOneFolder, NeitherSaveDropsTheOthersEntryInEitherOrder) {
     second.ok();
     EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {600, "Bob"}, {500, "Old"}}));
     EXPECT_EQ(shown_names(second.game), (std::vector<std::string>{"Ann", "Bob", "Old"})) << "the merged table is shown";
-    EXPECT_EQ(second.recorded.save_failure, "");
+    EXPECT_EQ(failure_told(second.recorded), "");
   }
 }
 
@@ -380,16 +381,16 @@ TEST(TwoGamesInOneFolder, ALockHeldElsewhereLeavesTheEntryPendingUntilARetry) {
   const int held = ::open(kLockFileName.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   f.ok();
-  EXPECT_TRUE(f.game.save_waiting());
-  EXPECT_EQ(f.recorded.save_failure, "") << "a wait is no failure to tell at once";
-  EXPECT_EQ(f.game.pending_save().why, "HiScore.dat.lock is held by another game that does not let it go");
+  EXPECT_TRUE(f.game.save_state().lock_held);
+  EXPECT_EQ(failure_told(f.recorded), "") << "a wait is no failure to tell at once";
+  EXPECT_EQ(f.game.save_state().why, "HiScore.dat.lock is held by another game that does not let it go");
   EXPECT_FALSE(fs::exists(kScoreFileName));
   EXPECT_EQ(shown_names(f.game), std::vector<std::string>{"Ann"});
   f.game.retry_save();
-  EXPECT_TRUE(f.game.save_waiting()) << "still held";
+  EXPECT_TRUE(f.game.save_state().lock_held) << "still held";
   ::close(held);
   f.game.retry_save();
-  EXPECT_FALSE(f.game.save_pending());
+  EXPECT_TRUE(f.game.save_state().saved());
   EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}}));
 }
 
@@ -415,10 +416,10 @@ TEST_P(LockFileThatCannotBeTaken, TheFolderStillKeepsSavesApart) {
     const int held = ::open(".", O_RDONLY | O_DIRECTORY);
     if (::flock(held, LOCK_EX) != 0) return false;
     f.ok();  // a game of this version holds the folder's lock
-    const bool waited = f.game.save_waiting() && !fs::exists(kScoreFileName);
+    const bool waited = f.game.save_state().lock_held && !fs::exists(kScoreFileName);
     ::close(held);
     f.game.retry_save();
-    return waited && !f.game.save_pending() && read_score_file().pairs == std::vector<ScoreEntry>{{700, "Ann"}};
+    return waited && f.game.save_state().saved() && read_score_file().pairs == std::vector<ScoreEntry>{{700, "Ann"}};
   };
   if (GetParam().as_nobody) {
     EXPECT_EXIT(
@@ -464,7 +465,7 @@ TEST(UnreadableFile, IsNeverSavedOverAndThePlayerIsTold) {
         finish_with(f, 700, "New");
         f.ok();
         const bool told =
-            f.recorded.save_failure == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
+            failure_told(f.recorded) == std::string("HiScore.dat cannot be read: ") + std::strerror(EACCES);
         std::_Exit(f.game.table().count() == 1 && told ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -502,7 +503,7 @@ TEST(DamagedFile, ALaterDamagedFileIsKeptBesideTheEarlierOne) {
     f.game.load_table();
     finish_with(f, 40, "New");
     f.ok();
-    EXPECT_EQ(f.recorded.save_failure, "");
+    EXPECT_EQ(failure_told(f.recorded), "");
   }
   EXPECT_EQ(read_bytes(kDamagedFile), damaged[0]);
   EXPECT_EQ(read_bytes(std::string(kDamagedFile) + ".2"), damaged[1]);
@@ -526,9 +527,9 @@ TEST(DamagedFile, KeptAlreadyIsNotKeptAgain) {
   f.ok();
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
-  ASSERT_TRUE(f.game.save_pending());
+  ASSERT_FALSE(f.game.save_state().saved());
   f.game.retry_save();
-  EXPECT_FALSE(f.game.save_pending());
+  EXPECT_TRUE(f.game.save_state().saved());
   EXPECT_EQ(read_bytes(kDamagedFile), "damaged\r\n");
   EXPECT_EQ(folder_names(), (std::vector<std::string>{kScoreFileName, kDamagedFile, kLockFileName}));
 }
@@ -548,7 +549,7 @@ TEST(DamagedFile, AtTheLimitTheOldestCopyMakesRoom) {
   f.game.load_table();
   finish_with(f, 40, "New");
   f.ok();
-  EXPECT_EQ(f.recorded.save_failure, "");
+  EXPECT_EQ(failure_told(f.recorded), "");
   EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{40, "New"}}));
   EXPECT_EQ(read_bytes(copy_name(kOldest)), "newest damaged\r\n");
   EXPECT_EQ(read_bytes(copy_name(kOldest + 1)), "copy " + std::to_string(kOldest + 1));
@@ -600,7 +601,7 @@ TEST_P(LinkedFile, IsSavedThroughTheLinkWhichStays) {
   f.game.load_table();
   finish_with(f, 700, "New");
   f.ok();
-  EXPECT_EQ(f.recorded.save_failure, "");
+  EXPECT_EQ(failure_told(f.recorded), "");
   for (const auto& [link, names] : GetParam().links) {
     EXPECT_TRUE(fs::is_symlink(link)) << link;
     EXPECT_EQ(fs::read_symlink(link), names == "ABSOLUTE" ? target : names);
@@ -708,8 +709,8 @@ void kept_while_held(GameFixture& f, long long score, const std::string& name) {
   finish_with(f, score, name);
   const HeldLocks held;
   f.ok();
-  EXPECT_TRUE(f.game.save_waiting());
-  EXPECT_TRUE(f.game.unsaved().all_kept());
+  EXPECT_TRUE(f.game.save_state().lock_held);
+  EXPECT_NE(f.game.save_state().stand, SaveState::Stand::Failed);
 }
 
 TEST(KeptEntry, TheFileHoldsAnyNameAndReadsBackWhileAnythingElseReadsAsNoEntry) {
@@ -753,7 +754,7 @@ TEST(KeptEntry, WaitsBesideTheFileUntilAnotherGameTakesItInOnce) {
   bob.game.load_table();
   finish_with(bob, 600, "Bob");
   bob.ok();
-  EXPECT_EQ(bob.recorded.save_failure, "");
+  EXPECT_EQ(failure_told(bob.recorded), "");
   EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {600, "Bob"}}));
   EXPECT_EQ(shown_names(bob.game), (std::vector<std::string>{"Ann", "Bob"}));
   EXPECT_EQ(kept_names(), std::vector<std::string>{});
@@ -774,19 +775,19 @@ TEST(KeptEntry, TheGamesOwnRetryOrTheNextStartTakesItIn) {
     ASSERT_EQ(kept_names().size(), 2u);
     if (by_retry) {
       ann.game.retry_save();
-      EXPECT_FALSE(ann.game.save_pending());
+      EXPECT_TRUE(ann.game.save_state().saved());
     } else {
       GameFixture next;
       next.game.load_table();
       EXPECT_EQ(shown_names(next.game), std::vector<std::string>{});
-      EXPECT_TRUE(next.game.take_in_kept());
-      EXPECT_FALSE(next.game.save_pending());
+      EXPECT_TRUE(next.game.take_in_kept().saved());
+      EXPECT_TRUE(next.game.save_state().saved());
       EXPECT_EQ(shown_names(next.game), (std::vector<std::string>{"Ann", "Ann"}));
       ann.game.retry_save();  // Ann's own game comes later: nothing twice
     }
     EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {700, "Ann"}})) << by_retry;
     EXPECT_EQ(kept_names(), std::vector<std::string>{});
-    EXPECT_TRUE(ann.game.unsaved().empty());
+    EXPECT_TRUE(ann.game.save_state().saved());
   }
 }
 
@@ -837,11 +838,11 @@ TEST(KeptEntry, TakenInByASaveThatFailsItIsStillStoredOnce) {
   ann.ok();
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(ann.recorded.save_failure, std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
+  EXPECT_EQ(failure_told(ann.recorded), std::string("cannot write HiScore.dat: ") + std::strerror(EFBIG));
   EXPECT_EQ(shown_names(ann.game), (std::vector<std::string>{"Ann", "Bob"}));
   EXPECT_EQ(kept_names().size(), 2u) << "Bob's still waits, and Ann's is kept too";
   ann.game.retry_save();
-  EXPECT_FALSE(ann.game.save_pending());
+  EXPECT_TRUE(ann.game.save_state().saved());
   EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {600, "Bob"}}));
   EXPECT_EQ(shown_names(ann.game), (std::vector<std::string>{"Ann", "Bob"}));
   EXPECT_EQ(kept_names(), std::vector<std::string>{});
@@ -864,7 +865,7 @@ TEST(KeptEntry, OneTheSaveCannotRemoveIsLeftAlone) {
     finish_with(f, 40, "New");
     f.ok();
     f.game.retry_save();
-    return f.recorded.save_failure.empty() && read_score_file().pairs == std::vector<ScoreEntry>{{40, "New"}};
+    return failure_told(f.recorded).empty() && read_score_file().pairs == std::vector<ScoreEntry>{{40, "New"}};
   };
   EXPECT_EXIT(std::_Exit(stored_once_as_nobody() ? 0 : 1), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(kept_names(), std::vector<std::string>{theirs});
@@ -880,7 +881,7 @@ std::string record_new() {
   f.game.load_table();
   finish_with(f, 40, "New");
   f.ok();
-  return f.recorded.save_failure;
+  return failure_told(f.recorded);
 }
 
 struct TakenCopyNames {

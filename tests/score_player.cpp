@@ -104,10 +104,10 @@ int main(int argc, char* argv[]) {
     if (!wait_for(name + ".go", "go")) return 4;
     QTest::keyClick(field, Qt::Key_Return);
     // Says so when the save found another game's lock held and will try again.
-    if (window.game().save_waiting() && !QFile(name + ".waiting").open(QIODevice::WriteOnly)) return 7;
+    if (window.game().save_state().lock_held && !QFile(name + ".waiting").open(QIODevice::WriteOnly)) return 7;
     const bool lingers = argc > 2 && QString(argv[2]) == "--linger";
     if (lingers) {
-      if (!QTest::qWaitFor([&] { return !window.game().save_waiting() || !save_box(window).isEmpty(); },
+      if (!QTest::qWaitFor([&] { return !window.game().save_state().lock_held || !save_box(window).isEmpty(); },
                            kWaitMilliseconds))
         return 5;
       QFile told_file(name + ".told");
@@ -115,7 +115,8 @@ int main(int argc, char* argv[]) {
       told_file.write(save_box(window).toUtf8() + "\n");
       told_file.close();
       linger(name);
-    } else if (!QTest::qWaitFor([&] { return !window.game().save_waiting() || told(window); }, kWaitMilliseconds)) {
+    } else if (!QTest::qWaitFor([&] { return !window.game().save_state().lock_held || told(window); },
+                                kWaitMilliseconds)) {
       return 5;
     }
   }

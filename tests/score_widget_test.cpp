@@ -186,7 +186,7 @@ class ScoreWidgetTest : public QObject {
     QCOMPARE(::flock(held, LOCK_EX), 0);
     type(name_field(), "Ann");
     QTest::keyClick(name_field(), Qt::Key_Return);
-    QVERIFY(window_->game().save_waiting());
+    QVERIFY(window_->game().save_state().lock_held);
     QVERIFY(column("Label1").contains("Ann"));
     // Told at once that the entry is kept, and it is, on disk.
     QVERIFY(shown_box("SaveKept"));
@@ -196,7 +196,7 @@ class ScoreWidgetTest : public QObject {
     QTRY_VERIFY(painted.count > 0);
     QVERIFY(!QFile::exists("HiScore.dat"));
     ::close(held);
-    QTRY_VERIFY(!window_->game().save_pending());
+    QTRY_VERIFY(window_->game().save_state().saved());
     QCOMPARE(zorbatrix::read_score_file().pairs.size(), std::size_t{1});
     // The message that is no longer true goes; the player hears it is saved.
     QTRY_VERIFY(!shown_box("SaveKept"));
@@ -222,7 +222,7 @@ class ScoreWidgetTest : public QObject {
     QTest::keyClick(name_field(), Qt::Key_Return);
     auto* box = window_->findChild<QMessageBox*>("SaveFailure");
     QVERIFY(box && box->isVisible());
-    QVERIFY(window_->game().save_pending());
+    QVERIFY(!window_->game().save_state().saved());
     QVERIFY(QDir().rmdir("HiScore.dat"));
     if (by_retry) {
       box->button(QMessageBox::Retry)->click();
@@ -230,7 +230,7 @@ class ScoreWidgetTest : public QObject {
       QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });  // as "Exit" ends the game
       QApplication::exec();
     }
-    QVERIFY(!window_->game().save_pending());
+    QVERIFY(window_->game().save_state().saved());
     const auto stored = zorbatrix::read_score_file().pairs;
     QCOMPARE(stored.size(), std::size_t{1});
     QCOMPARE(stored.front().name, std::string("Ann"));

@@ -43,11 +43,7 @@ class SeededRandom : public Random {
 
 class Soak {
  public:
-  explicit Soak(unsigned seed) : pick_(seed), game_random_(seed + 1) {
-    outside_.during_pause = [this] {
-      if (chance(0.3) && game_.timer().period_ms > 0) game_.tick();
-    };
-  }
+  explicit Soak(unsigned seed) : pick_(seed), game_random_(seed + 1) {}
 
   void run(long long events) {
     for (long long e = 0; e < events; ++e) {
@@ -231,8 +227,7 @@ class Soak {
 
   std::mt19937 pick_;
   SeededRandom game_random_;
-  testing::RecordingOutside outside_;
-  Game game_{outside_, game_random_};
+  Game game_{game_random_};
   std::string typed_;  // the name field keeps its text from game to game
   long long before_score_ = 0;
   std::string before_shown_;

@@ -11,7 +11,8 @@ constexpr int kFewestSprites = 5;  // fewer: no board has been dealt yet
 
 TickOutcome Game::tick() {
   const int N = board_.count();
-  if (N < kFewestSprites) return {};
+  // A tick of a stopped timer, one already due as the game ended, does nothing.
+  if (N < kFewestSprites || timer_.period_ms <= 0) return {};
   const int r = static_cast<int>(std::floor(kRules.bomb_odds_in * random_.next()));
   if (r < kRules.bomb_odds_hits) return place_bomb();
   if (board_.bomb > 0) {

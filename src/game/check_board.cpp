@@ -28,8 +28,7 @@ FieldOutcome Game::check_board() {
   });
   const std::string board_line = lines.board_line();
 
-  if (board_is_empty(board_line) && !cleanup_bonus_paid_) {
-    cleanup_bonus_paid_ = true;
+  if (board_is_empty(board_line)) {
     selection_value_ = 0;
     bonus_message_shown_ = true;
     score_ += kRules.cleanup_bonus;
@@ -41,7 +40,8 @@ FieldOutcome Game::check_board() {
 
 void Game::end_game(FieldOutcome& field) {
   timer_.period_ms = 0;
-  // A tick amid the click's removal may have ended the game already.
+  // Balls beside the open panel can still be clicked, and every look at a
+  // board without a move ends the game again; only the first opens the panel.
   field.game_over = !game_over_shown_;
   game_over_shown_ = true;
 

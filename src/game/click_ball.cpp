@@ -20,7 +20,8 @@ const char* removal_cue(long long value) {
 }  // namespace
 
 ClickOutcome Game::click_ball(int index) {
-  if (index < 1 || index >= board_.count()) {
+  // A removed ball is gone from the window: nothing can click it.
+  if (index < 1 || index >= board_.count() || !board_.balls[index].visible) {
     ClickOutcome ignored;
     ignored.kind = ClickOutcome::Kind::Ignored;
     return ignored;
@@ -87,7 +88,6 @@ ClickOutcome Game::take_at(double x, double y, bool remove, Reach reach) {
     cues.push_back(n > 1 ? cue::select : cue::wrong);
   }
 
-  outside_.pause(cues);
   const FieldOutcome field = check_board();
 
   using Kind = ClickOutcome::Kind;

@@ -16,7 +16,6 @@ DealOutcome Game::deal() {
   // A bomb of the old game must not haunt the ball that takes its index.
   board_.bomb = 0;
   timer_.bomb_age = 0;
-  cleanup_bonus_paid_ = false;
 
   const auto lefts = column_lefts(board_);
   const auto tops = row_tops(board_);

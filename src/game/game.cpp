@@ -10,7 +10,7 @@ std::string kept_beside() {
 }
 }  // namespace
 
-Game::Game(Outside& outside, Random& random) : outside_(outside), random_(random) { colour_map_.clear(kMapBackground); }
+Game::Game(Random& random) : random_(random) { colour_map_.clear(kMapBackground); }
 
 int Game::load_table() {
   table_.clear();
@@ -19,7 +19,7 @@ int Game::load_table() {
   return table_.count();
 }
 
-SaveOutcome Game::save_table(std::chrono::milliseconds wait) {
+const SaveState& Game::save_table(std::chrono::milliseconds wait) {
   // Another game in this folder may have saved since this one read the
   // file: its entries join the table before the best are stored, and so
   // do the entries games kept beside the file.
@@ -35,23 +35,34 @@ SaveOutcome Game::save_table(std::chrono::milliseconds wait) {
       random_, wait, unsaved_.kept_names());
   if (saved) {
     unsaved_.saved();
-  } else {
-    for (const KeptFile& other : taken_in) unsaved_.adopted(other);
-    // What the file could not take waits on disk, for this game's next
-    // try or any other game's save, whatever becomes of this one.
-    unsaved_.keep(kept_beside());
+    save_ = {};
+    return save_;
   }
-  save_.tried(saved);
-  return saved;
+  for (const KeptFile& other : taken_in) unsaved_.adopted(other);
+  // What the file could not take waits on disk, for this game's next try or
+  // any other game's save, whatever becomes of this one.
+  const std::string keep_failure = unsaved_.keep(kept_beside());
+  using Stand = SaveState::Stand;
+  const bool all_kept = unsaved_.all_kept();
+  save_ = {.stand = !all_kept    ? Stand::Failed
+                    : saved.busy ? Stand::Waiting
+                                 : Stand::Kept,
+           .why = saved.why,
+           .error = saved.error,
+           .lock_held = saved.busy,
+           .players_entry = unsaved_.players_entry(),
+           .kept_names = unsaved_.kept_names(),
+           .keep_failure = keep_failure};
+  return save_;
 }
 
-SaveOutcome Game::take_in_kept() {
-  if (kept_files(kept_beside(), kAbandonedTemporarySeconds).empty()) return {};
+const SaveState& Game::take_in_kept() {
+  if (kept_files(kept_beside(), kAbandonedTemporarySeconds).empty()) return save_;
   return save_table();
 }
 
-SaveOutcome Game::retry_save(std::chrono::milliseconds wait) {
-  if (!save_.pending) return {};
+const SaveState& Game::retry_save(std::chrono::milliseconds wait) {
+  if (save_.saved()) return save_;
   return save_table(wait);
 }
 
@@ -78,9 +89,7 @@ RecordOutcome Game::confirm_name(const std::string& typed_name) {
     outcome.recorded = true;
     unsaved_.recorded({outcome.entry.score, outcome.entry.name});
     lay_out_table();
-    // A lock held by another game is no failure to tell: the save waits
-    // for a retry.
-    if (const SaveOutcome saved = save_table(); !saved.busy) outcome.save_failure = saved.why;
+    outcome.save = save_table();
     outcome.rank = rank_of(outcome.entry);
   }
   game_over_shown_ = false;

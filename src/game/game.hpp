@@ -9,8 +9,9 @@
 #include "common/random.hpp"
 #include "common/rules.hpp"
 #include "game/outcomes.hpp"
-#include "game/outside.hpp"
-#include "scores/pending_save.hpp"
+#include "scores/kept_entry.hpp"
+#include "scores/save_state.hpp"
+#include "scores/score_file.hpp"
 #include "scores/score_table.hpp"
 
 namespace zorbatrix {
@@ -26,12 +27,12 @@ inline constexpr int kColourMapHeight = 8295 / kTwipsPerPixel;
 
 // The whole game, without any window: the balls, the colour map, the
 // numbers and panels the window shows, and the routines that change them.
-// Every routine the window calls returns what it did; the window redraws,
-// speaks and plays the cues from that, and makes the captions from this
-// state. The one call back out is the pause in the middle of a click.
+// Every routine the window calls runs to its end and returns what it did;
+// the window redraws, speaks and plays the cues from that, and makes the
+// captions from this state. The game never calls back out.
 class Game {
  public:
-  Game(Outside& outside, Random& random);
+  explicit Game(Random& random);
 
   // ---- what the window shows ----
   const Board& board() const { return board_; }
@@ -68,24 +69,18 @@ class Game {
   // Fills the table from "HiScore.dat" at start-up; returns the entries read.
   int load_table();
   // Merges the file's entries into the table and stores the best it keeps; a
-  // failed save leaves the file as it was and says why, unless another
-  // game holds the lock: then the outcome is `busy`. Waits for that lock at
-  // most `wait`.
-  SaveOutcome save_table(std::chrono::milliseconds wait = {});
+  // failed save leaves the file as it was and says why. Waits for another
+  // game's lock at most `wait`.
+  const SaveState& save_table(std::chrono::milliseconds wait = {});
   // Entries recorded that the file does not hold yet stay in the table and
   // go with the next save that gets through: the next entry, a retry, or
-  // the end of the game.
-  bool save_pending() const { return save_.pending; }
-  bool save_waiting() const { return save_.pending && save_.busy; }
-  const PendingSave& pending_save() const { return save_; }
-  // The entries recorded that the file does not hold yet, and where each
-  // waits on disk.
-  const UnsavedEntries& unsaved() const { return unsaved_; }
+  // the end of the game. Where they stand after the last save:
+  const SaveState& save_state() const { return save_; }
   // At start: entries that games kept beside the file go into it now, when
-  // there are any. How that save went; nothing to take in is no failure.
-  SaveOutcome take_in_kept();
-  // Saves the pending entries, if any, waiting for the lock at most `wait`.
-  SaveOutcome retry_save(std::chrono::milliseconds wait = {});
+  // there are any; nothing to take in is no failure.
+  const SaveState& take_in_kept();
+  // Saves the entries still waiting, if any, waiting for the lock at most `wait`.
+  const SaveState& retry_save(std::chrono::milliseconds wait = {});
   // OK on the game-over panel: records the name typed when the name entry
   // is open, starts a new game.
   RecordOutcome confirm_name(const std::string& typed_name);
@@ -124,17 +119,11 @@ class Game {
   bool start_screen_shown_ = true;
   bool game_over_shown_ = false;
   bool name_entry_shown_ = false;
-  // Set once the cleanup bonus is paid; a fresh deal clears it. A tick that
-  // runs while a removal lets events run may find the emptied board first,
-  // and the removal's own look at the board must not pay it again.
-  bool cleanup_bonus_paid_ = false;
-
-  Outside& outside_;
   Random& random_;
   // The score of the game that opened the name entry: OK records this one,
   // even after "New game" has reset the score behind the panel.
   long long finished_score_ = 0;
-  PendingSave save_;
+  SaveState save_;
   UnsavedEntries unsaved_;
 };
 

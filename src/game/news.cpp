@@ -80,7 +80,7 @@ std::vector<Phrase> news_of(const RecordOutcome& record) {
   if (record.recorded) {
     said.push_back({MARKED_TEXT("news", "Recorded %1, rank %2, %3 points."),
                     {record.entry.name, number(record.rank), number(record.entry.score)}});
-    if (!record.save_failure.empty())
+    if (record.save.failed_now())
       said.emplace_back(MARKED_TEXT("news", "Your score could not be saved yet: it is kept and saved later."));
   }
   for (Phrase& s : news_of(record.deal)) said.push_back(std::move(s));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/cues.hpp"
+#include "scores/save_state.hpp"
 #include "scores/score_table.hpp"
 
 namespace zorbatrix {
@@ -27,7 +28,7 @@ struct ClickOutcome {
   long long pending = 0;  // the selection's value after the click
   long long gained = 0;   // points the removal or the blast credited
   long long score = 0;    // the score after the click, bonus and all
-  CueList cues{};         // started at the click's pause, before the board was looked at again
+  CueList cues{};         // the click's own, before the end of the game's
   FieldOutcome field;
 };
 
@@ -38,7 +39,7 @@ struct TickOutcome {
   int ball = 0;         // the ball that became the bomb, or that shows its colour again
   bool seen = false;    // that ball stands on the field: a removed ball's bomb is never seen
   long long score = 0;  // after the tick
-  FieldOutcome field;   // a tick amid a click's removal may find the field cleared
+  FieldOutcome field;
 };
 
 // What a deal did.
@@ -52,10 +53,10 @@ struct RecordOutcome {
   bool recorded = false;  // the name entry was open, so an entry was added
   ScoreEntry entry;       // the entry as the table keeps it: the name cleaned
   int rank = 0;           // its place from the top, 1 the best, after the save's merge
-  // Why the save did not store the table, empty when it did or when it
-  // waits for another game's lock; the entry stays pending in the table
-  // and goes with the next save that gets through.
-  std::string save_failure;
+  // Where the entries stand after the save the entry set off (saved when
+  // nothing was recorded); one not saved stays in the table and goes with
+  // the next save that gets through.
+  SaveState save;
   DealOutcome deal;  // OK always deals the next board
 };
 

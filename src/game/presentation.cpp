@@ -14,15 +14,10 @@ CueList field_cues(const FieldOutcome& field) {
 
 }  // namespace
 
-void Presentation::add(const Presentation& later) {
-  cues.insert(cues.end(), later.cues.begin(), later.cues.end());
-  news.insert(news.end(), later.news.begin(), later.news.end());
-  focus_name_field = focus_name_field || later.focus_name_field;
-}
-
 Presentation presentation_of(const ClickOutcome& click) {
-  // The click's own cues were heard at its pause.
-  return {.cues = field_cues(click.field), .news = news_of(click), .focus_name_field = click.field.name_entry_opened};
+  CueList cues = click.cues;
+  for (const char* cue : field_cues(click.field)) cues.push_back(cue);
+  return {.cues = cues, .news = news_of(click), .focus_name_field = click.field.name_entry_opened};
 }
 
 Presentation presentation_of(const TickOutcome& tick, const Board& board) {
@@ -43,11 +38,10 @@ Presentation presentation_of(const RecordOutcome& record) {
           .news = news_of(record),
           .news_after_deal = true,
           .focus_name_field = record.deal.field.name_entry_opened,
-          .save = record.recorded ? Presentation::Save::Asked : Presentation::Save::Tried};
+          .save = record.recorded ? std::optional(record.save) : std::nullopt,
+          .save_asked = true};
 }
 
-Presentation presentation_of(const SaveOutcome&, bool asked) {
-  return {.save = asked ? Presentation::Save::Asked : Presentation::Save::Told};
-}
+Presentation presentation_of(const SaveState& retried, bool asked) { return {.save = retried, .save_asked = asked}; }
 
 }  // namespace zorbatrix

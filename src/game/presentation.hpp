@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 #include "common/phrase.hpp"
 #include "game/cues.hpp"
 #include "game/outcomes.hpp"
-#include "scores/score_file.hpp"
+#include "scores/save_state.hpp"
 
 namespace zorbatrix {
 
@@ -19,14 +20,11 @@ struct Presentation {
   std::vector<Phrase> news{};    // for a screen reader, as one sentence
   bool news_after_deal = false;  // told once the screen reader is done with a new board
   bool focus_name_field = false;
-  // A save was tried: the retries follow its result, and the player hears
-  // how it stands with their entry when that changed, or at once when they
-  // asked for the save.
-  enum class Save { None, Tried, Told, Asked };
-  Save save = Save::None;
-
-  // What happened in the middle of a move joins the move's own presentation.
-  void add(const Presentation& later);
+  // A save was tried: the retries follow where it left the entries, and the
+  // player hears how it stands with their entry when that changed, or at
+  // once when they asked for the save.
+  std::optional<SaveState> save{};
+  bool save_asked = false;
 };
 
 Presentation presentation_of(const ClickOutcome& click);
@@ -35,6 +33,6 @@ Presentation presentation_of(const TickOutcome& tick, const Board& board);
 Presentation presentation_of(const DealOutcome& deal);
 Presentation presentation_of(const RecordOutcome& record);
 // A save tried again, from the retry timer or by the player's asking.
-Presentation presentation_of(const SaveOutcome& retried, bool asked);
+Presentation presentation_of(const SaveState& retried, bool asked);
 
 }  // namespace zorbatrix

@@ -218,21 +218,18 @@ std::string UnsavedEntries::keep(const std::string& score_file) {
   // Where the name stands for a folder, a pipe or a device, nothing is made
   // beside what it names: the entries wait in memory.
   struct stat st = {};
-  if (::stat(score_file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !all_kept()) {
-    kept_failure_ = score_file + " is not a plain file: nothing is kept beside it";
-    return kept_failure_;
-  }
+  if (::stat(score_file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !all_kept())
+    return score_file + " is not a plain file: nothing is kept beside it";
   for (Unsaved& unsaved : entries_) {
     if (!unsaved.kept.empty()) continue;
     std::string failed;
     unsaved.kept = keep_entry(score_file, unsaved.entry, failed);
     if (unsaved.kept.empty() && why.empty()) why = failed;
   }
-  kept_failure_ = why;
   return why;
 }
 
-bool UnsavedEntries::players() const {
+bool UnsavedEntries::players_entry() const {
   return std::any_of(entries_.begin(), entries_.end(), [](const Unsaved& u) { return u.players; });
 }
 

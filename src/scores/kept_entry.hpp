@@ -68,18 +68,14 @@ class UnsavedEntries {
   // not store: it waits in that file still, now this table's own.
   void adopted(const KeptFile& kept) { entries_.push_back({kept.entry, kept.kept, false}); }
   // Keeps on disk each entry that is not kept yet. Empty when all are kept,
-  // else why one is not (also kept_failure()).
+  // else why one is not.
   std::string keep(const std::string& score_file);
-  const std::string& kept_failure() const { return kept_failure_; }
   // A save got through: the file holds them all, and the save removed
   // their kept files.
-  void saved() {
-    entries_.clear();
-    kept_failure_.clear();
-  }
+  void saved() { entries_.clear(); }
   bool empty() const { return entries_.empty(); }
   // Whether any of them is the player's own, recorded in this game.
-  bool players() const;
+  bool players_entry() const;
   bool all_kept() const;
   // The names they were kept under, without their folder.
   std::vector<std::string> kept_names() const;
@@ -91,7 +87,6 @@ class UnsavedEntries {
     bool players = false;
   };
   std::vector<Unsaved> entries_;
-  std::string kept_failure_;
 };
 
 }  // namespace zorbatrix

@@ -1,6 +1,5 @@
 #include "shell/main_window.hpp"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
@@ -60,8 +59,7 @@ void stack(QWidget* window) {
 
 }  // namespace
 
-MainWindow::MainWindow(CuePlayer cues, LinkOpener* links)
-    : game_(*this, random_), cues_(std::move(cues)), links_(links) {
+MainWindow::MainWindow(CuePlayer cues, LinkOpener* links) : game_(random_), cues_(std::move(cues)), links_(links) {
   if (!cues_) {
     sound_ = std::make_unique<SoundLoader>();
     cues_ = [this](const std::string& cue) { sound_->play(cue); };
@@ -136,8 +134,7 @@ void MainWindow::start_up() {
   // Entries that games kept beside the file go into it, and into the table.
   // One that cannot go in yet is no news at the start: it stays kept on
   // disk, and a save held up by another game's lock is tried again.
-  game_.take_in_kept();
-  after_save();
+  follow_save(game_.take_in_kept());
   show_state();
 }
 
@@ -156,39 +153,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::mouseMoveEvent(QMouseEvent*) { menu_->hover_outside(); }
 
-// ---- the pause in the middle of a click ----
-
-void MainWindow::pause(const CueList& cues) {
-  for (const char* cue : cues) cues_(cue);
-  // Ticks and painting may run; the player's next click waits until this one is done.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  // Input held back just now sits in a queue the event loop does not watch:
-  // wake the loop so that it runs as soon as this click is done, instead of
-  // waiting for the next event of the window system to come along.
-  if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
-}
-
 // ---- what the player does, handed to the game ----
 
 void MainWindow::click_ball(int index) {
-  clicking_ = true;
   const ClickOutcome outcome = game_.click_ball(index);
-  clicking_ = false;
-  Presentation shown = presentation_of(outcome);
-  for (const Presentation& tick : held_ticks_) shown.add(tick);
-  held_ticks_.clear();
-  if (outcome.kind != ClickOutcome::Kind::Ignored) present(shown);
+  if (outcome.kind != ClickOutcome::Kind::Ignored) present(presentation_of(outcome));
 }
 
 void MainWindow::tick() {
   const TickOutcome tick = game_.tick();
   if (tick.kind == TickOutcome::Kind::Nothing) return;  // the bomb only aged
-  // A tick amid a click is shown with the click, once the click is done.
-  if (clicking_) {
-    held_ticks_.push_back(presentation_of(tick, game_.board()));
-  } else {
-    present(presentation_of(tick, game_.board()));
-  }
+  present(presentation_of(tick, game_.board()));
 }
 
 void MainWindow::confirm_name() { present(presentation_of(game_.confirm_name(name_from_field(game_over_->name())))); }
@@ -226,9 +201,9 @@ void MainWindow::present(const Presentation& shown) {
   for (const char* cue : shown.cues) cues_(cue);
   if (shown.focus_name_field) game_over_->focus_name_field();
   tell(shown.news, shown.news_after_deal ? kAfterTheDeal : 0);
-  if (shown.save == Presentation::Save::None) return;
-  if (shown.save != Presentation::Save::Tried) save_messages_->tell(game_, shown.save == Presentation::Save::Asked);
-  after_save();
+  if (!shown.save) return;
+  save_messages_->tell(*shown.save, shown.save_asked);
+  follow_save(*shown.save);
 }
 
 void MainWindow::show_state() {
@@ -261,8 +236,8 @@ void MainWindow::tell(const std::vector<Phrase>& said, int later_ms) {
 
 // ---- saving the player's entry ----
 
-void MainWindow::after_save() {
-  if (!game_.save_waiting()) {
+void MainWindow::follow_save(const SaveState& save) {
+  if (!save.lock_held) {
     save_retry_->stop();
     return;
   }

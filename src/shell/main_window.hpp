@@ -10,7 +10,6 @@
 #include "common/phrase.hpp"
 #include "common/random.hpp"
 #include "game/game.hpp"
-#include "game/outside.hpp"
 #include "game/presentation.hpp"
 #include "shell/command.hpp"
 #include "shell/links.hpp"
@@ -37,7 +36,7 @@ class TableView;
 
 // The main window: puts its views together, hands clicks, keys and ticks to
 // the game and presents what each of them did.
-class MainWindow : public QWidget, private Outside {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   using CuePlayer = std::function<void(const std::string&)>;
@@ -77,8 +76,6 @@ class MainWindow : public QWidget, private Outside {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Outside
-  void pause(const CueList& cues) override;
   // The one road from an outcome to the screen: redraw, cues, focus, speech.
   void present(const Presentation& shown);
 
@@ -90,13 +87,12 @@ class MainWindow : public QWidget, private Outside {
   // F3: turns the symbols on or off, keeps the choice for the next start
   // and tells a screen reader.
   void toggle_symbols();
-  // Tells a screen reader the sentences of one outcome; the ticks amid a
-  // click are told after the click's own.
+  // Tells a screen reader the sentences of one outcome.
   void tell(const std::vector<Phrase>& said, int later_ms = 0);
   static constexpr int kAfterTheDeal = 2000;  // ms: Orca takes its time over the deal's events
   // A save that found another game holding the lock is tried again from a
   // timer, so the window never waits on it.
-  void after_save();
+  void follow_save(const SaveState& save);
   void retry_save(bool asked);
 
   SharedRandom random_;
@@ -121,9 +117,6 @@ class MainWindow : public QWidget, private Outside {
   QPointer<HowToPlayWindow> how_to_play_;
   Keyboard* keys_ = nullptr;
   Announcer* announcer_ = nullptr;
-
-  bool clicking_ = false;
-  std::vector<Presentation> held_ticks_;  // ticks amid the click under way
 };
 
 }  // namespace zorbatrix

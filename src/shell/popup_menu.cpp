@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <utility>
 
 #include "shell/control_names.hpp"
@@ -20,8 +21,6 @@ constexpr int kOpenStep = 5;
 constexpr int kCloseStep = 215;
 // What a pointer away from the menu passes for the item under it.
 constexpr int kOutsideMenu = 88;
-
-void let_events_run() { QCoreApplication::processEvents(); }
 
 QString menu_text(const char* english) { return QCoreApplication::translate("zorbatrix::MainWindow", english); }
 
@@ -59,6 +58,12 @@ PopupMenu::PopupMenu(QWidget* window, Runner run) : QObject(window), window_(win
     items_[static_cast<std::size_t>(i)]->on_click = [this, i] { run_(static_cast<Command>(i)); };
   }
   set_height(0);
+  // One step of the slide a turn of the event loop: whatever comes in
+  // meanwhile, a movement or a tick, runs between two steps, never inside one.
+  slider_ = new QTimer(this);
+  slider_->setObjectName("menu slide");
+  slider_->setInterval(0);
+  connect(slider_, &QTimer::timeout, this, [this] { slide_step(); });
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -88,7 +93,6 @@ void PopupMenu::hover(Command item) { hover(static_cast<int>(item)); }
 void PopupMenu::hover_outside() { hover(kOutsideMenu); }
 
 void PopupMenu::hover(int index) {
-  bool opened = false;
   for (int i = 0; i < kMenuItems; ++i) {
     Label* item = items_[static_cast<std::size_t>(i)];
     if (i == index) {
@@ -97,38 +101,45 @@ void PopupMenu::hover(int index) {
       items_[0]->set_opaque_background(Qt::black);
       open_ = true;
       items_[0]->marked = true;
-      // Every step lets pending events run, so a movement meanwhile is
-      // handled at once, nested; this loop then goes on with its own heights.
-      for (int h = height_; h <= kOpenHeight; h += kOpenStep) {
-        set_height(h);
-        let_events_run();
-      }
+      slide(kOpenStep);
       if (index > 0) item->set_opaque_background(kLilac);
       item->marked = true;
-      opened = true;
     } else if (item->marked && i > 0 && index < kMenuItems) {
       item->set_opaque_background(QColor());
       item->marked = false;
     }
   }
-
-  // The pointer may also have left while the panel slid open: a movement
-  // handled during the slide may have shut it already, and the slide then
-  // reopened it. A menu the pointer is no longer on must not stay open.
-  const bool moved_off_open_menu = index == kOutsideMenu && open_;
-  if (moved_off_open_menu || (opened && !pointer_on_menu())) close();
+  if (index == kOutsideMenu && open_) close();
 }
 
 void PopupMenu::close() {
   items_[0]->set_text_colour(Qt::black);
   items_[0]->set_opaque_background(QColor());
+  items_[0]->marked = false;
   open_ = false;
-  for (int h = height_; h >= 0; h -= kCloseStep) {
-    set_height(h);
-    let_events_run();
-    items_[0]->marked = false;
+  slide(-kCloseStep);
+}
+
+void PopupMenu::slide(int step) {
+  step_ = step;
+  next_height_ = height_ + step;
+  if (!slider_->isActive()) slider_->start();
+}
+
+void PopupMenu::slide_step() {
+  if (step_ > 0 && next_height_ <= kOpenHeight) {
+    set_height(next_height_);
+  } else if (step_ < 0 && next_height_ >= 0) {
+    set_height(next_height_);
+  } else {
+    slider_->stop();
+    if (step_ < 0) set_height(0);
+    // The pointer may have gone on to a control that leaves the menu alone
+    // while the panel slid open: a menu it is no longer on must not stay open.
+    if (step_ > 0 && !pointer_on_menu()) close();
+    return;
   }
-  set_height(0);
+  next_height_ += step_;
 }
 
 bool PopupMenu::pointer_on_menu() const {

@@ -8,6 +8,8 @@
 
 #include "shell/command.hpp"
 
+class QTimer;
+
 namespace zorbatrix {
 
 class Label;
@@ -41,6 +43,10 @@ class PopupMenu : public QObject {
   void hover(int index);
   void set_height(int twips);
   void close();
+  // Starts sliding the panel by `step` twips a turn, open when positive, shut
+  // when negative; a slide under way turns where it stands.
+  void slide(int step);
+  void slide_step();
   bool pointer_on_menu() const;
 
   QWidget* window_;
@@ -48,7 +54,10 @@ class PopupMenu : public QObject {
   Panel* panel_ = nullptr;
   std::array<Label*, kMenuItems> items_{};
   LineItem* line_ = nullptr;
+  QTimer* slider_ = nullptr;
   int height_ = 0;  // twips
+  int next_height_ = 0;
+  int step_ = 0;
   bool open_ = false;
   std::optional<QPoint> pointer_;  // last seen, in the window's coordinates
 };

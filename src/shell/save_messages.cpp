@@ -25,22 +25,22 @@ constexpr std::chrono::milliseconds kLastSaveWait{1'000};
 QString text(const char* english) { return QCoreApplication::translate("zorbatrix::MainWindow", english); }
 
 // Each kept file's name, for a line on stderr.
-std::string kept_names(const UnsavedEntries& unsaved) {
+std::string kept_names(const SaveState& save) {
   std::string names;
-  for (const std::string& name : unsaved.kept_names()) names += (names.empty() ? "" : ", ") + name;
+  for (const std::string& name : save.kept_names) names += (names.empty() ? "" : ", ") + name;
   return names;
 }
 
 // One sentence in the player's language: where the save failed, why, and
 // what becomes of the entry. The reason is the C library's own text, which
 // speaks the player's language already.
-QString failure_sentence(const PendingSave& failed, bool kept) {
+QString failure_sentence(const SaveState& failed) {
   const QString folder = QFileInfo(QString::fromStdString(score_file_path())).absolutePath();
   const QString reason = failed.error != 0
                              ? QString::fromLocal8Bit(std::strerror(failed.error))
                              : text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "%1 there is no file the game can use"))
                                    .arg(QString::fromLatin1(kScoreFileName));
-  if (kept) {
+  if (failed.stand == SaveState::Stand::Kept) {
     return text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow",
                                   "Your score could not be saved in %1: %2. It is kept beside the high-score file "
                                   "and goes into it with the next save that gets through; Retry tries again now."))
@@ -56,26 +56,30 @@ QString failure_sentence(const PendingSave& failed, bool kept) {
 
 SaveMessages::SaveMessages(QWidget* window, std::function<void()> retry) : window_(window), retry_(std::move(retry)) {}
 
-void SaveMessages::tell(const Game& game, bool asked) {
-  const UnsavedEntries& unsaved = game.unsaved();
-  News news = News::None;
-  if (game.save_pending() && unsaved.players()) {
-    news = game.pending_save().busy && unsaved.all_kept() ? News::Kept : News::Failed;
-  } else if (told_ != News::None) {
-    news = News::Saved;
-  }
-  if (news == told_ && !(asked && news == News::Failed)) return;
+void SaveMessages::tell(const SaveState& save, bool asked) {
+  using Stand = SaveState::Stand;
+  // Only the player's own entry is news; another game's entry taken in
+  // waits quietly.
+  const Stand now = save.players_entry ? save.stand : Stand::Saved;
+  // A failure whose sentence differs from the one told (kept, or not even
+  // that) is the same news: told again only when asked for.
+  const auto news = [](Stand stand) { return stand == Stand::Failed ? Stand::Kept : stand; };
+  const bool failed = now == Stand::Kept || now == Stand::Failed;
+  if (news(now) == news(told_) && !(asked && failed)) return;
   // Hidden, not closed: a box with Retry and OK takes no close.
   if (box_) {
     box_->hide();
     box_->deleteLater();
   }
-  told_ = news == News::Saved ? News::None : news;
-  switch (news) {
-    case News::None:
+  told_ = now;
+  switch (now) {
+    case Stand::Saved:
+      console::warn("the score is saved now");
+      show_box(QMessageBox::Information, control_name::kSaved,
+               text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Your score is saved.")), {});
       return;
-    case News::Kept:
-      console::warn("another game holds the scores; the score is kept in " + kept_names(unsaved) +
+    case Stand::Waiting:
+      console::warn("another game holds the scores; the score is kept in " + kept_names(save) +
                     " and will be saved when it lets go");
       show_box(QMessageBox::Information, control_name::kSaveKept,
                text(QT_TRANSLATE_NOOP(
@@ -83,17 +87,11 @@ void SaveMessages::tell(const Game& game, bool asked) {
                    "Another game is saving its scores: yours is kept and will be saved as soon as it is done.")),
                {});
       return;
-    case News::Failed: {
-      const PendingSave& failed = game.pending_save();
-      console::warn("the score could not be saved: " + failed.why);
-      if (!unsaved.all_kept()) console::warn(unsaved.kept_failure());
-      show_box(QMessageBox::Warning, control_name::kSaveFailed, failure_sentence(failed, unsaved.all_kept()), {});
-      return;
-    }
-    case News::Saved:
-      console::warn("the score is saved now");
-      show_box(QMessageBox::Information, control_name::kSaved,
-               text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Your score is saved.")), {});
+    case Stand::Kept:
+    case Stand::Failed:
+      console::warn("the score could not be saved: " + save.why);
+      if (now == Stand::Failed) console::warn(save.keep_failure);
+      show_box(QMessageBox::Warning, control_name::kSaveFailed, failure_sentence(save), {});
       return;
   }
 }
@@ -116,18 +114,20 @@ void SaveMessages::show_box(int icon, const char* name, const QString& message, 
 }
 
 void SaveMessages::last_try(Game& game) {
-  if (!game.save_pending()) return;
-  const UnsavedEntries& unsaved = game.unsaved();
+  using Stand = SaveState::Stand;
+  const SaveState& before = game.save_state();
+  if (before.saved()) return;
   // Entries kept on disk wait there for the next game: the end need not
   // wait for a lock another game holds.
-  const bool kept = unsaved.all_kept();
-  game.retry_save(kept ? std::chrono::milliseconds{0} : kLastSaveWait);
-  if (!game.save_pending() || unsaved.empty()) return;
+  const bool kept = before.stand != Stand::Failed;
+  const SaveState after = game.retry_save(kept ? std::chrono::milliseconds{0} : kLastSaveWait);
+  const bool nothing_waits = after.stand != Stand::Failed && after.kept_names.empty();
+  if (after.saved() || nothing_waits) return;
   if (kept) {
-    console::warn("the score is kept in " + kept_names(unsaved) +
+    console::warn("the score is kept in " + kept_names(after) +
                   " and goes into the high-score file with the next save");
   } else {
-    console::warn("the score could not be saved before the end: " + game.pending_save().why);
+    console::warn("the score could not be saved before the end: " + after.why);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "scores/save_state.hpp"
+
 class QWidget;
 
 namespace zorbatrix {
@@ -21,18 +23,17 @@ class SaveMessages {
 
   // Tells what changed since the last time; after a try the player asked
   // for (OK, Retry) a failure is told again.
-  void tell(const Game& game, bool asked);
+  void tell(const SaveState& save, bool asked);
   // The game's end tries a pending save a last time and says on stderr
   // where an entry that is still not saved waits.
   static void last_try(Game& game);
 
  private:
-  enum class News { None, Kept, Failed, Saved };
   void show_box(int icon, const char* name, const QString& message, const QString& details);
 
   QWidget* window_;
   std::function<void()> retry_;
-  News told_ = News::None;  // what the player was last told
+  SaveState::Stand told_ = SaveState::Stand::Saved;  // what the player was last told of their entry
   QPointer<QWidget> box_;
 };
 

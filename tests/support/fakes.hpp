@@ -9,7 +9,6 @@
 #include "common/random.hpp"
 #include "game/captions.hpp"
 #include "game/game.hpp"
-#include "game/outside.hpp"
 #include "support/board_text.hpp"
 #include "support/game_setup.hpp"
 
@@ -24,23 +23,8 @@ inline std::string pending_caption(long long value, bool bonus_message) {
 
 namespace zorbatrix::testing {
 
-// Records the pauses a click makes, and the cues heard at them.
-class RecordingOutside : public Outside {
- public:
-  void pause(const CueList& cues) override {
-    sounds.insert(sounds.end(), cues.begin(), cues.end());
-    ++pauses;
-    if (during_pause) during_pause();
-  }
-
-  std::vector<std::string> sounds;
-  int pauses = 0;
-  // Runs inside every pause, as a timer tick of the window would.
-  std::function<void()> during_pause;
-};
-
 // Every cue an outcome stands for, in the order the window starts them: a
-// click's own at its pause, then the end of the game's.
+// click's own, then the end of the game's.
 inline std::vector<std::string> cues_heard(const FieldOutcome& field) {
   if (field.cue == nullptr) return {};
   return {field.cue};
@@ -49,6 +33,12 @@ inline std::vector<std::string> cues_heard(const ClickOutcome& click) {
   std::vector<std::string> heard(click.cues.begin(), click.cues.end());
   if (click.field.cue != nullptr) heard.emplace_back(click.field.cue);
   return heard;
+}
+
+// What the player hears at once of the save an OK set off: why it failed,
+// or nothing when it got through or waits for another game's lock.
+inline std::string failure_told(const RecordOutcome& record) {
+  return record.save.failed_now() ? record.save.why : std::string();
 }
 
 // Hands out the numbers it was given, in order.
@@ -70,13 +60,20 @@ class ScriptedRandom : public Random {
 
 // A game with recording stand-ins around it.
 struct GameFixture {
-  RecordingOutside outside;
   SharedRandom random;
-  Game game{outside, random};
+  Game game{random};
+  // The clicks' own cues, in the order the window starts them.
+  std::vector<std::string> sounds;
 
   // The name field's text, as the player left it, and what the last OK did.
   std::string name_field;
   RecordOutcome recorded;
+
+  ClickOutcome click(int index) {
+    const ClickOutcome outcome = game.click_ball(index);
+    sounds.insert(sounds.end(), outcome.cues.begin(), outcome.cues.end());
+    return outcome;
+  }
 
   // OK on the game-over panel with the name in the field.
   RecordOutcome& ok() { return recorded = game.confirm_name(name_field); }

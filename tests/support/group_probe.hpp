@@ -35,15 +35,14 @@ inline int ball_with_partner(const Board& board) {
 }
 
 // A ball whose group holds two or more, or 0. It clicks through a copy of
-// the board and its colour map inside a game with stand-ins of its own, so
-// the probe never plays a cue, runs events or repaints in the live window.
+// the board and its colour map inside a game of its own, so the live game
+// and its window never see the probe.
 // Only balls with an equal neighbour are clicked: a lone ball cannot
 // select, and clicking every ball in turn made the probe cost more than
 // the move.
 inline int ball_with_a_group(const Game& game) {
-  RecordingOutside quiet;
   SharedRandom random;
-  Game probe(quiet, random);
+  Game probe(random);
   GameSetup::board(probe) = game.board();
   GameSetup::colour_map(probe) = game.colour_map();
   for (int i = 1; i < probe.board().count(); ++i) {

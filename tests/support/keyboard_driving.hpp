@@ -8,13 +8,16 @@
 #include "board/keyboard_cursor.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/main_window.hpp"
+#include "support/widget_driving.hpp"
 
 namespace zorbatrix::testing {
 
-// A key pressed and let go, sent where the window system would send it.
+// A key pressed and let go, sent where the window system would send it;
+// the player's next key comes after the menu is done sliding.
 inline void key(MainWindow& window, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QWidget* focused = window.focusWidget();
   QTest::keyClick(focused ? focused : &window, k, mods);
+  menu_slide_ends(&window);
 }
 
 // Moves the shown cursor onto ball `index` by arrow keys only.

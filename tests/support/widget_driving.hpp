@@ -2,8 +2,11 @@
 
 // Driving the real windows with synthesized mouse events, as a player would.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -37,10 +40,24 @@ inline std::optional<QPoint> own_spot(QWidget* target) {
   return std::nullopt;
 }
 
-// The pointer, no button held, comes to rest on `target`: the move event
-// goes to the widget under it and Qt passes it on to the parents when that
-// widget leaves it unhandled.
-inline bool move_onto(QWidget* target) {
+// The pop-up menu's panel slides a step each turn of the event loop: lets
+// the loop turn until the slide has ended, as a player's next move comes
+// long after it. False when it never ends.
+inline bool menu_slide_ends(const QPointer<QWidget>& window) {
+  const QPointer<QTimer> slide = window ? window->findChild<QTimer*>("menu slide") : nullptr;
+  QElapsedTimer waited;
+  waited.start();
+  while (slide && slide->isActive()) {
+    if (waited.elapsed() > 5000) return false;
+    QCoreApplication::processEvents();
+  }
+  return true;
+}
+
+// The pointer, no button held, moves onto `target`: the move event goes to
+// the widget under it and Qt passes it on to the parents when that widget
+// leaves it unhandled.
+inline bool send_move(QWidget* target) {
   const auto spot = target ? own_spot(target) : std::nullopt;
   if (!spot) return false;
   QMouseEvent move(QEvent::MouseMove, QPointF(*spot), QPointF(target->mapToGlobal(*spot)), Qt::NoButton, Qt::NoButton,
@@ -49,11 +66,19 @@ inline bool move_onto(QWidget* target) {
   return true;
 }
 
+// The pointer comes to rest on `target`: moved there, and the menu done
+// sliding.
+inline bool move_onto(QWidget* target) {
+  const QPointer<QWidget> window = target ? target->window() : nullptr;
+  return send_move(target) && menu_slide_ends(window);
+}
+
 inline bool click_on(QWidget* target) {
   const auto spot = target ? own_spot(target) : std::nullopt;
   if (!spot) return false;
+  const QPointer<QWidget> window = target->window();
   QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, *spot);
-  return true;
+  return menu_slide_ends(window);
 }
 
 }  // namespace zorbatrix::testing
