@@ -62,7 +62,7 @@ class Soak {
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(pick_) < p; }
   int any(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick_); }
 
-  // What `worth_label` shows.
+  // What the selection's caption shows.
   std::string shown_pending() const { return pending_caption(game_.selection_value(), game_.bonus_message_shown()); }
 
   std::vector<int> visible_balls() {

@@ -67,10 +67,8 @@ void collapse(Board& board) {
       const int index = static_cast<int>(val(cell(columns[p], k - 1)));
       if (index == 0) continue;  // a blank slot
       Ball& ball = board.balls[index];
-      const int left = 1 + p * cell_width;
-      const int top = kTopSlotTop + (k - 1) * cell_height;
-      if (ball.left != left) ball.left = left;
-      if (ball.top != top) ball.top = top;
+      ball.left = 1 + p * cell_width;
+      ball.top = kTopSlotTop + (k - 1) * cell_height;
     }
   }
 }

@@ -12,15 +12,15 @@ namespace zorbatrix {
 // else. Numbers are written as plain decimal digits; a multi-line caption
 // ends every line with "\n".
 
-// `score_label`: the score.
+// The score, at the top right of the window.
 std::string score_caption(long long score);
-// `worth_label`: the cleanup bonus message, the selection's value, or nothing;
-// as a phrase for the window, which shows it in the player's language.
+// Above the score: the cleanup bonus message, the selection's value, or
+// nothing; as a phrase for the window, which shows it in the player's language.
 Phrase pending_phrase(long long value, bool bonus_message);
 
-// The high-score columns, kRules.ranks_shown rows each: `ranks_label` the ranks
-// ("1.  "), `names_label` the names, `scores_label` the scores; rows without an entry
-// show "________________" and "-".
+// The high-score table's three columns, kRules.ranks_shown rows each: the
+// ranks ("1.  "), the names and the scores; rows without an entry show
+// "________________" and "-".
 std::string rank_column();
 std::string name_column(const std::vector<ScoreEntry>& entries);
 std::string score_column(const std::vector<ScoreEntry>& entries);
