@@ -11,3 +11,6 @@ set(zorbatrix_score_sources
   ${CMAKE_CURRENT_LIST_DIR}/../src/scores/player_name.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/scores/score_table.cpp
 )
+# Reading, writing and naming files: the scores' and the sound's alike, so a
+# library of its own in the game's build.
+set(zorbatrix_file_sources ${CMAKE_CURRENT_LIST_DIR}/../src/common/files.cpp)

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +10,6 @@
 #include "common/number_format.hpp"
 #include "common/phrase.hpp"
 #include "common/pixel_file.hpp"
-#include "common/posix_read.hpp"
 #include "common/random.hpp"
 #include "common/splitmix64.hpp"
 #include "common/version.hpp"
@@ -152,24 +149,6 @@ TEST(PixelFile, RefusesAnythingButWholePictures) {
       {"sizes whose product wraps around", pixel_file_of(0x8000'0000U, 0x8000'0000U, 0)},
   };
   for (const auto& c : cases) EXPECT_FALSE(pixel_file::decode(c.file)) << c.what;
-}
-
-TEST(PosixRead, ReadsUntilFullOrTheEnd) {
-  std::array<int, 2> pipe_ends{};
-  ASSERT_EQ(pipe(pipe_ends.data()), 0);
-  // Seven bytes: the first call stops with its buffer full, the second at the end.
-  ASSERT_EQ(write(pipe_ends[1], "abc", 3), 3);
-  ASSERT_EQ(write(pipe_ends[1], "defg", 4), 4);
-  close(pipe_ends[1]);
-  std::array<std::byte, 5> first{};
-  EXPECT_EQ(read_all(pipe_ends[0], first), 5U);
-  EXPECT_EQ(std::memcmp(first.data(), "abcde", 5), 0);
-  std::array<std::byte, 5> rest{};
-  EXPECT_EQ(read_all(pipe_ends[0], rest), 2U);
-  EXPECT_EQ(std::memcmp(rest.data(), "fg", 2), 0);
-  EXPECT_EQ(read_some(pipe_ends[0], rest), 0U);
-  close(pipe_ends[0]);
-  EXPECT_FALSE(read_all(pipe_ends[0], rest));
 }
 
 // The window and the About box show the version the build was given.

@@ -3,8 +3,9 @@
 namespace zorbatrix {
 
 namespace {
-// Where entries are kept: beside the score file, wherever it resolves to.
-std::string kept_beside() {
+// The score file's path, wherever its links lead (its bare name where they
+// go round in a loop): entries are kept beside it.
+std::string resolved_score_file() {
   const std::string target = score_file_path();
   return target.empty() ? std::string(kScoreFileName) : target;
 }
@@ -41,7 +42,7 @@ const SaveState& Game::save_table(std::chrono::milliseconds wait) {
   for (const KeptFile& other : taken_in) unsaved_.adopted(other);
   // What the file could not take waits on disk, for this game's next try or
   // any other game's save, whatever becomes of this one.
-  const std::string keep_failure = unsaved_.keep(kept_beside());
+  const std::string keep_failure = unsaved_.keep(resolved_score_file());
   using Stand = SaveState::Stand;
   const bool all_kept = unsaved_.all_kept();
   save_ = {.stand = !all_kept    ? Stand::Failed
@@ -57,7 +58,7 @@ const SaveState& Game::save_table(std::chrono::milliseconds wait) {
 }
 
 const SaveState& Game::take_in_kept() {
-  if (kept_files(kept_beside(), kAbandonedTemporarySeconds).empty()) return save_;
+  if (kept_files(resolved_score_file(), kAbandonedTemporarySeconds).empty()) return save_;
   return save_table();
 }
 

@@ -1,21 +1,17 @@
 #include "scores/kept_entry.hpp"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <optional>
-#include <span>
 
-#include "common/posix_read.hpp"
+#include "common/files.hpp"
 
 namespace zorbatrix {
 
@@ -23,25 +19,13 @@ namespace {
 
 // A kept file holds one entry in a few short lines; anything longer is not one.
 constexpr std::size_t kLongestKeptFile = 256;
-constexpr std::size_t kTailLength = 6;  // what mkstemp puts for "XXXXXX"
 constexpr std::size_t kMarkDigits = 16;
 constexpr const char* kEndLine = "end";
-
-std::string folder_part(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
 
 std::string hex(std::uint64_t value, std::size_t digits) {
   std::string text(digits, '0');
   for (std::size_t i = digits; i-- > 0; value >>= 4) text[i] = "0123456789abcdef"[value & 0xF];
   return text;
-}
-
-bool is_tail(std::string_view tail) {
-  return tail.size() == kTailLength && std::all_of(tail.begin(), tail.end(), [](char c) {
-           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-         });
 }
 
 std::optional<std::uint64_t> hex_value(std::string_view text) {
@@ -52,39 +36,12 @@ std::optional<std::uint64_t> hex_value(std::string_view text) {
   return value;
 }
 
-// The bytes of a small regular file, never waiting on a pipe or a device
-// and never following a link; nothing for anything else.
-std::optional<std::string> small_file(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st = {};
-  std::string bytes(kLongestKeptFile + 1, '\0');
-  std::optional<std::size_t> got;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) got = read_all(fd, std::as_writable_bytes(std::span(bytes)));
-  ::close(fd);
-  if (!got || *got > kLongestKeptFile) return std::nullopt;
-  bytes.resize(*got);
-  return bytes;
-}
-
-// Gives `from` the name `to` unless `to` exists; on a file system that
-// cannot refuse to replace, as a hard link.
-bool rename_no_replace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  ::unlink(from.c_str());
-  return true;
+// What a kept file holds, read without following a link.
+std::optional<std::string> kept_file_bytes(const std::string& path) {
+  return read_small_file(path, kLongestKeptFile, Links::Refuse);
 }
 
 }  // namespace
-
-void sync_folder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 std::uint64_t line_mark(std::string_view line) {
   // FNV-1a: the line's random noise alone tells saves apart.
@@ -125,39 +82,30 @@ bool read_kept_text(std::string_view text, ScoreEntry& entry) {
 }
 
 std::string keep_entry(const std::string& score_file, const ScoreEntry& entry, std::string& why) {
-  std::string temp = score_file + kKeepingMarker + "XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    why = "cannot keep the entry beside " + score_file + ": " + std::strerror(errno);
+  // Readable by any game that may save here, as the score file is.
+  const NewFile keeping = write_new_file(score_file + kKeepingMarker, kept_file_text(entry), new_file_mode());
+  if (!keeping.made()) {
+    why = "cannot keep the entry beside " + score_file + ": " + std::strerror(keeping.error);
     return {};
   }
-  const std::string text = kept_file_text(entry);
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  // Readable by any game that may save here, as the score file is.
-  bool ok =
-      ::fchmod(fd, 0666 & ~mask) == 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ok = ok && ::fsync(fd) == 0;
-  int error = ok ? 0 : errno;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) {
-    const std::string tail = temp.substr(temp.size() - kTailLength);
-    std::string kept = score_file + kKeptMarker + tail;
-    if (rename_no_replace(temp, kept)) {
-      sync_folder(folder_part(score_file));
+  int error = keeping.error;
+  if (keeping) {
+    std::string kept = score_file + kKeptMarker + std::string(temporary_tail(keeping.path));
+    if (rename_no_replace(keeping.path, kept)) {
+      sync_folder(folder_of(score_file));
       return kept;
     }
+    error = errno;
+    ::unlink(keeping.path.c_str());
   }
-  if (error == 0) error = errno;
-  ::unlink(temp.c_str());
-  why = "cannot keep the entry in " + temp + ": " + std::strerror(error);
+  why = "cannot keep the entry in " + keeping.path + ": " + std::strerror(error);
   return {};
 }
 
 std::vector<KeptFile> kept_files(const std::string& score_file, int abandoned_seconds) {
   std::vector<KeptFile> found;
-  const std::string folder = folder_part(score_file);
-  const std::string file = std::filesystem::path(score_file).filename().string();
+  const std::string folder = folder_of(score_file);
+  const std::string file = name_in_folder(score_file);
   const std::string kept_prefix = file + kKeptMarker;
   const std::string keeping_prefix = file + kKeepingMarker;
   DIR* dir = ::opendir(folder.c_str());
@@ -168,10 +116,10 @@ std::vector<KeptFile> kept_files(const std::string& score_file, int abandoned_se
     const std::string path = folder + "/" + item->d_name;
     KeptFile kept;
     std::string_view tail;
-    if (name.starts_with(keeping_prefix) && is_tail(name.substr(keeping_prefix.size()))) {
+    if (name.starts_with(keeping_prefix) && is_temporary_tail(name.substr(keeping_prefix.size()))) {
       struct stat st = {};
       if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime <= abandoned_seconds) continue;
-      const auto text = small_file(path);
+      const auto text = kept_file_bytes(path);
       if (!text || !read_kept_text(*text, kept.entry)) {
         ::unlink(path.c_str());
         continue;
@@ -179,9 +127,9 @@ std::vector<KeptFile> kept_files(const std::string& score_file, int abandoned_se
       tail = name.substr(keeping_prefix.size());
     } else if (name.starts_with(kept_prefix)) {
       std::string_view rest = name.substr(kept_prefix.size());
-      tail = rest.substr(0, kTailLength);
-      if (!is_tail(tail)) continue;
-      rest.remove_prefix(std::min(rest.size(), kTailLength));
+      tail = rest.substr(0, kTemporaryTailLength);
+      if (!is_temporary_tail(tail)) continue;
+      rest.remove_prefix(std::min(rest.size(), kTemporaryTailLength));
       if (rest.starts_with(kTakenMarker)) {
         const auto mark = hex_value(rest.substr(std::string_view(kTakenMarker).size()));
         if (!mark) continue;
@@ -190,7 +138,7 @@ std::vector<KeptFile> kept_files(const std::string& score_file, int abandoned_se
       } else if (!rest.empty()) {
         continue;
       }
-      const auto text = small_file(path);
+      const auto text = kept_file_bytes(path);
       if (!text || !read_kept_text(*text, kept.entry)) continue;
     } else {
       continue;
@@ -240,7 +188,7 @@ bool UnsavedEntries::all_kept() const {
 std::vector<std::string> UnsavedEntries::kept_names() const {
   std::vector<std::string> names;
   for (const Unsaved& unsaved : entries_)
-    if (!unsaved.kept.empty()) names.push_back(std::filesystem::path(unsaved.kept).filename().string());
+    if (!unsaved.kept.empty()) names.push_back(name_in_folder(unsaved.kept));
   return names;
 }
 

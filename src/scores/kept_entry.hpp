@@ -33,9 +33,6 @@ struct KeptFile {
   std::uint64_t mark = 0;  // the mark of that save's line; 0 while unknown
 };
 
-// Makes the names made or changed in a folder durable.
-void sync_folder(const std::string& folder);
-
 // The mark of a stored line (never 0): the lines differ from save to save,
 // so this tells one save's line from another's.
 std::uint64_t line_mark(std::string_view line);

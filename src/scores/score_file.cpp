@@ -12,11 +12,10 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
-#include <span>
 
+#include "common/files.hpp"
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
-#include "common/posix_read.hpp"
 #include "scores/score_line.hpp"
 
 namespace zorbatrix {
@@ -78,17 +77,6 @@ std::optional<std::vector<ScoreEntry>> pairs_of(std::string_view record) {
 
 // ---- Where the file is ----
 
-std::string folder_of(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string file_part(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file a name stands for: symbolic links followed, also to a target that
 // does not exist yet, so that a save replaces the file the link names and
 // keeps the link. Empty, with errno set, when the links go round in a loop.
@@ -111,91 +99,37 @@ SaveOutcome failed(const std::string& what, int error) { return {failure(what, e
 
 // ---- Reading ----
 
-// Opens a regular file for reading; never waits on a pipe or a device.
-int open_regular(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st = {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    errno = EINVAL;
-    return -1;
-  }
-  return fd;
-}
-
 ScoreFileContents read_file(const std::string& path) {
-  const int fd = open_regular(path.c_str());
-  if (fd < 0) {
-    if (errno == ENOENT) return {};
-    const int error = errno;
+  RegularFile file(path);
+  if (!file) {
+    const int error = file.error();
+    if (error == ENOENT) return {};
     struct stat st = {};
     if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
       return {{}, false, true, failure(path + " cannot be read", error)};
     return {{}, false, true, path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a plain file")};
   }
-  std::string head(kLongestLineRead, '\0');
-  std::size_t got = 0;
-  while (got < head.size()) {
-    const auto n = read_some(fd, std::as_writable_bytes(std::span(head)).subspan(got));
-    if (!n) {
-      const int error = errno;
-      ::close(fd);
-      return {{}, false, true, failure(path + " cannot be read", error)};
-    }
-    if (*n == 0) break;
-    const bool line_ends = std::string_view(head.data() + got, *n).find_first_of("\r\n") != std::string_view::npos;
-    got += *n;
-    if (line_ends) break;
-  }
-  ::close(fd);
-  head.resize(got);
-  return score_file_contents(head);
+  const auto head = file.head(kLongestLineRead);
+  if (!head) return {{}, false, true, failure(path + " cannot be read", file.error())};
+  return score_file_contents(*head);
 }
 
 // ---- Writing ----
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written == 0) errno = ENOSPC;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 // The mode a new file gets: the old file's, or what the user's umask allows.
 mode_t mode_for(const char* target) {
   struct stat old = {};
   if (::stat(target, &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+  return new_file_mode();
 }
 
-// Writes the bytes to a fresh file beside `target` and renames it over
-// `target` only once it is complete and on disk. On any failure the fresh
-// file is removed, `target` stays as it was, and the answer says why.
-SaveOutcome replace_file(const std::string& target, std::string_view bytes) {
-  std::string temp = target + kTemporaryMarker + "XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return failed("cannot create a file in " + folder_of(target), errno);
-  int error = 0;
-  const auto step = [&error](bool ok) {
-    if (!ok && error == 0) error = errno;
-    return ok;
-  };
-  bool ok = step(::fchmod(fd, mode_for(target.c_str())) == 0) && step(write_all(fd, bytes)) && step(::fsync(fd) == 0);
-  ok = step(::close(fd) == 0) && ok;
-  ok = ok && step(::rename(temp.c_str(), target.c_str()) == 0);
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return failed("cannot write " + target, error);
-  }
-  // The rename itself is made durable with the folder.
-  sync_folder(folder_of(target));
+// Writes the bytes to a fresh file beside `target`, in the old file's mode,
+// and renames it over `target` only once it is complete and on disk. On any
+// failure `target` stays as it was, and the answer says why.
+SaveOutcome replace_score_file(const std::string& target, std::string_view bytes) {
+  const NewFile written = replace_file(target, bytes, kTemporaryMarker, mode_for(target.c_str()));
+  if (!written.made()) return failed("cannot create a file in " + folder_of(target), written.error);
+  if (!written) return failed("cannot write " + target, written.error);
   return {};
 }
 
@@ -295,7 +229,7 @@ std::string damaged_copy_name(const std::string& target, int n) {
 // gives a file, when no ".bad" name can take it. A file moved so already
 // is not moved again.
 SaveOutcome move_damaged_aside(const std::string& target, const struct stat& damaged) {
-  const std::string prefix = file_part(target) + kDamagedAsideMarker;
+  const std::string prefix = name_in_folder(target) + kDamagedAsideMarker;
   if (DIR* dir = ::opendir(folder_of(target).c_str())) {
     bool kept = false;
     while (const dirent* entry = ::readdir(dir)) {
@@ -307,7 +241,7 @@ SaveOutcome move_damaged_aside(const std::string& target, const struct stat& dam
     ::closedir(dir);
     if (kept) return {};
   }
-  std::string aside = target + kDamagedAsideMarker + "XXXXXX";
+  std::string aside = temporary_pattern(target + kDamagedAsideMarker);
   const int fd = ::mkstemp(aside.data());
   if (fd < 0) return failed("cannot keep the damaged " + target + " beside it", errno);
   ::close(fd);
@@ -354,13 +288,6 @@ SaveOutcome keep_damaged(const std::string& target) {
   return move_damaged_aside(target, damaged);
 }
 
-// The six characters mkstemp puts in place of "XXXXXX".
-bool is_mkstemp_tail(std::string_view tail) {
-  return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
-           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-         });
-}
-
 // What a name beside the score file says of it: a temporary file of this
 // game's saves ("<file>.zorbatrix-save-XXXXXX"), one that earlier versions
 // may have left ("<file>.XXXXXX", a name a player may choose as well; one of
@@ -369,11 +296,11 @@ enum class Leftover { None, Ours, Earlier };
 Leftover leftover_kind(std::string_view name, const std::string& file) {
   if (!name.starts_with(file)) return Leftover::None;
   name.remove_prefix(file.size());
-  if (name.starts_with(kTemporaryMarker) && is_mkstemp_tail(name.substr(std::string_view(kTemporaryMarker).size())))
+  if (name.starts_with(kTemporaryMarker) && is_temporary_tail(name.substr(std::string_view(kTemporaryMarker).size())))
     return Leftover::Ours;
   const std::string_view tail = name.substr(std::min<std::size_t>(1, name.size()));
   const bool lower_only = std::all_of(tail.begin(), tail.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  if (name.starts_with('.') && is_mkstemp_tail(tail) && !lower_only) return Leftover::Earlier;
+  if (name.starts_with('.') && is_temporary_tail(tail) && !lower_only) return Leftover::Earlier;
   return Leftover::None;
 }
 
@@ -386,7 +313,7 @@ struct Leftovers {
 Leftovers abandoned_temporaries(const std::string& target) {
   Leftovers found;
   const std::string folder = folder_of(target);
-  const std::string file = file_part(target);
+  const std::string file = name_in_folder(target);
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return found;
   const time_t now = ::time(nullptr);
@@ -475,7 +402,7 @@ SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::m
     // Only a file this save can rename is taken in: one it could not remove
     // afterwards would bring its entry in again and again.
     if (!mark_taken(kept, 0)) continue;
-    const bool own = std::find(own_kept.begin(), own_kept.end(), file_part(kept.kept)) != own_kept.end();
+    const bool own = std::find(own_kept.begin(), own_kept.end(), name_in_folder(kept.kept)) != own_kept.end();
     if (!own) added.push_back(kept);
     taking.push_back(std::move(kept));
   }
@@ -485,7 +412,7 @@ SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::m
   for (KeptFile& kept : taking)
     if (!mark_taken(kept, mark)) return failed("cannot take in " + kept.path, errno);
   if (!taking.empty()) sync_folder(folder_of(target));
-  SaveOutcome saved = replace_file(target, *line + kLineEnd);
+  SaveOutcome saved = replace_score_file(target, *line + kLineEnd);
   // A leftover's entries are safe in the file now, and so are the kept ones.
   if (saved) {
     for (const std::string& leftover : leftovers.ours) ::unlink(leftover.c_str());

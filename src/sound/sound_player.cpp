@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "common/posix_read.hpp"
+#include "common/files.hpp"
 
 namespace zorbatrix {
 
@@ -90,26 +88,6 @@ void restore_alsa(void* alsa) {
 // driver announces itself at CRITICAL level). The game uses SDL for sound
 // only, so while the player lives nothing SDL logs reaches the console.
 void drop_sdl_log(void*, int, SDL_LogPriority, const char*) {}
-
-// The whole of an opened cue file of `size` bytes; nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> read_cue_file(int fd, std::size_t size) {
-  std::vector<std::uint8_t> bytes(size);
-  const auto got = read_all(fd, std::as_writable_bytes(std::span(bytes)));
-  if (!got) return std::nullopt;
-  bytes.resize(*got);
-  return bytes;
-}
-
-// Closes a descriptor when it goes out of scope.
-struct OpenFile {
-  explicit OpenFile(int opened) : fd(opened) {}
-  const int fd;
-  ~OpenFile() {
-    if (fd >= 0) close(fd);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-};
 
 }  // namespace
 
@@ -224,17 +202,15 @@ void SoundPlayer::handle(const Request& request) {
 }
 
 void SoundPlayer::start_cue(const std::string& name) {
-  // Opened once and never waiting (on a pipe put in a cue's place, say);
-  // all that follows looks at what was opened, not at the name again.
-  const OpenFile cue(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (cue.fd < 0) return;
-  struct stat st = {};
-  if (fstat(cue.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  // Opened once, and never a pipe or a device put in a cue's place.
+  RegularFile cue(name);
+  if (!cue) return;
+  const struct stat& st = cue.status();
   if (static_cast<std::uintmax_t>(st.st_size) > kLargestFile) return;
   const FileIdentity file{st.st_dev, st.st_ino, st.st_size,
                           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
   if (!open_device()) return;
-  Samples samples = cue_samples(name, file, cue.fd);
+  Samples samples = cue_samples(name, file, cue);
   if (!samples || samples->empty()) return;
 
   const auto length = std::chrono::duration<double>(static_cast<double>(samples->size()) / bytes_per_second_);
@@ -244,22 +220,23 @@ void SoundPlayer::start_cue(const std::string& name) {
 
 // The decoded cue for this version of the file: the kept one, or a new one
 // read, checked and decoded now.
-SoundPlayer::Samples SoundPlayer::cue_samples(const std::string& name, const FileIdentity& file, int fd) {
+SoundPlayer::Samples SoundPlayer::cue_samples(const std::string& name, const FileIdentity& file, RegularFile& cue) {
   auto entry = kept_.find(name);
   if (entry != kept_.end() && entry->second.file == file) {
     entry->second.last_use = ++uses_;
     return entry->second.samples;
   }
 
-  const auto bytes = read_cue_file(fd, static_cast<std::size_t>(file.size));
-  if (!bytes) return nullptr;
-  const auto header = read_cue_header(*bytes);
+  const auto read = cue.whole(kLargestFile);
+  if (!read) return nullptr;
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(read->data()), read->size());
+  const auto header = read_cue_header(bytes);
   if (!header || decoded_bytes(*header, decoded_for_) > kLongestCue) return nullptr;
   {
     std::lock_guard lock(mutex_);
     ++decodes_;
   }
-  auto decoded = decode_cue(*bytes, *header, decoded_for_);
+  auto decoded = decode_cue(bytes, *header, decoded_for_);
   if (!decoded) return nullptr;
   auto samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(*decoded));
   keep(name, file, samples);

@@ -18,6 +18,8 @@
 
 namespace zorbatrix {
 
+class RegularFile;
+
 // Plays the game's short cues through an SDL2 audio device.
 //
 // Sound is a nicety: when there is no audio device, or a cue file is missing
@@ -111,7 +113,7 @@ class SoundPlayer {
   void run();
   void handle(const Request& request);
   void start_cue(const std::string& name);
-  Samples cue_samples(const std::string& name, const FileIdentity& file, int fd);
+  Samples cue_samples(const std::string& name, const FileIdentity& file, RegularFile& cue);
   void keep(const std::string& name, const FileIdentity& file, const Samples& samples);
   void forget(std::map<std::string, Kept>::iterator entry);
   static void fill(void* player, std::uint8_t* stream, int length);
