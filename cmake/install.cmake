@@ -91,6 +91,7 @@ set(ZORBATRIX_RELEASE_DATE ${CMAKE_MATCH_2})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 add_executable(desktop_texts packaging/desktop_texts.cpp)
 target_link_libraries(desktop_texts PRIVATE Qt6::Core)
+target_include_directories(desktop_texts PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set(zorbatrix_desktop_files)
 foreach(template ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.desktop.in
                  ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in)

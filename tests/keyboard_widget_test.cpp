@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "board/keyboard_cursor.hpp"
+#include "common/rules.hpp"
 #include "shell/about_window.hpp"
 #include "shell/announcer.hpp"
 #include "shell/controls.hpp"
@@ -145,8 +148,8 @@ class KeyboardTest : public QObject {
     QVERIFY(!help->isModal());
     QVERIFY(!window.about_window());
     const QString text = help->text();
-    for (const char* part : {"n\u00a0×\u00a0(n\u00a0−\u00a01)", "two and a half seconds", "100 extra points", "best 15",
-                             "GPL-3.0-or-later", "Lato", "HiScore.dat"})
+    QVERIFY(text.contains(QTextDocumentFragment::fromHtml(zorbatrix::rules_html(zorbatrix::kRules)).toRawText()));
+    for (const char* part : {"GPL-3.0-or-later", "Lato", "HiScore.dat"})
       QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     QVERIFY(text.contains(QDir::current().absoluteFilePath("HiScore.dat")));
     for (const zorbatrix::KeyHelp& listed : zorbatrix::key_list()) {
@@ -161,6 +164,27 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(!window.how_to_play());
     key(window, Qt::Key_F1);
     QVERIFY(window.how_to_play() && window.how_to_play()->isVisible());
+  }
+
+  // The rules' numbers come from the rules: told with another set, the
+  // help tells that set's formula, values, bomb time, bonus and table.
+  void the_help_tells_the_rules_numbers() {
+    zorbatrix::Rules rules = zorbatrix::kRules;
+    rules.group_value = "n * (n + 1)";
+    rules.bomb_lifetime_ticks = 5;
+    rules.cleanup_bonus = 700;
+    rules.ranks_that_qualify = 10;
+    const QString text = QTextDocumentFragment::fromHtml(zorbatrix::rules_html(rules)).toRawText();
+    const auto tells = [&text](const QString& number) {
+      return text.contains(QRegularExpression("(^|[^\\d.])" + QRegularExpression::escape(number) + "($|[^\\d])"));
+    };
+    QVERIFY(text.contains(QString::fromUtf8("n\u00a0×\u00a0(n\u00a0+\u00a01)")));
+    for (const int balls : {2, 5, 10}) QVERIFY(tells(QString::number(zorbatrix::group_value(balls, rules))));
+    QVERIFY(tells(QString::number(zorbatrix::bomb_milliseconds(rules) / 1000.0)));
+    QVERIFY(tells(QString::number(rules.cleanup_bonus)));
+    QVERIFY(tells(QString::number(rules.ranks_that_qualify)));
+    // None of the game's own numbers is left in their place.
+    for (const char* own : {"20", "90", "2.5", "100", "15"}) QVERIFY2(!tells(own), own);
   }
 
   void keys_during_a_held_back_move_are_not_lost() {
