@@ -122,7 +122,7 @@ std::string readme_rules() {
 
 std::string keys_markdown() {
   std::string table = "| key | does |\n|---|---|\n";
-  for (const zorbatrix::KeyHelp& key : zorbatrix::key_list())
+  for (const zorbatrix::KeyBinding& key : zorbatrix::key_list())
     table += std::string("| ") + key.keys.text + " | " + key.does.text + " |\n";
   return table;
 }
@@ -138,7 +138,7 @@ std::string roff(std::string_view text) {
 
 std::string man_keys() {
   std::string section;
-  for (const zorbatrix::KeyHelp& key : zorbatrix::key_list())
+  for (const zorbatrix::KeyBinding& key : zorbatrix::key_list())
     section += ".TP\n.B " + roff(key.keys.text) + "\n" + roff(key.does.text) + "\n";
   return section;
 }

@@ -152,7 +152,7 @@ class KeyboardTest : public QObject {
     for (const char* part : {"GPL-3.0-or-later", "Lato", "HiScore.dat"})
       QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     QVERIFY(text.contains(QDir::current().absoluteFilePath("HiScore.dat")));
-    for (const zorbatrix::KeyHelp& listed : zorbatrix::key_list()) {
+    for (const zorbatrix::KeyBinding& listed : zorbatrix::key_list()) {
       QVERIFY2(text.contains(QString::fromUtf8(listed.keys.text)), listed.keys.text);
       QVERIFY2(text.contains(QString::fromUtf8(listed.does.text)), listed.does.text);
     }
@@ -164,6 +164,30 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(!window.how_to_play());
     key(window, Qt::Key_F1);
     QVERIFY(window.how_to_play() && window.how_to_play()->isVisible());
+  }
+
+  // The keyboard binds the keys the key list names, and every name there is
+  // a key.
+  void the_key_list_names_the_keys_bound() {
+    for (const zorbatrix::KeyBinding& row : zorbatrix::key_list()) {
+      const std::vector<QKeyCombination> keys = zorbatrix::keys_named(row);
+      QVERIFY2(!keys.empty(), row.keys.text);
+      for (const QKeyCombination bound : keys) QVERIFY2(bound.key() != Qt::Key_unknown, row.keys.text);
+    }
+    struct Case {
+      const char* names;
+      std::vector<QKeyCombination> keys;
+    };
+    const Case cases[] = {
+        {"F2, Ctrl+N", {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}},
+        {"F10, Alt+G", {Qt::Key_F10, Qt::AltModifier | Qt::Key_G}},
+        {"Space, Enter", {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}},
+        {"arrow keys", {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}},
+    };
+    for (const Case& c : cases) {
+      const zorbatrix::KeyBinding row{{"keys", c.names}, {"keys", ""}, zorbatrix::KeyAction::NewGame};
+      QVERIFY2(zorbatrix::keys_named(row) == c.keys, c.names);
+    }
   }
 
   // The rules' numbers come from the rules: told with another set, the

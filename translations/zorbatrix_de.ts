@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
         <source>clear the board!</source>
         <translation>räumen Sie das Feld!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <location filename="../src/shell/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Tasten:</translation>
     </message>
@@ -145,7 +145,7 @@
         <translation>Symbole auf den Kugeln an oder aus (bleibt für den nächsten Start erhalten)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ctrl+Q</source>
         <translation>Strg+Q</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>öffnet das Menü; Hoch/Runter bewegen die Markierung, Eingabe wählt, Esc schließt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>arrow keys</source>
         <translation>Pfeiltasten</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>bewegen den Cursor (ein schwarz-weißes quadratisches Band um die Kugel) zur nächsten Kugel in dieser Richtung, über leere Plätze hinweg</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Home, End</source>
         <translation>Pos1, Ende</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>die erste, die letzte Kugel der Reihe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Space, Enter</source>
         <translation>Leertaste, Eingabe</translation>
     </message>
@@ -195,7 +195,7 @@
         <translation>klickt die Kugel unter dem Cursor an: wählt ihre Gruppe, entfernt sie, zündet die Bombe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Enter, Space</source>
         <translation>Eingabe, Leertaste</translation>
     </message>
@@ -205,7 +205,7 @@
         <translation>OK im Feld am Spielende; bei der Namenseingabe den Namen tippen und Eingabe drücken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
@@ -576,7 +576,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Ihr Punktestand ist gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
+        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Neues Spiel</translation>
     </message>
@@ -591,7 +591,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>Check for updates...</source>
         <translation>Nach Updates suchen...</translation>
     </message>

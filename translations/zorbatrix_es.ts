@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
         <source>clear the board!</source>
         <translation>¡despeje el tablero!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <location filename="../src/shell/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
@@ -145,7 +145,7 @@
         <translation>símbolos en las bolas, sí o no (se guarda para el próximo inicio)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>abre el menú; Arriba/Abajo mueven el resaltado, Intro elige, Esc cierra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>arrow keys</source>
         <translation>teclas de flecha</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>mueven el cursor (una banda cuadrada en blanco y negro alrededor de la bola) a la bola más cercana en ese sentido, sobre los huecos vacíos</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Home, End</source>
         <translation>Inicio, Fin</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>la primera, la última bola de la fila</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Space, Enter</source>
         <translation>Espacio, Intro</translation>
     </message>
@@ -195,7 +195,7 @@
         <translation>hace clic en la bola bajo el cursor: selecciona su grupo, lo quita, hace estallar la bomba</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Enter, Space</source>
         <translation>Intro, Espacio</translation>
     </message>
@@ -205,7 +205,7 @@
         <translation>Aceptar en el panel de fin de partida; con la entrada del nombre, escriba el nombre y pulse Intro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
@@ -576,7 +576,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Su puntuación se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
+        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Nueva partida</translation>
     </message>
@@ -591,7 +591,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>Check for updates...</source>
         <translation>Buscar actualizaciones...</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
         <source>clear the board!</source>
         <translation>videz le plateau&#x202f;!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <location filename="../src/shell/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Touches&#xa0;:</translation>
     </message>
@@ -145,7 +145,7 @@
         <translation>symboles sur les boules, activés ou non (gardé pour le prochain lancement)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>ouvre le menu&#x202f;; Haut/Bas déplacent la sélection, Entrée choisit, Échap ferme</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>arrow keys</source>
         <translation>touches fléchées</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>déplacent le curseur (un cadre carré noir et blanc autour de la boule) vers la boule la plus proche dans ce sens, par-dessus les places vides</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Home, End</source>
         <translation>Début, Fin</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>la première, la dernière boule de la rangée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Space, Enter</source>
         <translation>Espace, Entrée</translation>
     </message>
@@ -195,7 +195,7 @@
         <translation>clique la boule sous le curseur&#xa0;: sélectionne son groupe, le retire, fait sauter la bombe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Enter, Space</source>
         <translation>Entrée, Espace</translation>
     </message>
@@ -205,7 +205,7 @@
         <translation>OK sur le panneau de fin de partie&#x202f;; avec la saisie du nom, tapez le nom et appuyez sur Entrée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Escape</source>
         <translation>Échap</translation>
     </message>
@@ -576,7 +576,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Votre score est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
+        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Nouvelle partie</translation>
     </message>
@@ -591,7 +591,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>Check for updates...</source>
         <translation>Mises à jour...</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
         <source>clear the board!</source>
         <translation>maak het veld leeg!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <location filename="../src/shell/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
@@ -145,7 +145,7 @@
         <translation>symbolen op de ballen, aan of uit (blijft bewaard voor de volgende start)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>opent het menu; Omhoog/Omlaag verplaatsen de markering, Enter kiest, Esc sluit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>arrow keys</source>
         <translation>pijltjestoetsen</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>verplaatsen de cursor (een zwart-witte vierkante band om de bal) naar de dichtstbijzijnde bal in die richting, over lege plaatsen heen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Home, End</source>
         <translation>Home, End</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>de eerste, de laatste bal van de rij</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Space, Enter</source>
         <translation>Spatiebalk, Enter</translation>
     </message>
@@ -195,7 +195,7 @@
         <translation>klikt de bal onder de cursor: selecteert zijn groep, haalt die weg, laat de bom ontploffen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Enter, Space</source>
         <translation>Enter, Spatiebalk</translation>
     </message>
@@ -205,7 +205,7 @@
         <translation>OK op het paneel aan het einde van het spel; bij de naaminvoer de naam typen en op Enter drukken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
@@ -576,7 +576,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Uw score is opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
+        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Nieuw spel</translation>
     </message>
@@ -591,7 +591,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>Check for updates...</source>
         <translation>Zoeken naar updates...</translation>
     </message>

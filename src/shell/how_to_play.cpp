@@ -42,7 +42,7 @@ QString heading(const QString& text) { return QString("<h3%1>").arg(kAsWritten) 
 // The keys as a table of two columns: the keys, what they do.
 QString key_table() {
   QString rows;
-  for (const KeyHelp& key : key_list())
+  for (const KeyBinding& key : key_list())
     rows += QString("<tr><td%1><b>").arg(kAsWritten) + translations::text(Phrase{key.keys}).toHtmlEscaped() +
             QString("</b></td><td%1>").arg(kAsWritten) + translations::text(Phrase{key.does}).toHtmlEscaped() +
             "</td></tr>";
