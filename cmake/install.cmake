@@ -91,6 +91,7 @@ set(ZORBATRIX_RELEASE_DATE ${CMAKE_MATCH_2})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 add_executable(desktop_texts packaging/desktop_texts.cpp)
 target_link_libraries(desktop_texts PRIVATE Qt6::Core)
+target_include_directories(desktop_texts PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set(zorbatrix_desktop_files)
 foreach(template ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.desktop.in
                  ${PROJECT_SOURCE_DIR}/packaging/${zorbatrix_app_id}.metainfo.xml.in)
@@ -116,13 +117,14 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/pictures/hicolor DESTINATION ${CMAKE_INS
 set(ZORBATRIX_FULL_SOUNDS_DIR ${zorbatrix_full_sounds_dir})
 set(ZORBATRIX_FULL_PROGRAM_DIR ${zorbatrix_full_program_dir})
 set(ZORBATRIX_FULL_TRANSLATIONS_DIR ${zorbatrix_full_translations_dir})
-# Its KEYS section comes from the game's own list of keys (key_table).
-configure_file(${PROJECT_SOURCE_DIR}/packaging/zorbatrix.6.in ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.keys @ONLY)
-add_executable(key_table packaging/key_table.cpp)
-target_include_directories(key_table PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# Its KEYS section and the numbers of its rules come from the game's own list
+# of keys and its rules (doc_texts).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/zorbatrix.6.in ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.unfilled @ONLY)
+add_executable(doc_texts packaging/doc_texts.cpp)
+target_include_directories(doc_texts PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6
-  COMMAND key_table --man ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.keys ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6
-  DEPENDS key_table ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.keys
+  COMMAND doc_texts --man ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.unfilled ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6
+  DEPENDS doc_texts ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6.unfilled
   VERBATIM)
 add_custom_target(zorbatrix_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/zorbatrix.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -1,6 +1,7 @@
 // Fills the desktop entry and the AppStream metadata with their texts, in
 // English and in every language the game is translated into, so that a
-// translator's .ts file is the one place a language's words live.
+// translator's .ts file is the one place a language's words live. A text's
+// %1 is what removing a group is worth, as the game's rules have it.
 //
 // A template line holding one {{key}} is written once in English, then once
 // per language whose translation of that text is finished: a desktop entry's
@@ -24,6 +25,9 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "common/formula.hpp"
+#include "common/rules.hpp"
 
 namespace {
 
@@ -60,7 +64,7 @@ constexpr Text kTexts[] = {
                        "Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field "
                        "holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its "
                        "group, the balls of the same colour joined to it left, right, above and below, and shows what "
-                       "removing the group is worth: n × (n − 1) points for n balls. A second click removes the "
+                       "removing the group is worth: %1 points for n balls. A second click removes the "
                        "group; the balls above fall down and emptied columns gather at the left.")},
     //: Second paragraph of a software centre's description
     {"description_2",
@@ -79,6 +83,13 @@ struct Language {
 };
 
 QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// The words with the rules put in, where the English leaves a place for them.
+QString filled(const QString& words, const Text& text) {
+  if (!QString::fromUtf8(text.english).contains(QStringLiteral("%1"))) return words;
+  return words.arg(
+      QString::fromStdString(zorbatrix::formula::written(zorbatrix::kRules.group_value, "\u00d7", "\u2212")));
+}
 
 struct Release {
   QString version;
@@ -184,13 +195,13 @@ bool fill(const QString& templateFile, const QString& outputFile, const std::vec
     const QString prefix = line.left(open);
     const QString suffix = line.mid(close + 2);
     const auto written = [xml](const QString& words) { return xml ? xmlEscaped(words) : words; };
-    const QString english = QString::fromUtf8(text.english);
+    const QString english = filled(QString::fromUtf8(text.english), text);
     out += prefix + written(english) + suffix + u'\n';
     for (const Language& language : languages) {
       const QString words = language.translator->translate(kContext, text.english);
       const QString other = localised(prefix, language.code);
       if (words.isEmpty() || other.isEmpty()) continue;
-      out += other + written(words) + suffix + u'\n';
+      out += other + written(filled(words, text)) + suffix + u'\n';
     }
   }
 

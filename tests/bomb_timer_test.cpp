@@ -77,6 +77,21 @@ TEST(BombTimer, RunsOutOnTheFifthTickAfterItWasPlaced) {
   EXPECT_EQ(f.map_at(65), map_colour(0));
 }
 
+// The time the help tells is the time the timer keeps, for any lifetime.
+TEST(BombTimer, StaysForTheTimeTheRulesTell) {
+  TimerFixture f;
+  f.random.push(kPlace);
+  f.random.push(0.5);
+  f.game.tick();
+  int ticks = 0;
+  while (f.game.board().bomb != 0) {
+    f.random.push(kQuiet);
+    f.game.tick();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks * kRules.tick_milliseconds, bomb_milliseconds());
+}
+
 TEST(BombTimer, ANewBombReplacesTheOldOneAndKeepsItsAge) {
   TimerFixture f;
   GameSetup::timer(f.game).bomb_age = 2;

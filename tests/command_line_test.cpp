@@ -133,7 +133,7 @@ TEST(Usage, ListsBothHelpOptionsTheVersionAndEveryKey) {
   const qsizetype column = keys.first().indexOf(zorbatrix::key_list()[0].does.text);
   ASSERT_GT(column, 0);
   for (std::size_t i = 0; i < zorbatrix::key_list().size(); ++i) {
-    const zorbatrix::KeyHelp& key = zorbatrix::key_list()[i];
+    const zorbatrix::KeyBinding& key = zorbatrix::key_list()[i];
     const QString& line = keys.at(static_cast<qsizetype>(i));
     EXPECT_TRUE(line.startsWith(QString("  %1 ").arg(key.keys.text))) << line.toStdString();
     EXPECT_EQ(line.mid(column), QString(key.does.text).left(line.size() - column)) << line.toStdString();
@@ -156,7 +156,7 @@ TEST(Usage, WrapsWhatAKeyDoesWithinTheWidthInItsColumn) {
     }
     // Nothing lost or doubled in the wrapping.
     QString all;
-    for (const zorbatrix::KeyHelp& key : zorbatrix::key_list()) all += QString(key.does.text) + u' ';
+    for (const zorbatrix::KeyBinding& key : zorbatrix::key_list()) all += QString(key.does.text) + u' ';
     EXPECT_EQ(words, all) << width;
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/formula.hpp"
 #include "common/lenient_number.hpp"
 #include "common/number_format.hpp"
 #include "common/phrase.hpp"
@@ -55,6 +56,29 @@ TEST(NumberFormat, RoundsHalfToEven) {
   const std::array<std::pair<double, long long>, 8> cases{
       {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {521.83, 522}, {44.9, 45}, {3.49, 3}, {-1.5, -2}}};
   for (auto [x, rounded] : cases) EXPECT_EQ(round_half_even(x), rounded) << x;
+}
+
+TEST(Formula, ReadsNNumbersSignsAndBrackets) {
+  struct Case {
+    const char* formula;
+    long long n;
+    long long value;
+  };
+  const Case cases[] = {
+      {"n * (n - 1)", 5, 20}, {"n*n", 3, 9},     {"2 + 3 * n", 2, 8}, {"(n - 2) * (n - 2)", 5, 9},
+      {"n - 1 - 1", 5, 3},    {" ((n)) ", 7, 7}, {"100", 4, 100},     {"n * (n - 1)", 132, 17292},
+  };
+  for (const Case& c : cases) EXPECT_EQ(formula::value(c.formula, c.n), c.value) << c.formula;
+}
+
+TEST(Formula, RefusesWhatIsNoFormula) {
+  for (const char* text : {"", "n *", "2n", "(n", "n)", "x", "n / 2", "-n", "n + + 1"})
+    EXPECT_EQ(formula::value(text, 3), std::nullopt) << '"' << text << '"';
+}
+
+TEST(Formula, IsWrittenWithTheSignsAsked) {
+  EXPECT_EQ(formula::written("n * (n - 1)", "\u00d7", "\u2212"), "n \u00d7 (n \u2212 1)");
+  EXPECT_EQ(formula::written("n * (n - 1) + 2", "x", "-"), "n x (n - 1) + 2");
 }
 
 TEST(Phrase, FillsInEachValueOnceAndTheCountWithItsEnglishForOne) {

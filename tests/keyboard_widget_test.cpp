@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "board/keyboard_cursor.hpp"
+#include "common/rules.hpp"
 #include "shell/about_window.hpp"
 #include "shell/announcer.hpp"
 #include "shell/controls.hpp"
@@ -145,11 +148,11 @@ class KeyboardTest : public QObject {
     QVERIFY(!help->isModal());
     QVERIFY(!window.about_window());
     const QString text = help->text();
-    for (const char* part : {"n\u00a0×\u00a0(n\u00a0−\u00a01)", "two and a half seconds", "100 extra points", "best 15",
-                             "GPL-3.0-or-later", "Lato", "HiScore.dat"})
+    QVERIFY(text.contains(QTextDocumentFragment::fromHtml(zorbatrix::rules_html(zorbatrix::kRules)).toRawText()));
+    for (const char* part : {"GPL-3.0-or-later", "Lato", "HiScore.dat"})
       QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     QVERIFY(text.contains(QDir::current().absoluteFilePath("HiScore.dat")));
-    for (const zorbatrix::KeyHelp& listed : zorbatrix::key_list()) {
+    for (const zorbatrix::KeyBinding& listed : zorbatrix::key_list()) {
       QVERIFY2(text.contains(QString::fromUtf8(listed.keys.text)), listed.keys.text);
       QVERIFY2(text.contains(QString::fromUtf8(listed.does.text)), listed.does.text);
     }
@@ -161,6 +164,51 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(!window.how_to_play());
     key(window, Qt::Key_F1);
     QVERIFY(window.how_to_play() && window.how_to_play()->isVisible());
+  }
+
+  // The keyboard binds the keys the key list names, and every name there is
+  // a key.
+  void the_key_list_names_the_keys_bound() {
+    for (const zorbatrix::KeyBinding& row : zorbatrix::key_list()) {
+      const std::vector<QKeyCombination> keys = zorbatrix::keys_named(row);
+      QVERIFY2(!keys.empty(), row.keys.text);
+      for (const QKeyCombination bound : keys) QVERIFY2(bound.key() != Qt::Key_unknown, row.keys.text);
+    }
+    struct Case {
+      const char* names;
+      std::vector<QKeyCombination> keys;
+    };
+    const Case cases[] = {
+        {"F2, Ctrl+N", {Qt::Key_F2, Qt::ControlModifier | Qt::Key_N}},
+        {"F10, Alt+G", {Qt::Key_F10, Qt::AltModifier | Qt::Key_G}},
+        {"Space, Enter", {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}},
+        {"arrow keys", {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}},
+    };
+    for (const Case& c : cases) {
+      const zorbatrix::KeyBinding row{{"keys", c.names}, {"keys", ""}, zorbatrix::KeyAction::NewGame};
+      QVERIFY2(zorbatrix::keys_named(row) == c.keys, c.names);
+    }
+  }
+
+  // The rules' numbers come from the rules: told with another set, the
+  // help tells that set's formula, values, bomb time, bonus and table.
+  void the_help_tells_the_rules_numbers() {
+    zorbatrix::Rules rules = zorbatrix::kRules;
+    rules.group_value = "n * (n + 1)";
+    rules.bomb_lifetime_ticks = 5;
+    rules.cleanup_bonus = 700;
+    rules.ranks_that_qualify = 10;
+    const QString text = QTextDocumentFragment::fromHtml(zorbatrix::rules_html(rules)).toRawText();
+    const auto tells = [&text](const QString& number) {
+      return text.contains(QRegularExpression("(^|[^\\d.])" + QRegularExpression::escape(number) + "($|[^\\d])"));
+    };
+    QVERIFY(text.contains(QString::fromUtf8("n\u00a0×\u00a0(n\u00a0+\u00a01)")));
+    for (const int balls : {2, 5, 10}) QVERIFY(tells(QString::number(zorbatrix::group_value(balls, rules))));
+    QVERIFY(tells(QString::number(zorbatrix::bomb_milliseconds(rules) / 1000.0)));
+    QVERIFY(tells(QString::number(rules.cleanup_bonus)));
+    QVERIFY(tells(QString::number(rules.ranks_that_qualify)));
+    // None of the game's own numbers is left in their place.
+    for (const char* own : {"20", "90", "2.5", "100", "15"}) QVERIFY2(!tells(own), own);
   }
 
   void keys_during_a_held_back_move_are_not_lost() {

@@ -4,11 +4,11 @@
 # plugin is named with the package that brings it. What the command line
 # asks that needs no window (--version, --help, a word the game refuses) is
 # answered there too.
-# Usage: no_display_test.sh <program> <version> <key_table>
+# Usage: no_display_test.sh <program> <version> <doc_texts>
 set -uo pipefail
 program="$1"
 version="$2"
-key_table="$3"
+doc_texts="$3"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -80,8 +80,8 @@ run -- --version
   fail "--version: status $status, printed '$out', said '$err'"
 
 # Each key of the game's list at the start of a line of the usage, in its order.
-keys="$("$key_table" --markdown | tail -n +3 | cut -d'|' -f2 | sed 's/^ //; s/ $//')"
-[ "$(wc -l <<<"$keys")" -ge 10 ] || fail "key_table lists too few keys: $keys"
+keys="$("$doc_texts" --keys | tail -n +3 | cut -d'|' -f2 | sed 's/^ //; s/ $//')"
+[ "$(wc -l <<<"$keys")" -ge 10 ] || fail "doc_texts lists too few keys: $keys"
 for option in -h --help; do
   run LANGUAGE=en -- "$option"
   [ "$status" -eq 0 ] && [ -z "$err" ] || fail "$option: status $status, said '$err'"

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "common/backdrop_pieces.hpp"
+#include "common/rules.hpp"
 #include "game/game.hpp"
 #include "shell/announcer.hpp"
 #include "shell/how_to_play.hpp"
@@ -151,8 +153,11 @@ class TranslationsWidgetTest : public QObject {
     QCOMPARE(help->windowTitle(), from_ts(language, "keys", "How to play"));
     for (const char* heading : {"The aim", "The bomb", "Keys", "Your files"})
       QVERIFY2(help->text().contains(from_ts(language, "zorbatrix::HowToPlayWindow", heading)), heading);
-    for (const zorbatrix::KeyHelp& key : zorbatrix::key_list())
+    for (const zorbatrix::KeyBinding& key : zorbatrix::key_list())
       QVERIFY2(help->text().contains(from_ts(language, "keys", key.does.text)), key.does.text);
+    // The bomb's time as the language writes a number: 2,5 where English writes 2.5.
+    const QString seconds = QLocale(language).toString(zorbatrix::bomb_milliseconds() / 1000.0);
+    QVERIFY2(help->text().contains(" " + seconds + " "), qPrintable(seconds));
   }
 
   // The window paints the English backdrop with the language's words laid

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
         <source>clear the board!</source>
         <translation>räumen Sie das Feld!</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="../packaging/desktop_texts.cpp" line="+42"/>
+        <location filename="../packaging/desktop_texts.cpp" line="+46"/>
         <source>Zorbatrix</source>
         <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
         <translation>Zorbatrix</translation>
@@ -46,13 +46,7 @@
         <translation>Puzzle;Denkspiel;Kugeln;Farben;Gruppen;Bombe;Tastatur;Bildschirmleser;Screenreader;Barrierefreiheit;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
-        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix ist ein Denkspiel, das sich mit der Maus oder ganz mit der Tastatur spielen lässt. Das Feld hat elf Spalten und zwölf Zeilen mit Kugeln in fünf Farben. Ein Klick auf eine Kugel wählt ihre Gruppe aus – die Kugeln gleicher Farbe, die links, rechts, oben und unten an ihr hängen – und zeigt, was das Entfernen der Gruppe wert ist: n × (n − 1) Punkte für n Kugeln. Ein zweiter Klick entfernt die Gruppe; die Kugeln darüber fallen nach unten, und geleerte Spalten rücken nach links.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
         <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
         <translation>Ab und zu wird eine Kugel für einen Moment zur Bombe: Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen. Wer das ganze Feld räumt, erhält einen Bonus. Das Spiel ist vorbei, wenn sich keine zwei Kugeln gleicher Farbe mehr berühren, und ein guter Punktestand bringt einen Platz in der Bestenliste. Ein Bildschirmleser wie Orca liest das Feld, den Punktestand und die Bestenliste vor.</translation>
@@ -70,7 +64,13 @@
         <translation>Räumen Sie das Feld voller farbiger Kugeln, Gruppe für Gruppe</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: %1 points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix ist ein Denkspiel, das sich mit der Maus oder ganz mit der Tastatur spielen lässt. Das Feld hat elf Spalten und zwölf Zeilen mit Kugeln in fünf Farben. Ein Klick auf eine Kugel wählt ihre Gruppe aus – die Kugeln gleicher Farbe, die links, rechts, oben und unten an ihr hängen – und zeigt, was das Entfernen der Gruppe wert ist: %1 Punkte für n Kugeln. Ein zweiter Klick entfernt die Gruppe; die Kugeln darüber fallen nach unten, und geleerte Spalten rücken nach links.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>A group selected and what it is worth</source>
         <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
         <translation>Eine ausgewählte Gruppe und ihr Wert</translation>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <location filename="../src/shell/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Tasten:</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+98"/>
+        <location filename="../src/shell/how_to_play.cpp" line="+110"/>
         <location filename="../src/shell/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Spielanleitung</translation>
@@ -145,7 +145,7 @@
         <translation>Symbole auf den Kugeln an oder aus (bleibt für den nächsten Start erhalten)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ctrl+Q</source>
         <translation>Strg+Q</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>öffnet das Menü; Hoch/Runter bewegen die Markierung, Eingabe wählt, Esc schließt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>arrow keys</source>
         <translation>Pfeiltasten</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>bewegen den Cursor (ein schwarz-weißes quadratisches Band um die Kugel) zur nächsten Kugel in dieser Richtung, über leere Plätze hinweg</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Home, End</source>
         <translation>Pos1, Ende</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>die erste, die letzte Kugel der Reihe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Space, Enter</source>
         <translation>Leertaste, Eingabe</translation>
     </message>
@@ -195,7 +195,7 @@
         <translation>klickt die Kugel unter dem Cursor an: wählt ihre Gruppe, entfernt sie, zündet die Bombe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Enter, Space</source>
         <translation>Eingabe, Leertaste</translation>
     </message>
@@ -205,7 +205,7 @@
         <translation>OK im Feld am Spielende; bei der Namenseingabe den Namen tippen und Eingabe drücken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
@@ -422,7 +422,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="-49"/>
+        <location filename="../src/shell/how_to_play.cpp" line="-31"/>
         <source>The aim</source>
         <translation>Das Ziel</translation>
     </message>
@@ -437,12 +437,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Auswählen und entfernen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
-        <translation>Klicken Sie auf eine Kugel, um ihre Gruppe auszuwählen. Die Kugeln der Gruppe bekommen einen Rahmen, und über dem Punktestand sehen Sie, was das Entfernen der Gruppe wert ist: n × (n − 1) Punkte für n Kugeln. Zwei Kugeln sind 2 Punkte wert, fünf Kugeln 20, zehn Kugeln 90. Klicken Sie die Gruppe noch einmal an, um sie zu entfernen. Eine einzelne Kugel lässt sich nicht entfernen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
         <translation>Die Kugeln darüber fallen in die Lücke. Eine leer gewordene Spalte schließt sich: Die Spalten rechts davon rücken nach links.</translation>
     </message>
@@ -452,12 +447,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Die Bombe</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
-        <translation>Ab und zu wird eine Kugel für etwa zweieinhalb Sekunden zur Bombe. Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen, gleich welcher Farbe. Eine Sprengung bringt so viele Punkte, wie die ausgewählte Gruppe wert ist; ist keine Gruppe ausgewählt, bringt sie nichts. Wählen Sie also vorher eine große Gruppe aus.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The end</source>
         <translation>Das Spielende</translation>
     </message>
@@ -467,7 +457,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Wer das ganze Feld räumt, erhält einen Aufräumbonus von %1 Punkten. Das Spiel ist vorbei, wenn sich keine zwei Kugeln gleicher Farbe mehr berühren. Kommt Ihr Punktestand unter die besten %2, fragt das Spiel nach Ihrem Namen: Tippen Sie ihn ein und drücken Sie die Eingabetaste.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-43"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
@@ -510,6 +500,16 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <location line="+4"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
         <translation>Die Bilder sind mit den Schriften Lato und Liberation Sans gezeichnet, die beide unter der SIL Open Font License stehen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: %1 points for n balls. Two balls are worth %2 points, five balls %3, ten balls %4. Click the group again to remove it. A ball on its own cannot be removed.</source>
+        <translation>Klicken Sie auf eine Kugel, um ihre Gruppe auszuwählen. Die Kugeln der Gruppe bekommen einen Rahmen, und über dem Punktestand sehen Sie, was das Entfernen der Gruppe wert ist: %1 Punkte für n Kugeln. Zwei Kugeln sind %2 Punkte wert, fünf Kugeln %3, zehn Kugeln %4. Klicken Sie die Gruppe noch einmal an, um sie zu entfernen. Eine einzelne Kugel lässt sich nicht entfernen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Now and then a ball turns into a bomb for about %1 seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
+        <translation>Ab und zu wird eine Kugel für etwa %1 Sekunden zur Bombe. Klicken Sie sie an, um die Kugeln um sie herum wegzusprengen, gleich welcher Farbe. Eine Sprengung bringt so viele Punkte, wie die ausgewählte Gruppe wert ist; ist keine Gruppe ausgewählt, bringt sie nichts. Wählen Sie also vorher eine große Gruppe aus.</translation>
     </message>
 </context>
 <context>
@@ -576,7 +576,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Ihr Punktestand ist gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
+        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Neues Spiel</translation>
     </message>
@@ -591,22 +591,22 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>Check for updates...</source>
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+109"/>
+        <location filename="../src/shell/main_window.cpp" line="+103"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 zeigt die Spielanleitung. F2 startet ein neues Spiel, die Pfeiltasten bewegen den Cursor über die Kugeln, die Leertaste klickt die Kugel unter dem Cursor an, F10 öffnet das Menü.</translation>
     </message>
     <message>
-        <location filename="../src/shell/score_box.cpp" line="+26"/>
+        <location filename="../src/shell/score_box.cpp" line="+27"/>
         <source>Score: %1</source>
         <translation>Punktestand: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Selection worth: %1</source>
         <translation>Wert der Auswahl: %1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
         <source>clear the board!</source>
         <translation>¡despeje el tablero!</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="../packaging/desktop_texts.cpp" line="+42"/>
+        <location filename="../packaging/desktop_texts.cpp" line="+46"/>
         <source>Zorbatrix</source>
         <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
         <translation>Zorbatrix</translation>
@@ -46,13 +46,7 @@
         <translation>puzle;lógica;bolas;colores;grupos;bomba;teclado;lector de pantalla;accesibilidad;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
-        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix es un juego de lógica que se juega con el ratón o solo con el teclado. El tablero tiene once columnas y doce filas de bolas de cinco colores. Un clic en una bola selecciona su grupo, las bolas del mismo color unidas a ella por la izquierda, la derecha, arriba y abajo, y muestra cuánto vale quitar el grupo: n × (n − 1) puntos por n bolas. Un segundo clic quita el grupo; las bolas de encima caen y las columnas vacías se juntan a la izquierda.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
         <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
         <translation>De vez en cuando una bola se convierte en bomba por un momento: haga clic en ella para hacer estallar las bolas que la rodean. Despejar todo el tablero da una bonificación. La partida termina cuando ya no se tocan dos bolas del mismo color, y una buena puntuación gana un puesto en la tabla de récords. Un lector de pantalla como Orca lee en voz alta el tablero, la puntuación y la tabla de récords.</translation>
@@ -70,7 +64,13 @@
         <translation>Despeje el tablero de bolas de colores, grupo a grupo</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: %1 points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix es un juego de lógica que se juega con el ratón o solo con el teclado. El tablero tiene once columnas y doce filas de bolas de cinco colores. Un clic en una bola selecciona su grupo, las bolas del mismo color unidas a ella por la izquierda, la derecha, arriba y abajo, y muestra cuánto vale quitar el grupo: %1 puntos por n bolas. Un segundo clic quita el grupo; las bolas de encima caen y las columnas vacías se juntan a la izquierda.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>A group selected and what it is worth</source>
         <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
         <translation>Un grupo seleccionado y lo que vale</translation>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <location filename="../src/shell/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+98"/>
+        <location filename="../src/shell/how_to_play.cpp" line="+110"/>
         <location filename="../src/shell/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Cómo se juega</translation>
@@ -145,7 +145,7 @@
         <translation>símbolos en las bolas, sí o no (se guarda para el próximo inicio)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>abre el menú; Arriba/Abajo mueven el resaltado, Intro elige, Esc cierra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>arrow keys</source>
         <translation>teclas de flecha</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>mueven el cursor (una banda cuadrada en blanco y negro alrededor de la bola) a la bola más cercana en ese sentido, sobre los huecos vacíos</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Home, End</source>
         <translation>Inicio, Fin</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>la primera, la última bola de la fila</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Space, Enter</source>
         <translation>Espacio, Intro</translation>
     </message>
@@ -195,7 +195,7 @@
         <translation>hace clic en la bola bajo el cursor: selecciona su grupo, lo quita, hace estallar la bomba</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Enter, Space</source>
         <translation>Intro, Espacio</translation>
     </message>
@@ -205,7 +205,7 @@
         <translation>Aceptar en el panel de fin de partida; con la entrada del nombre, escriba el nombre y pulse Intro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
@@ -422,7 +422,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="-49"/>
+        <location filename="../src/shell/how_to_play.cpp" line="-31"/>
         <source>The aim</source>
         <translation>El objetivo</translation>
     </message>
@@ -437,12 +437,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Seleccionar y quitar</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
-        <translation>Haga clic en una bola para seleccionar su grupo: sus bolas quedan enmarcadas, y encima de la puntuación verá cuánto vale quitar el grupo: n × (n − 1) puntos por n bolas. Dos bolas valen 2 puntos; cinco bolas, 20; diez bolas, 90. Vuelva a hacer clic en el grupo para quitarlo. Una bola suelta no se puede quitar.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
         <translation>Las bolas de encima caen al hueco. Una columna que se queda vacía se cierra: las columnas de su derecha se desplazan a la izquierda.</translation>
     </message>
@@ -452,12 +447,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>La bomba</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
-        <translation>De vez en cuando una bola se convierte en bomba durante unos dos segundos y medio. Haga clic en ella para hacer estallar las bolas que la rodean, sean del color que sean. Una explosión suma lo que vale el grupo seleccionado; si no hay ningún grupo seleccionado, no suma nada, así que seleccione antes un grupo grande.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The end</source>
         <translation>El final</translation>
     </message>
@@ -467,7 +457,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Despejar todo el tablero da una bonificación de %1 puntos. La partida termina cuando ya no se tocan dos bolas del mismo color. Si su puntuación queda entre las %2 mejores, el juego le pide su nombre: escríbalo y pulse Intro.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-43"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
@@ -510,6 +500,16 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <location line="+4"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
         <translation>Las imágenes están dibujadas con las fuentes Lato y Liberation Sans, ambas bajo la SIL Open Font License.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: %1 points for n balls. Two balls are worth %2 points, five balls %3, ten balls %4. Click the group again to remove it. A ball on its own cannot be removed.</source>
+        <translation>Haga clic en una bola para seleccionar su grupo: sus bolas quedan enmarcadas, y encima de la puntuación verá cuánto vale quitar el grupo: %1 puntos por n bolas. Dos bolas valen %2 puntos; cinco bolas, %3; diez bolas, %4. Vuelva a hacer clic en el grupo para quitarlo. Una bola suelta no se puede quitar.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Now and then a ball turns into a bomb for about %1 seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
+        <translation>De vez en cuando una bola se convierte en bomba durante unos %1 segundos. Haga clic en ella para hacer estallar las bolas que la rodean, sean del color que sean. Una explosión suma lo que vale el grupo seleccionado; si no hay ningún grupo seleccionado, no suma nada, así que seleccione antes un grupo grande.</translation>
     </message>
 </context>
 <context>
@@ -576,7 +576,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Su puntuación se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
+        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Nueva partida</translation>
     </message>
@@ -591,22 +591,22 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>Check for updates...</source>
         <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+109"/>
+        <location filename="../src/shell/main_window.cpp" line="+103"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 explica cómo se juega. F2 empieza una partida nueva, las teclas de flecha mueven el cursor por las bolas, la barra espaciadora hace clic en la bola bajo el cursor, F10 abre el menú.</translation>
     </message>
     <message>
-        <location filename="../src/shell/score_box.cpp" line="+26"/>
+        <location filename="../src/shell/score_box.cpp" line="+27"/>
         <source>Score: %1</source>
         <translation>Puntuación: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Selection worth: %1</source>
         <translation>Valor de la selección: %1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
         <source>clear the board!</source>
         <translation>videz le plateau&#x202f;!</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="../packaging/desktop_texts.cpp" line="+42"/>
+        <location filename="../packaging/desktop_texts.cpp" line="+46"/>
         <source>Zorbatrix</source>
         <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
         <translation>Zorbatrix</translation>
@@ -46,13 +46,7 @@
         <translation>puzzle;réflexion;boules;couleurs;groupes;bombe;clavier;lecteur d’écran;accessibilité;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
-        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix est un jeu de réflexion qui se joue à la souris ou entièrement au clavier. Le plateau compte onze colonnes et douze lignes de boules de cinq couleurs. Un clic sur une boule sélectionne son groupe, les boules de même couleur qui la touchent à gauche, à droite, au-dessus et au-dessous, et affiche ce que rapporte le retrait du groupe&#xa0;: n × (n − 1) points pour n boules. Un second clic retire le groupe&#x202f;; les boules du dessus tombent et les colonnes vidées se regroupent à gauche.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
         <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
         <translation>De temps en temps, une boule se change en bombe pendant un instant&#xa0;: cliquez dessus pour faire sauter les boules qui l’entourent. Vider tout le plateau rapporte un bonus. La partie est terminée quand plus aucune boule n’en touche une autre de même couleur, et un bon score vous vaut une place au palmarès. Un lecteur d’écran comme Orca lit à voix haute le plateau, le score et le palmarès.</translation>
@@ -70,7 +64,13 @@
         <translation>Videz le plateau de ses boules colorées, groupe par groupe</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: %1 points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix est un jeu de réflexion qui se joue à la souris ou entièrement au clavier. Le plateau compte onze colonnes et douze lignes de boules de cinq couleurs. Un clic sur une boule sélectionne son groupe, les boules de même couleur qui la touchent à gauche, à droite, au-dessus et au-dessous, et affiche ce que rapporte le retrait du groupe&#xa0;: %1 points pour n boules. Un second clic retire le groupe&#x202f;; les boules du dessus tombent et les colonnes vidées se regroupent à gauche.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>A group selected and what it is worth</source>
         <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
         <translation>Un groupe sélectionné et sa valeur</translation>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <location filename="../src/shell/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Touches&#xa0;:</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+98"/>
+        <location filename="../src/shell/how_to_play.cpp" line="+110"/>
         <location filename="../src/shell/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Comment jouer</translation>
@@ -145,7 +145,7 @@
         <translation>symboles sur les boules, activés ou non (gardé pour le prochain lancement)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>ouvre le menu&#x202f;; Haut/Bas déplacent la sélection, Entrée choisit, Échap ferme</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>arrow keys</source>
         <translation>touches fléchées</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>déplacent le curseur (un cadre carré noir et blanc autour de la boule) vers la boule la plus proche dans ce sens, par-dessus les places vides</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Home, End</source>
         <translation>Début, Fin</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>la première, la dernière boule de la rangée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Space, Enter</source>
         <translation>Espace, Entrée</translation>
     </message>
@@ -195,7 +195,7 @@
         <translation>clique la boule sous le curseur&#xa0;: sélectionne son groupe, le retire, fait sauter la bombe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Enter, Space</source>
         <translation>Entrée, Espace</translation>
     </message>
@@ -205,7 +205,7 @@
         <translation>OK sur le panneau de fin de partie&#x202f;; avec la saisie du nom, tapez le nom et appuyez sur Entrée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Escape</source>
         <translation>Échap</translation>
     </message>
@@ -422,7 +422,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="-49"/>
+        <location filename="../src/shell/how_to_play.cpp" line="-31"/>
         <source>The aim</source>
         <translation>Le but</translation>
     </message>
@@ -437,12 +437,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Sélectionner et retirer</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
-        <translation>Cliquez sur une boule pour sélectionner son groupe&#xa0;: ses boules sont encadrées, et au-dessus du score s’affiche ce que rapporte le retrait du groupe&#xa0;: n × (n − 1) points pour n boules. Deux boules rapportent 2 points, cinq boules 20, dix boules 90. Cliquez de nouveau sur le groupe pour le retirer. Une boule isolée ne peut pas être retirée.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
         <translation>Les boules du dessus tombent pour combler le vide. Une colonne vidée se referme&#xa0;: les colonnes à sa droite se décalent vers la gauche.</translation>
     </message>
@@ -452,12 +447,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>La bombe</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
-        <translation>De temps en temps, une boule se change en bombe pendant deux secondes et demie environ. Cliquez dessus pour faire sauter les boules qui l’entourent, quelle que soit leur couleur. Une explosion rapporte ce que vaut le groupe sélectionné&#x202f;; sans groupe sélectionné, elle ne rapporte rien. Sélectionnez donc d’abord un grand groupe.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The end</source>
         <translation>La fin de partie</translation>
     </message>
@@ -467,7 +457,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Vider tout le plateau rapporte un bonus de nettoyage de %1 points. La partie est terminée quand plus aucune boule n’en touche une autre de même couleur. Si votre score se classe parmi les %2 meilleurs, le jeu vous demande votre nom&#xa0;: saisissez-le et appuyez sur Entrée.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-43"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
@@ -510,6 +500,16 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <location line="+4"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
         <translation>Les images sont dessinées avec les polices Lato et Liberation Sans, toutes deux sous licence SIL Open Font License.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: %1 points for n balls. Two balls are worth %2 points, five balls %3, ten balls %4. Click the group again to remove it. A ball on its own cannot be removed.</source>
+        <translation>Cliquez sur une boule pour sélectionner son groupe&#xa0;: ses boules sont encadrées, et au-dessus du score s’affiche ce que rapporte le retrait du groupe&#xa0;: %1 points pour n boules. Deux boules rapportent %2 points, cinq boules %3, dix boules %4. Cliquez de nouveau sur le groupe pour le retirer. Une boule isolée ne peut pas être retirée.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Now and then a ball turns into a bomb for about %1 seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
+        <translation>De temps en temps, une boule se change en bombe pendant environ %1 secondes. Cliquez dessus pour faire sauter les boules qui l’entourent, quelle que soit leur couleur. Une explosion rapporte ce que vaut le groupe sélectionné&#x202f;; sans groupe sélectionné, elle ne rapporte rien. Sélectionnez donc d’abord un grand groupe.</translation>
     </message>
 </context>
 <context>
@@ -576,7 +576,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Votre score est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
+        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Nouvelle partie</translation>
     </message>
@@ -591,22 +591,22 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>Check for updates...</source>
         <translation>Mises à jour...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+109"/>
+        <location filename="../src/shell/main_window.cpp" line="+103"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 explique comment jouer. F2 commence une nouvelle partie, les touches fléchées déplacent le curseur sur les boules, la touche Espace clique sur la boule sous le curseur, F10 ouvre le menu.</translation>
     </message>
     <message>
-        <location filename="../src/shell/score_box.cpp" line="+26"/>
+        <location filename="../src/shell/score_box.cpp" line="+27"/>
         <source>Score: %1</source>
         <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Selection worth: %1</source>
         <translation>Valeur de la sélection&#xa0;: %1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+234"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
         <source>clear the board!</source>
         <translation>maak het veld leeg!</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>Desktop</name>
     <message>
-        <location filename="../packaging/desktop_texts.cpp" line="+42"/>
+        <location filename="../packaging/desktop_texts.cpp" line="+46"/>
         <source>Zorbatrix</source>
         <extracomment>The game&apos;s name; most languages keep it as it is</extracomment>
         <translation>Zorbatrix</translation>
@@ -46,13 +46,7 @@
         <translation>puzzel;ballen;kleuren;groepen;bom;toetsenbord;schermlezer;toegankelijkheid;</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: n × (n − 1) points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
-        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
-        <translation>Zorbatrix is een puzzelspel dat met de muis of volledig met het toetsenbord wordt gespeeld. Het veld heeft elf kolommen en twaalf rijen ballen in vijf kleuren. Een klik op een bal selecteert zijn groep, de ballen van dezelfde kleur die links, rechts, boven en onder aan hem grenzen, en toont wat het weghalen van de groep waard is: n × (n − 1) punten voor n ballen. Een tweede klik haalt de groep weg; de ballen erboven vallen naar beneden en lege kolommen schuiven naar links.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>Now and then a ball turns into a bomb for a moment: click it to blast away the balls around it. Clearing the whole field earns a bonus. The game is over when no two balls of the same colour touch, and a good score earns a place in the high-score table. A screen reader such as Orca reads out the field, the score and the high-score table.</source>
         <extracomment>Second paragraph of a software centre&apos;s description</extracomment>
         <translation>Af en toe verandert een bal even in een bom: klik erop om de ballen eromheen weg te blazen. Wie het hele veld leegmaakt, krijgt een bonus. Het spel is afgelopen als geen twee ballen van dezelfde kleur elkaar nog raken, en een goede score levert een plek op de ranglijst op. Een schermlezer zoals Orca leest het veld, de score en de ranglijst voor.</translation>
@@ -70,7 +64,13 @@
         <translation>Maak het veld met gekleurde ballen leeg, groep voor groep</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
+        <source>Zorbatrix is a puzzle game played with the mouse or entirely from the keyboard. The field holds eleven columns and twelve rows of balls in five colours. A click on a ball selects its group, the balls of the same colour joined to it left, right, above and below, and shows what removing the group is worth: %1 points for n balls. A second click removes the group; the balls above fall down and emptied columns gather at the left.</source>
+        <extracomment>First paragraph of a software centre&apos;s description</extracomment>
+        <translation>Zorbatrix is een puzzelspel dat met de muis of volledig met het toetsenbord wordt gespeeld. Het veld heeft elf kolommen en twaalf rijen ballen in vijf kleuren. Een klik op een bal selecteert zijn groep, de ballen van dezelfde kleur die links, rechts, boven en onder aan hem grenzen, en toont wat het weghalen van de groep waard is: %1 punten voor n ballen. Een tweede klik haalt de groep weg; de ballen erboven vallen naar beneden en lege kolommen schuiven naar links.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>A group selected and what it is worth</source>
         <extracomment>The caption of the game&apos;s screenshot in a software centre, at most 50 characters</extracomment>
         <translation>Een geselecteerde groep en wat die waard is</translation>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+22"/>
+        <location filename="../src/shell/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+98"/>
+        <location filename="../src/shell/how_to_play.cpp" line="+110"/>
         <location filename="../src/shell/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Speluitleg</translation>
@@ -145,7 +145,7 @@
         <translation>symbolen op de ballen, aan of uit (blijft bewaard voor de volgende start)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>opent het menu; Omhoog/Omlaag verplaatsen de markering, Enter kiest, Esc sluit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>arrow keys</source>
         <translation>pijltjestoetsen</translation>
     </message>
@@ -175,7 +175,7 @@
         <translation>verplaatsen de cursor (een zwart-witte vierkante band om de bal) naar de dichtstbijzijnde bal in die richting, over lege plaatsen heen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Home, End</source>
         <translation>Home, End</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>de eerste, de laatste bal van de rij</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Space, Enter</source>
         <translation>Spatiebalk, Enter</translation>
     </message>
@@ -195,7 +195,7 @@
         <translation>klikt de bal onder de cursor: selecteert zijn groep, haalt die weg, laat de bom ontploffen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Enter, Space</source>
         <translation>Enter, Spatiebalk</translation>
     </message>
@@ -205,7 +205,7 @@
         <translation>OK op het paneel aan het einde van het spel; bij de naaminvoer de naam typen en op Enter drukken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
@@ -422,7 +422,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="-49"/>
+        <location filename="../src/shell/how_to_play.cpp" line="-31"/>
         <source>The aim</source>
         <translation>Het doel</translation>
     </message>
@@ -437,12 +437,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Selecteren en weghalen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: n × (n − 1) points for n balls. Two balls are worth 2 points, five balls 20, ten balls 90. Click the group again to remove it. A ball on its own cannot be removed.</source>
-        <translation>Klik op een bal om zijn groep te selecteren: de ballen van de groep krijgen een kader, en boven de score ziet u wat het weghalen van de groep waard is: n × (n − 1) punten voor n ballen. Twee ballen zijn 2 punten waard, vijf ballen 20, tien ballen 90. Klik nog eens op de groep om die weg te halen. Een losse bal kan niet worden weggehaald.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The balls above fall into the gap. A column left empty closes up: the columns on its right move to the left.</source>
         <translation>De ballen erboven vallen in het gat. Een kolom die leeg raakt, schuift dicht: de kolommen rechts ervan schuiven naar links.</translation>
     </message>
@@ -452,12 +447,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>De bom</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Now and then a ball turns into a bomb for about two and a half seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
-        <translation>Af en toe verandert een bal voor ongeveer tweeënhalve seconde in een bom. Klik erop om de ballen eromheen weg te blazen, welke kleur ze ook hebben. Een ontploffing levert op wat de geselecteerde groep waard is; zonder geselecteerde groep levert ze niets op, dus selecteer eerst een grote groep.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The end</source>
         <translation>Het einde</translation>
     </message>
@@ -467,7 +457,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Wie het hele veld leegmaakt, krijgt een opruimbonus van %1 punten. Het spel is afgelopen als geen twee ballen van dezelfde kleur elkaar nog raken. Hoort uw score bij de beste %2, dan vraagt het spel om uw naam: typ die in en druk op Enter.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-43"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
@@ -510,6 +500,16 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <location line="+4"/>
         <source>The pictures are drawn with the fonts Lato and Liberation Sans, both under the SIL Open Font License.</source>
         <translation>De afbeeldingen zijn getekend met de lettertypen Lato en Liberation Sans, beide onder de SIL Open Font License.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click a ball to select its group: its balls get a frame, and above the score you see what removing the group is worth: %1 points for n balls. Two balls are worth %2 points, five balls %3, ten balls %4. Click the group again to remove it. A ball on its own cannot be removed.</source>
+        <translation>Klik op een bal om zijn groep te selecteren: de ballen van de groep krijgen een kader, en boven de score ziet u wat het weghalen van de groep waard is: %1 punten voor n ballen. Twee ballen zijn %2 punten waard, vijf ballen %3, tien ballen %4. Klik nog eens op de groep om die weg te halen. Een losse bal kan niet worden weggehaald.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Now and then a ball turns into a bomb for about %1 seconds. Click it to blast away the balls around it, whatever their colour. A blast scores what the selected group is worth; with no group selected it scores nothing, so select a big group first.</source>
+        <translation>Af en toe verandert een bal voor ongeveer %1 seconden in een bom. Klik erop om de ballen eromheen weg te blazen, welke kleur ze ook hebben. Een ontploffing levert op wat de geselecteerde groep waard is; zonder geselecteerde groep levert ze niets op, dus selecteer eerst een grote groep.</translation>
     </message>
 </context>
 <context>
@@ -576,7 +576,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Uw score is opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+11"/>
+        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Nieuw spel</translation>
     </message>
@@ -591,22 +591,22 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
         <source>Check for updates...</source>
         <translation>Zoeken naar updates...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+109"/>
+        <location filename="../src/shell/main_window.cpp" line="+103"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 toont de speluitleg. F2 start een nieuw spel, de pijltjestoetsen verplaatsen de cursor over de ballen, de spatiebalk klikt op de bal onder de cursor, F10 opent het menu.</translation>
     </message>
     <message>
-        <location filename="../src/shell/score_box.cpp" line="+26"/>
+        <location filename="../src/shell/score_box.cpp" line="+27"/>
         <source>Score: %1</source>
         <translation>Score: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Selection worth: %1</source>
         <translation>Waarde van de selectie: %1</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "paint_kit.hpp"
 
 #include "common/backdrop_pieces.hpp"
+#include "common/backdrop_words.hpp"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
@@ -57,11 +58,20 @@ void drawBevelFrame(QPainter& p, const QRectF& inner, qreal width)
     p.drawRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-// A score-sheet panel: metal rim, coloured heading strip, pale writing area.
-void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QString& heading, int headingPixelSize)
+namespace words = zorbatrix::backdrop_words;
+
+constexpr QRectF rectOf(const zorbatrix::PixelArea& area)
 {
-    constexpr qreal rim = 3;
+    return QRectF(area.x, area.y, area.width, area.height);
+}
+
+// A score-sheet panel: metal rim, coloured heading strip, pale writing area.
+void drawPanel(QPainter& p, const words::Sheet& panel, const QString& heading, int headingPixelSize)
+{
+    constexpr qreal rim = words::kSheetRim;
     constexpr qreal radius = 6;
+    const QRectF box = rectOf(panel.box);
+    const qreal headingBottom = panel.heading_bottom;
     drawBlurred(p, roundedRect(box, radius), QPointF(2, 4), 6, QColor(0, 0, 0, 180));
 
     const auto metal =
@@ -70,7 +80,7 @@ void drawPanel(QPainter& p, const QRectF& box, qreal headingBottom, const QStrin
     p.setBrush(metal);
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
-    const QRectF strip(box.left() + rim, box.top() + rim, box.width() - 2 * rim, headingBottom - box.top() - rim);
+    const QRectF strip = rectOf(words::heading_strip(panel));
     const QRectF sheet(box.left() + rim, headingBottom, box.width() - 2 * rim, box.bottom() - rim - headingBottom);
 
     // Only the strip's top corners are rounded, to follow the rim.
@@ -117,11 +127,6 @@ constexpr QSize kBackdropSize(pieces::kWidth, pieces::kHeight);
 constexpr QRectF kFieldArea(pieces::kField.x, pieces::kField.y, pieces::kField.width, pieces::kField.height);
 constexpr qreal kFieldFrameWidth = 8;
 constexpr qreal kMenuBarHeight = 27;
-constexpr QRectF kScoreBox(538, 32, 170, 96);
-constexpr qreal kScoreHeadingBottom = 50;
-constexpr QRectF kHighScoreBox(538, 343, 170, 243);
-constexpr qreal kHighScoreHeadingBottom = 366;
-constexpr QRectF kEmblemArea(538, 136, 170, 198);
 
 void drawNightSky(QPainter& p, const QRectF& area)
 {
@@ -244,9 +249,9 @@ void drawBackdrop(QPainter& p)
     drawBevelFrame(p, kFieldArea, kFieldFrameWidth);
     p.fillRect(kFieldArea, QColor(232, 238, 248)); // covered by the field itself
 
-    drawPanel(p, kScoreBox, kScoreHeadingBottom, QCoreApplication::translate("Backdrop", "SCORE"), 12);
-    drawPanel(p, kHighScoreBox, kHighScoreHeadingBottom, QCoreApplication::translate("Backdrop", "HIGHSCORES"), 14);
-    drawEmblem(p, kEmblemArea);
+    drawPanel(p, words::kScoreSheet, QCoreApplication::translate("Backdrop", "SCORE"), 12);
+    drawPanel(p, words::kHighScoreSheet, QCoreApplication::translate("Backdrop", "HIGHSCORES"), 14);
+    drawEmblem(p, rectOf(words::kEmblemArea));
 }
 
 // ---------------------------------------------------------------- field and menu

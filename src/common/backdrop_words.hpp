@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -9,13 +10,32 @@
 // two score sheets and the line under the game's name. A game in another
 // language paints its own words over them, cut from a backdrop drawn in that
 // language and stacked top to bottom in one picture, backdrop_words_<language>.
-// The picture generator refuses a translation whose words reach outside them.
+// The picture generator draws the sheets and the emblem in the places given
+// here, and refuses a translation whose words reach outside them.
 namespace zorbatrix::backdrop_words {
 
+// A score sheet: a box within a metal rim, its heading in a strip across
+// the top down to `heading_bottom`, the writing area below.
+struct Sheet {
+  PixelArea box;
+  int heading_bottom;
+};
+
+inline constexpr int kSheetRim = 3;
+inline constexpr Sheet kScoreSheet{{538, 32, 170, 96}, 50};
+inline constexpr Sheet kHighScoreSheet{{538, 343, 170, 243}, 366};
+// Between the sheets: the game's emblem, its name and a line under it.
+inline constexpr PixelArea kEmblemArea{538, 136, 170, 198};
+
+constexpr PixelArea heading_strip(const Sheet& sheet) {
+  return {sheet.box.x + kSheetRim, sheet.box.y + kSheetRim, sheet.box.width - 2 * kSheetRim,
+          sheet.heading_bottom - sheet.box.y - kSheetRim};
+}
+
 inline constexpr std::array kAreas = {
-    PixelArea{541, 35, 164, 15},   // "SCORE"
-    PixelArea{538, 319, 170, 20},  // "clear the board!"
-    PixelArea{541, 346, 164, 20},  // "HIGHSCORES"
+    heading_strip(kScoreSheet),                            // "SCORE"
+    PixelArea{kEmblemArea.x, 319, kEmblemArea.width, 20},  // "clear the board!"
+    heading_strip(kHighScoreSheet),                        // "HIGHSCORES"
 };
 
 // Where an area starts in the stacked picture.
@@ -25,7 +45,7 @@ constexpr int stacked_top(std::size_t index) {
   return top;
 }
 
-inline constexpr int kStackedWidth = 170;
+inline constexpr int kStackedWidth = std::ranges::max(kAreas, {}, &PixelArea::width).width;
 inline constexpr int kStackedHeight = stacked_top(kAreas.size());
 
 }  // namespace zorbatrix::backdrop_words

@@ -9,12 +9,11 @@ namespace {
 
 constexpr int kProbeOffset = 105;  // inside the ball's own disc, outside its neighbours'
 
-// The removal cue grows with the value credited.
+// The removal cue grows with the value credited: one cue up for each step passed.
 const char* removal_cue(long long value) {
-  if (value > 300) return cue::bigrow2;
-  if (value > 100) return cue::bigrow;
-  if (value > 50) return cue::bigrow3;
-  return cue::normal;
+  static_assert(cue::removal.size() == kRules.removal_cue_steps.size() + 1, "a cue below the steps, one above each");
+  const auto passed = std::ranges::count_if(kRules.removal_cue_steps, [value](int step) { return value > step; });
+  return cue::removal[static_cast<std::size_t>(passed)];
 }
 
 }  // namespace

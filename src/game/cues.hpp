@@ -19,7 +19,8 @@ inline constexpr const char* lostgame = "lostgame.wav";
 
 inline constexpr std::array all{select, wrong, normal, bigrow3, bigrow, bigrow2, boem, congrats, lostgame};
 
-// What a removal plays, growing with the value credited.
+// What a removal plays, growing with the value credited: the first below
+// the rules' first cue step, then one more for each step passed.
 inline constexpr std::array removal{normal, bigrow3, bigrow, bigrow2};
 
 }  // namespace zorbatrix::cue

@@ -2,12 +2,8 @@
 
 namespace zorbatrix {
 
-// What the player can ask of the window, by the menu or by a key. The first
-// five are the pop-up menu's items, numbered as the menu lays them out and
-// as their controls are named (`Menu(1)` is "New game"); "Game" opens the
-// menu.
-enum class Command { Game = 0, NewGame = 1, About = 2, Exit = 3, CheckForUpdates = 4, ToggleSymbols, HowToPlay };
-
-inline constexpr int kMenuItems = 5;
+// What the player can ask of the window, by the menu or by a key. "Game"
+// opens the menu; the menu's own commands are laid out in popup_menu.hpp.
+enum class Command { Game, NewGame, About, Exit, CheckForUpdates, ToggleSymbols, HowToPlay };
 
 }  // namespace zorbatrix

@@ -1,10 +1,13 @@
 #include "shell/how_to_play.hpp"
 
 #include <QDir>
+#include <QLocale>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <string_view>
 
+#include "common/formula.hpp"
 #include "common/rules.hpp"
 #include "common/version.hpp"
 #include "scores/score_file.hpp"
@@ -23,20 +26,23 @@ namespace {
 // (French before ; ! ?) into a plain one, where a line may break.
 constexpr const char* kAsWritten = " style=\"white-space: pre-wrap\"";
 
-// The points' formula reads as one word: it never breaks over lines.
-QString whole_formula(QString text) {
-  return text.replace(QString::fromUtf8("n × (n − 1)"), QString::fromUtf8("n\u00a0×\u00a0(n\u00a0−\u00a01)"));
+// The formula as the help prints it, as one word: it never breaks over lines.
+QString unbroken_formula(std::string_view formula) {
+  return QString::fromStdString(formula::written(formula, "\u00d7", "\u2212")).replace(u' ', QChar(0x00a0));
 }
 
-QString paragraph(const QString& text) {
-  return QString("<p%1>").arg(kAsWritten) + whole_formula(text).toHtmlEscaped() + "</p>";
+// A number as the language of the text writes it: 2.5 in English, 2,5 in German.
+QString decimal(double value) {
+  return QLocale(translations::language()).toString(value, 'g', QLocale::FloatingPointShortest);
 }
+
+QString paragraph(const QString& text) { return QString("<p%1>").arg(kAsWritten) + text.toHtmlEscaped() + "</p>"; }
 QString heading(const QString& text) { return QString("<h3%1>").arg(kAsWritten) + text.toHtmlEscaped() + "</h3>"; }
 
 // The keys as a table of two columns: the keys, what they do.
 QString key_table() {
   QString rows;
-  for (const KeyHelp& key : key_list())
+  for (const KeyBinding& key : key_list())
     rows += QString("<tr><td%1><b>").arg(kAsWritten) + translations::text(Phrase{key.keys}).toHtmlEscaped() +
             QString("</b></td><td%1>").arg(kAsWritten) + translations::text(Phrase{key.does}).toHtmlEscaped() +
             "</td></tr>";
@@ -45,31 +51,7 @@ QString key_table() {
 
 QString page() {
   const QString score_file = QDir::current().absoluteFilePath(kScoreFileName);
-  QString html;
-  html += heading(HowToPlayWindow::tr("The aim"));
-  html += paragraph(HowToPlayWindow::tr(
-      "Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group."));
-  html += heading(HowToPlayWindow::tr("Select and remove"));
-  html +=
-      paragraph(HowToPlayWindow::tr("Click a ball to select its group: its balls get a frame, and above the score "
-                                    "you see what removing the group is worth: n × (n − 1) points for n balls. "
-                                    "Two balls are worth 2 points, five balls 20, ten balls 90. Click the group "
-                                    "again to remove it. A ball on its own cannot be removed."));
-  html +=
-      paragraph(HowToPlayWindow::tr("The balls above fall into the gap. A column left empty closes up: the "
-                                    "columns on its right move to the left."));
-  html += heading(HowToPlayWindow::tr("The bomb"));
-  html +=
-      paragraph(HowToPlayWindow::tr("Now and then a ball turns into a bomb for about two and a half seconds. "
-                                    "Click it to blast away the balls around it, whatever their colour. A blast "
-                                    "scores what the selected group is worth; with no group selected it scores "
-                                    "nothing, so select a big group first."));
-  html += heading(HowToPlayWindow::tr("The end"));
-  html += paragraph(HowToPlayWindow::tr("Clearing the whole field earns %1 extra points. The game is over when no "
-                                        "two balls of the same colour touch. A score good enough for the table of "
-                                        "the best %2 asks for your name: type it and press Enter.")
-                        .arg(kRules.cleanup_bonus)
-                        .arg(kRules.ranks_that_qualify));
+  QString html = rules_html(kRules);
   html += heading(HowToPlayWindow::tr("Keys"));
   html += key_table();
   html += heading(HowToPlayWindow::tr("Symbols"));
@@ -90,6 +72,36 @@ QString page() {
 }
 
 }  // namespace
+
+QString rules_html(const Rules& rules) {
+  const auto worth = [&rules](int balls) { return QString::number(group_value(balls, rules)); };
+  QString html;
+  html += heading(HowToPlayWindow::tr("The aim"));
+  html += paragraph(HowToPlayWindow::tr(
+      "Clear the field of coloured balls. Balls of one colour that touch left, right, above or below make a group."));
+  html += heading(HowToPlayWindow::tr("Select and remove"));
+  html += paragraph(HowToPlayWindow::tr("Click a ball to select its group: its balls get a frame, and above the score "
+                                        "you see what removing the group is worth: %1 points for n balls. Two balls "
+                                        "are worth %2 points, five balls %3, ten balls %4. Click the group again to "
+                                        "remove it. A ball on its own cannot be removed.")
+                        .arg(unbroken_formula(rules.group_value), worth(2), worth(5), worth(10)));
+  html +=
+      paragraph(HowToPlayWindow::tr("The balls above fall into the gap. A column left empty closes up: the "
+                                    "columns on its right move to the left."));
+  html += heading(HowToPlayWindow::tr("The bomb"));
+  html += paragraph(HowToPlayWindow::tr("Now and then a ball turns into a bomb for about %1 seconds. Click it to "
+                                        "blast away the balls around it, whatever their colour. A blast scores what "
+                                        "the selected group is worth; with no group selected it scores nothing, so "
+                                        "select a big group first.")
+                        .arg(decimal(bomb_milliseconds(rules) / 1000.0)));
+  html += heading(HowToPlayWindow::tr("The end"));
+  html += paragraph(HowToPlayWindow::tr("Clearing the whole field earns %1 extra points. The game is over when no "
+                                        "two balls of the same colour touch. A score good enough for the table of "
+                                        "the best %2 asks for your name: type it and press Enter.")
+                        .arg(rules.cleanup_bonus)
+                        .arg(rules.ranks_that_qualify));
+  return html;
+}
 
 HowToPlayWindow::HowToPlayWindow() : QWidget(nullptr, Qt::Window) {
   setObjectName(control_name::kHowToPlay);

@@ -6,6 +6,12 @@ class QTextEdit;
 
 namespace zorbatrix {
 
+struct Rules;
+
+// The rules as the window tells them, in the player's language, with the
+// numbers of `rules`: the game's own, or another set in a check.
+QString rules_html(const Rules& rules);
+
 // The How-to-play window (F1): the rules, the keys, the symbols, where the
 // game keeps its files, and its version, licence and credits, in the
 // player's language. It leaves the game free: the player may read and play

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "game/game.hpp"
 #include "shell/about_window.hpp"
@@ -13,40 +16,100 @@
 #include "shell/field_view.hpp"
 #include "shell/game_over_panel.hpp"
 #include "shell/how_to_play.hpp"
+#include "shell/key_list.hpp"
 #include "shell/popup_menu.hpp"
 
 namespace zorbatrix {
 
 namespace {
 
-// The commands top to bottom as the panel shows them.
-constexpr Command kMenuOrder[] = {Command::NewGame, Command::About, Command::CheckForUpdates, Command::Exit};
-
+// The keys that press the focused control: a menu item, the About window's link.
 bool is_activate(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-struct Shortcut {
-  int key;
-  Qt::KeyboardModifiers modifiers;
+struct Bound {
+  QKeyCombination keys;
+  KeyAction action;
+};
+
+// Every key of the key list with what it does, read once.
+const std::vector<Bound>& bound_keys() {
+  static const std::vector<Bound> all = [] {
+    std::vector<Bound> bound;
+    for (const KeyBinding& row : key_list())
+      for (const QKeyCombination keys : keys_named(row)) bound.push_back({keys, row.action});
+    return bound;
+  }();
+  return all;
+}
+
+// Whether `key` is one of `action`'s, whatever modifiers are held.
+bool binds(KeyAction action, int key) {
+  return std::ranges::any_of(bound_keys(),
+                             [&](const Bound& bound) { return bound.action == action && bound.keys.key() == key; });
+}
+
+// Whether `key` with `modifiers` is one of `action`'s: a function key counts
+// whatever Ctrl, Alt or Shift is held with it; any other only with exactly
+// the ones its binding names.
+bool is_shortcut(KeyAction action, int key, Qt::KeyboardModifiers modifiers) {
+  const bool function_key = key >= Qt::Key_F1 && key <= Qt::Key_F35;
+  return std::ranges::any_of(bound_keys(), [&](const Bound& bound) {
+    return bound.action == action && bound.keys.key() == key &&
+           (function_key || bound.keys.keyboardModifiers() == modifiers);
+  });
+}
+
+// The modifiers a shortcut looks at.
+Qt::KeyboardModifiers held(const QKeyEvent* key) {
+  return key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+}
+
+// The main window's commands that a key runs at once.
+struct KeyCommand {
+  KeyAction action;
   Command command;
 };
+constexpr KeyCommand kKeyCommands[] = {{KeyAction::NewGame, Command::NewGame},
+                                       {KeyAction::ToggleSymbols, Command::ToggleSymbols},
+                                       {KeyAction::HowToPlay, Command::HowToPlay},
+                                       {KeyAction::About, Command::About}};
 
-// The window's shortcuts; the menu's and the field's own keys come after them.
-constexpr Shortcut kShortcuts[] = {
-    {Qt::Key_F2, Qt::NoModifier, Command::NewGame},       {Qt::Key_N, Qt::ControlModifier, Command::NewGame},
-    {Qt::Key_F3, Qt::NoModifier, Command::ToggleSymbols}, {Qt::Key_F1, Qt::NoModifier, Command::HowToPlay},
-    {Qt::Key_I, Qt::ControlModifier, Command::About},
-};
-
-// A function key counts whatever Ctrl, Alt or Shift is held with it; a
-// letter only with exactly the ones its shortcut names.
-const Shortcut* shortcut_for(int key, Qt::KeyboardModifiers modifiers) {
-  const bool function_key = key >= Qt::Key_F1 && key <= Qt::Key_F35;
-  for (const Shortcut& shortcut : kShortcuts)
-    if (shortcut.key == key && (function_key || shortcut.modifiers == modifiers)) return &shortcut;
-  return nullptr;
+// Where each key of the cursor's rows moves it.
+std::optional<CursorMove> move_of(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return CursorMove::Left;
+    case Qt::Key_Right:
+      return CursorMove::Right;
+    case Qt::Key_Up:
+      return CursorMove::Up;
+    case Qt::Key_Down:
+      return CursorMove::Down;
+    case Qt::Key_Home:
+      return CursorMove::RowStart;
+    case Qt::Key_End:
+      return CursorMove::RowEnd;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
+
+std::vector<QKeyCombination> keys_named(const KeyBinding& row) {
+  std::vector<QKeyCombination> keys;
+  for (const QString& name : QString::fromLatin1(row.keys.text).split(QStringLiteral(", "))) {
+    if (name == QLatin1String("arrow keys")) {
+      keys.insert(keys.end(), {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
+      continue;
+    }
+    // A keyboard's Enter is the key Qt calls Return; Qt's Enter is the keypad's.
+    if (name == QLatin1String("Enter")) keys.emplace_back(Qt::Key_Return);
+    const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+    keys.push_back(sequence.isEmpty() ? QKeyCombination(Qt::Key_unknown) : sequence[0]);
+  }
+  return keys;
+}
 
 Keyboard::Keyboard(QWidget& window, const Game& game, FieldView& field, PopupMenu& menu, GameOverPanel& game_over,
                    Runner run)
@@ -77,15 +140,15 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
   QWidget* first = widget->window()->focusWidget();
   if (watched != (first ? first : widget->window())) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  // Ctrl+Q ends the game from any of its windows, a message box included.
-  if (key->key() == Qt::Key_Q &&
-      (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) == Qt::ControlModifier) {
+  // Exit ends the game from any of its windows, a message box included.
+  if (is_shortcut(KeyAction::Exit, key->key(), held(key))) {
     run_(Command::Exit);
     return true;
   }
   if (widget->window() == &window_) return main_window_key(key);
   if (auto* about = qobject_cast<AboutWindow*>(widget->window())) return about_key(about, key);
-  if (auto* help = qobject_cast<HowToPlayWindow*>(widget->window()); help && key->key() == Qt::Key_Escape) {
+  if (auto* help = qobject_cast<HowToPlayWindow*>(widget->window());
+      help && binds(KeyAction::CloseWindow, key->key())) {
     help->close();
     return true;
   }
@@ -94,20 +157,22 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
 
 bool Keyboard::main_window_key(QKeyEvent* key) {
   const int k = key->key();
-  const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  const Qt::KeyboardModifiers mods = held(key);
   if (menu_open() && menu_key(key)) return true;
-  if (k == Qt::Key_F10 || (k == Qt::Key_G && mods == Qt::AltModifier)) {
+  if (is_shortcut(KeyAction::OpenMenu, k, mods)) {
     open_menu();
     return true;
   }
-  if (const Shortcut* shortcut = shortcut_for(k, mods)) {
-    run_(shortcut->command);
-    return true;
+  for (const KeyCommand& shortcut : kKeyCommands) {
+    if (is_shortcut(shortcut.action, k, mods)) {
+      run_(shortcut.command);
+      return true;
+    }
   }
   if (game_.game_over_shown()) {
     // Without the name entry OK is the only thing to press; with it, the
     // name field has the keys and Enter presses OK there.
-    if (!game_.name_entry_shown() && is_activate(k) && mods == Qt::NoModifier) {
+    if (!game_.name_entry_shown() && is_shortcut(KeyAction::PressOk, k, mods)) {
       game_over_.press_ok();
       return true;
     }
@@ -122,38 +187,19 @@ bool Keyboard::field_key(QKeyEvent* key) {
   if (!field_in_play() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
   const Board& board = game_.board();
   const int k = key->key();
-  CursorMove move;
-  switch (k) {
-    case Qt::Key_Left:
-      move = CursorMove::Left;
-      break;
-    case Qt::Key_Right:
-      move = CursorMove::Right;
-      break;
-    case Qt::Key_Up:
-      move = CursorMove::Up;
-      break;
-    case Qt::Key_Down:
-      move = CursorMove::Down;
-      break;
-    case Qt::Key_Home:
-      move = CursorMove::RowStart;
-      break;
-    case Qt::Key_End:
-      move = CursorMove::RowEnd;
-      break;
-    default:
-      if (!is_activate(k)) return false;
-      if (!shown_) {
-        show_cursor(cursor_settle(board, place_));
-      } else if (ball_) {
-        if (BallSprite* sprite = field_.ball(ball_)) sprite->on_click();
-      }
-      return true;
+  if (binds(KeyAction::ClickCursor, k)) {
+    if (!shown_) {
+      show_cursor(cursor_settle(board, place_));
+    } else if (ball_) {
+      if (BallSprite* sprite = field_.ball(ball_)) sprite->on_click();
+    }
+    return true;
   }
+  const std::optional<CursorMove> move = binds(KeyAction::MoveCursor, k) ? move_of(k) : std::nullopt;
+  if (!move) return false;
   // The first key only shows where the cursor is.
   const int from = cursor_settle(board, place_);
-  show_cursor(shown_ ? cursor_step(board, from, move) : from);
+  show_cursor(shown_ ? cursor_step(board, from, *move) : from);
   return true;
 }
 
@@ -202,7 +248,7 @@ void Keyboard::open_menu() {
   // The pointer stays where it is: the keys, not the pointer, hold the menu open.
   menu_.forget_pointer();
   if (!menu_open()) menu_.hover(Command::Game);
-  highlight(kMenuOrder[0]);
+  highlight(kMenuTopToBottom[0]);
 }
 
 void Keyboard::highlight(Command item) {
@@ -225,11 +271,11 @@ bool Keyboard::menu_key(QKeyEvent* key) {
     return true;
   }
   if (k == Qt::Key_Up || k == Qt::Key_Down) {
-    const int count = static_cast<int>(std::size(kMenuOrder));
+    const int count = static_cast<int>(std::size(kMenuTopToBottom));
     int at = 0;
-    while (at < count && kMenuOrder[at] != menu_item_) ++at;
+    while (at < count && kMenuTopToBottom[at] != menu_item_) ++at;
     at = at == count ? 0 : (at + (k == Qt::Key_Down ? 1 : count - 1)) % count;
-    highlight(kMenuOrder[at]);
+    highlight(kMenuTopToBottom[at]);
     return true;
   }
   if (is_activate(k) && menu_item_ != Command::Game) {
@@ -245,7 +291,7 @@ bool Keyboard::menu_key(QKeyEvent* key) {
 
 bool Keyboard::about_key(QWidget* about, QKeyEvent* key) {
   auto* window = static_cast<AboutWindow*>(about);
-  if (key->key() == Qt::Key_Escape) {
+  if (binds(KeyAction::CloseWindow, key->key())) {
     window->put_away();
     return true;
   }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "board/keyboard_cursor.hpp"
 #include "shell/command.hpp"
+#include "shell/key_list.hpp"
 
 class QKeyEvent;
 
@@ -17,6 +20,11 @@ class FieldView;
 class Game;
 class GameOverPanel;
 class PopupMenu;
+
+// The keys a row of the key list binds: its English names as Qt reads key
+// names, "arrow keys" for the four arrows, and Enter on the main keyboard
+// and on the keypad alike.
+std::vector<QKeyCombination> keys_named(const KeyBinding& row);
 
 // Playing without a mouse: a cursor over the field, the menu, the
 // shortcuts, the game-over panel, the About and How-to-play windows from

@@ -33,29 +33,20 @@ PopupMenu::PopupMenu(QWidget* window, Runner run) : QObject(window), window_(win
   panel_->set_background(window->palette().color(QPalette::Window));
   panel_->set_picture(pictures::menu_panel());
   const QFont command_font = classic_font("MS Sans Serif", 8.25, true);
-  struct Item {
-    Command command;
-    int top;
-    const char* text;
-  };
-  // Back to front within the panel, as laid out.
-  const Item items[] = {{Command::NewGame, 60, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "New game")},
-                        {Command::About, 360, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Info....")},
-                        {Command::Exit, 1020, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Exit")}};
-  auto make_item = [this, &command_font](Command command, int top, const QString& text) {
-    const int index = static_cast<int>(command);
-    items_[static_cast<std::size_t>(index)] =
-        new Label(panel_, qPrintable(control_name::menu_item(index)), panel_->in_client(twips_rect(60, top, 2115, 195)),
-                  text, command_font);
-  };
-  for (const Item& item : items) make_item(item.command, item.top, menu_text(item.text));
-  line_ = new LineItem(panel_, control_name::kMenuLine, panel_->in_client(QPoint(px(60), px(960))),
-                       panel_->in_client(QPoint(px(2160), px(960))), window->palette().color(QPalette::WindowText));
-  make_item(Command::CheckForUpdates, 660,
-            menu_text(QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Check for updates...")));
+  for (int number = 1; number < kMenuItems; ++number) {
+    const MenuItem& command = kMenuCommands[number - 1];
+    items_[static_cast<std::size_t>(number)] =
+        new Label(panel_, qPrintable(control_name::menu_item(number)),
+                  panel_->in_client(twips_rect(60, command.top, 2115, 195)), menu_text(command.text), command_font);
+    // The separator above "Exit" stacks over it and under the commands after it.
+    if (command.command == Command::Exit)
+      line_ = new LineItem(panel_, control_name::kMenuLine, panel_->in_client(QPoint(px(60), px(960))),
+                           panel_->in_client(QPoint(px(2160), px(960))), window->palette().color(QPalette::WindowText));
+  }
   for (int i = 0; i < kMenuItems; ++i) {
+    const Command command = i == 0 ? Command::Game : kMenuCommands[i - 1].command;
     items_[static_cast<std::size_t>(i)]->on_mouse_move = [this, i] { hover(i); };
-    items_[static_cast<std::size_t>(i)]->on_click = [this, i] { run_(static_cast<Command>(i)); };
+    items_[static_cast<std::size_t>(i)]->on_click = [this, command] { run_(command); };
   }
   set_height(0);
   // One step of the slide a turn of the event loop: whatever comes in
@@ -67,7 +58,7 @@ PopupMenu::PopupMenu(QWidget* window, Runner run) : QObject(window), window_(win
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-QWidget* PopupMenu::item(Command command) const { return items_[static_cast<std::size_t>(command)]; }
+QWidget* PopupMenu::item(Command command) const { return items_[static_cast<std::size_t>(menu_number(command))]; }
 
 bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
@@ -86,7 +77,7 @@ void PopupMenu::set_height(int twips) {
   panel_->resize(panel_->width(), px(twips));
 }
 
-void PopupMenu::hover(Command item) { hover(static_cast<int>(item)); }
+void PopupMenu::hover(Command item) { hover(menu_number(item)); }
 
 // Moving over the bare window, the title, the field or the game-over panel
 // slides the menu shut.

@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "shell/command.hpp"
@@ -11,6 +14,42 @@
 class QTimer;
 
 namespace zorbatrix {
+
+struct MenuItem {
+  Command command;
+  int top;  // twips, within the panel
+  const char* text;
+};
+
+// The panel's commands, back to front. Each one's control is numbered by its
+// place here, from 1: "New game" is Menu(1); Menu(0) is "Game" itself.
+inline constexpr MenuItem kMenuCommands[] = {
+    {Command::NewGame, 60, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "New game")},
+    {Command::About, 360, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Info....")},
+    {Command::Exit, 1020, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Exit")},
+    {Command::CheckForUpdates, 660, QT_TRANSLATE_NOOP("zorbatrix::MainWindow", "Check for updates...")},
+};
+
+// "Game" and the commands.
+inline constexpr int kMenuItems = 1 + static_cast<int>(std::size(kMenuCommands));
+
+// A command's control number; 0, the number of "Game", for a command the
+// menu does not hold.
+constexpr int menu_number(Command command) {
+  for (std::size_t i = 0; i < std::size(kMenuCommands); ++i)
+    if (kMenuCommands[i].command == command) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// The commands top to bottom as the panel shows them.
+inline constexpr auto kMenuTopToBottom = [] {
+  std::array<MenuItem, std::size(kMenuCommands)> items{};
+  std::ranges::copy(kMenuCommands, items.begin());
+  std::ranges::sort(items, {}, &MenuItem::top);
+  std::array<Command, std::size(kMenuCommands)> commands{};
+  std::ranges::transform(items, commands.begin(), &MenuItem::command);
+  return commands;
+}();
 
 class Label;
 class LineItem;

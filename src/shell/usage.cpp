@@ -44,7 +44,7 @@ QString text(int width) {
   QString out = translations::text(Phrase{options});
   out += u'\n' + translations::text(Phrase{key_texts::heading}) + u'\n';
   QStringList keys;
-  for (const KeyHelp& key : key_list()) keys.append(translations::text(Phrase{key.keys}));
+  for (const KeyBinding& key : key_list()) keys.append(translations::text(Phrase{key.keys}));
   qsizetype key_width = 0;
   for (const QString& name : keys) key_width = std::max(key_width, name.size());
   const int does_column = kIndent + static_cast<int>(key_width) + kGap;
