@@ -1,9 +1,12 @@
 // The words the game reads off its command line, the ones it leaves to Qt
 // and the ones it refuses; and the --help text built from the list of keys.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "shell/command_line.hpp"
 #include "shell/key_list.hpp"
 #include "shell/usage.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -110,6 +114,47 @@ TEST(CommandLine, SymbolsFollowTheLastWordAndQtsOptionsLeaveThemAlone) {
   EXPECT_EQ(read({"--no-symbols", "-platform", "offscreen", "--symbols"}).symbols, true);
   EXPECT_EQ(read({"-qwindowtitle", "--symbols"}).symbols, std::nullopt);  // Qt's title, not the game's option
 }
+
+struct FileCase {
+  const char* name;
+  std::vector<const char*> words;
+  std::optional<std::string> refusal;  // none: Qt may have them all
+};
+
+class NamedFileCase : public testing::TestWithParam<FileCase> {
+ protected:
+  void SetUp() override {
+    std::ofstream("sheet.qss") << "QWidget { color: black; }";
+    std::filesystem::resize_file("sheet.qss", 1024 * 1024);  // as large as a style sheet may be
+    std::ofstream("big.qss") << "QWidget { color: black; }";
+    std::filesystem::resize_file("big.qss", 1024 * 1024 + 1);
+    std::filesystem::create_directory("folder");
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  }
+  zorbatrix::testing::ScratchFolder folder;
+};
+
+// A file Qt would read whole as it starts is refused, the option and the
+// file named, unless it is a readable plain file of a sensible size.
+TEST_P(NamedFileCase, OnlyAReadablePlainFileOfSensibleSizeGoesToQt) {
+  EXPECT_EQ(zorbatrix::unfit_file(read(GetParam().words)), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NamedFileCase,
+    testing::Values(
+        FileCase{
+            "fit", {"-stylesheet", "sheet.qss", "--qwindowicon", "big.qss", "-icon=", "-stylesheet"}, std::nullopt},
+        FileCase{"missing", {"-stylesheet", "none.qss"}, "-stylesheet \"none.qss\": No such file or directory"},
+        FileCase{"device", {"-stylesheet", "/dev/zero"}, "-stylesheet \"/dev/zero\": not a plain file"},
+        FileCase{"joined", {"--stylesheet=/dev/zero"}, "--stylesheet \"/dev/zero\": not a plain file"},
+        FileCase{"folder", {"-qwindowicon", "folder"}, "-qwindowicon \"folder\": not a plain file"},
+        FileCase{"pipe", {"-icon", "pipe"}, "-icon \"pipe\": not a plain file"},
+        FileCase{"too_large", {"-stylesheet", "big.qss"}, "-stylesheet \"big.qss\": larger than 1 MiB"},
+        FileCase{"the_first_unfit",
+                 {"-stylesheet", "sheet.qss", "-icon", "pipe", "-stylesheet", "/dev/zero"},
+                 "-icon \"pipe\": not a plain file"}),
+    [](const testing::TestParamInfo<FileCase>& named) { return std::string(named.param.name); });
 
 // The lines of the usage below its "Keys:" heading.
 QStringList key_lines(int width) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -791,30 +792,87 @@ TEST(KeptEntry, TheGamesOwnRetryOrTheNextStartTakesItIn) {
   }
 }
 
-// A save stopped between storing the line and removing the kept files left
-// them marked with that line: the next save removes them without taking
-// them in again. Marked for another line, or not yet, the store never
-// happened, and they are taken in.
-TEST(KeptEntry, AKeptFileMarkedForTheLineTheFileHoldsIsNotTakenInAgain) {
-  for (const bool stored_already : {true, false}) {
-    ScratchFolder folder;
-    SharedRandom random;
-    ASSERT_TRUE(store_table({{700, "Ann"}, {500, "Old"}}, random));
-    const std::string line = read_bytes(kScoreFileName).substr(0, read_bytes(kScoreFileName).find('\r'));
-    const std::uint64_t mark = stored_already ? line_mark(line) : line_mark(line) + 1;
-    std::ostringstream name;
-    name << kScoreFileName << kKeptMarker << "AbC123" << kTakenMarker << std::hex << std::setw(16) << std::setfill('0')
-         << mark;
-    write_bytes(name.str(), kept_file_text({700, "Ann"}));
-    GameFixture f;
-    f.game.load_table();
-    finish_with(f, 40, "New");
-    f.ok();
-    std::vector<ScoreEntry> expected{{700, "Ann"}, {500, "Old"}, {40, "New"}};
-    if (!stored_already) expected.insert(expected.begin(), {700, "Ann"});
-    EXPECT_EQ(read_score_file().pairs, expected) << stored_already;
-    EXPECT_EQ(kept_names(), std::vector<std::string>{});
+// Which line a taken kept file names: the one the file holds, another, or
+// none yet.
+enum class Line { Held, Other, NotYet };
+
+struct TakenCase {
+  const char* name;
+  std::vector<ScoreEntry> file;  // what the file holds when the next save comes
+  // Each a kept file of Ann's 700 taken by a save: the line it was to store,
+  // and the line it was to replace (none: a name that does not say).
+  std::vector<std::pair<Line, std::optional<Line>>> taken;
+  int anns_stored;  // how often the next save stores Ann's 700
+};
+
+class TakenKeptFiles : public ::testing::TestWithParam<TakenCase> {
+ protected:
+  ScratchFolder folder;
+};
+
+// A save stopped between storing the line and removing the kept files it
+// took in leaves them marked: the next save stores each entry once, also
+// when a game that knows no kept files rewrote the file in between.
+TEST_P(TakenKeptFiles, TheNextSaveStoresEachEntryOnce) {
+  SharedRandom random;
+  ASSERT_TRUE(store_table(GetParam().file, random));
+  const std::uint64_t held = read_score_file().mark;
+  const auto mark = [held](Line line) { return line == Line::Held ? held : line == Line::Other ? held + 1 : 0; };
+  for (std::size_t k = 0; k < GetParam().taken.size(); ++k) {
+    std::string why;
+    ASSERT_NE(keep_entry(kScoreFileName, {700, "Ann"}, why), "") << why;
   }
+  std::vector<KeptFile> kept = kept_files(kScoreFileName, kAbandonedTemporarySeconds);
+  ASSERT_EQ(kept.size(), GetParam().taken.size());
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    const auto& [into, from] = GetParam().taken[k];
+    ASSERT_TRUE(mark_taken(kept[k], mark(into), from ? std::optional(mark(*from)) : std::nullopt));
+  }
+  GameFixture f;
+  f.game.load_table();
+  finish_with(f, 40, "New");
+  f.ok();
+  const auto pairs = read_score_file().pairs;
+  EXPECT_EQ(std::count(pairs.begin(), pairs.end(), ScoreEntry{700, "Ann"}), GetParam().anns_stored);
+  EXPECT_EQ(std::count(pairs.begin(), pairs.end(), ScoreEntry{40, "New"}), 1);
+  EXPECT_EQ(kept_names(), std::vector<std::string>{});
+}
+
+const std::vector<ScoreEntry> kAnnAndOld = {{700, "Ann"}, {500, "Old"}};
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TakenKeptFiles,
+    ::testing::Values(
+        TakenCase{"StoredInTheLineHeld", kAnnAndOld, {{Line::Held, std::nullopt}}, 1},
+        TakenCase{"LineNotYetMade", kAnnAndOld, {{Line::NotYet, std::nullopt}}, 2},
+        TakenCase{"NeverStoredOverTheLineHeld", kAnnAndOld, {{Line::Other, Line::Held}}, 2},
+        TakenCase{"StoredThenRewritten", kAnnAndOld, {{Line::Other, Line::Other}}, 1},
+        TakenCase{"StoredThenRewrittenByANameThatDoesNotSay", kAnnAndOld, {{Line::Other, std::nullopt}}, 1},
+        TakenCase{"TwoTakenOneHeld", kAnnAndOld, {{Line::Other, Line::Other}, {Line::Other, Line::Other}}, 2},
+        TakenCase{"RewrittenWithoutIt", {{500, "Old"}}, {{Line::Other, Line::Other}}, 1}),
+    [](const ::testing::TestParamInfo<TakenCase>& tested) { return std::string(tested.param.name); });
+
+// A save stopped after storing its line and before removing the kept file
+// it took in; then a game of an earlier release, which knows no kept files,
+// stores its own entry over that line. The next start keeps every entry once.
+TEST(KeptEntry, AnInterruptedSaveThenARewriteByAnEarlierReleaseStoresItOnce) {
+  ScratchFolder folder;
+  SharedRandom random;
+  ASSERT_TRUE(store_table({{500, "Old"}}, random));
+  std::string why;
+  ASSERT_NE(keep_entry(kScoreFileName, {700, "Ann"}, why), "") << why;
+  KeptFile taken = kept_files(kScoreFileName, kAbandonedTemporarySeconds).at(0);
+  ASSERT_TRUE(mark_taken(taken, 0));
+  const std::string line = stored(kHeader + "700\tAnn\t500\tOld\t");
+  ASSERT_TRUE(mark_taken(taken, line_mark(line), read_score_file().mark));
+  write_bytes(kScoreFileName, line + "\r\n");
+  write_bytes(kScoreFileName, stored(kHeader + "700\tAnn\t500\tOld\t300\tEarly\t") + "\r\n");
+
+  GameFixture next;
+  next.game.load_table();
+  EXPECT_TRUE(next.game.take_in_kept().saved());
+  EXPECT_EQ(read_score_file().pairs, (std::vector<ScoreEntry>{{700, "Ann"}, {500, "Old"}, {300, "Early"}}));
+  EXPECT_EQ(shown_names(next.game), (std::vector<std::string>{"Ann", "Old", "Early"}));
+  EXPECT_EQ(kept_names(), std::vector<std::string>{});
 }
 
 // A save that took another game's kept entry into the table and then could

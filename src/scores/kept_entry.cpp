@@ -131,8 +131,16 @@ std::vector<KeptFile> kept_files(const std::string& score_file, int abandoned_se
       if (!is_temporary_tail(tail)) continue;
       rest.remove_prefix(std::min(rest.size(), kTemporaryTailLength));
       if (rest.starts_with(kTakenMarker)) {
-        const auto mark = hex_value(rest.substr(std::string_view(kTakenMarker).size()));
+        rest.remove_prefix(std::string_view(kTakenMarker).size());
+        const auto mark = hex_value(rest.substr(0, kMarkDigits));
         if (!mark) continue;
+        rest.remove_prefix(kMarkDigits);
+        if (rest.starts_with(kTakenFromMarker)) {
+          kept.from = hex_value(rest.substr(std::string_view(kTakenFromMarker).size()));
+          if (!kept.from) continue;
+        } else if (!rest.empty()) {
+          continue;
+        }
         kept.taken = true;
         kept.mark = *mark;
       } else if (!rest.empty()) {
@@ -152,13 +160,41 @@ std::vector<KeptFile> kept_files(const std::string& score_file, int abandoned_se
   return found;
 }
 
-bool mark_taken(KeptFile& kept, std::uint64_t mark) {
-  const std::string to = kept.kept + kTakenMarker + hex(mark, kMarkDigits);
+bool mark_taken(KeptFile& kept, std::uint64_t mark, std::optional<std::uint64_t> from) {
+  std::string to = kept.kept + kTakenMarker + hex(mark, kMarkDigits);
+  if (from) to += kTakenFromMarker + hex(*from, kMarkDigits);
   if (to != kept.path && ::rename(kept.path.c_str(), to.c_str()) != 0) return false;
   kept.path = to;
   kept.taken = true;
   kept.mark = mark;
+  kept.from = from;
   return true;
+}
+
+std::vector<bool> stored_already(const std::vector<KeptFile>& kept, std::uint64_t line,
+                                 const std::vector<ScoreEntry>& entries) {
+  std::vector<bool> stored(kept.size(), false);
+  std::vector<bool> counted(entries.size(), false);
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    const KeptFile& file = kept[k];
+    // Not taken, or the save that took it never got as far as its line.
+    if (!file.taken || file.mark == 0) continue;
+    if (file.mark == line) {
+      stored[k] = true;
+      continue;
+    }
+    // The file still holds the line that save was to replace.
+    if (file.from == line) continue;
+    // A game that knows no kept files rewrote the file since, keeping what
+    // it found: the entry is stored when the file holds it. Each entry held
+    // answers for one kept file, as two players may score the same.
+    for (std::size_t e = 0; e < entries.size() && !stored[k]; ++e) {
+      if (counted[e] || entries[e] != file.entry) continue;
+      counted[e] = true;
+      stored[k] = true;
+    }
+  }
+  return stored;
 }
 
 std::string UnsavedEntries::keep(const std::string& score_file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,13 @@ inline constexpr const char* kKeptMarker = ".kept-";
 // Written first under this name, then renamed: a kept file is whole or absent.
 inline constexpr const char* kKeepingMarker = ".keeping-";
 // A save that takes a kept file in first renames it "<kept>.into-<mark>",
-// the mark of the line it is about to store: should that save be stopped
-// after storing the line and before removing the kept file, the next save
-// finds the mark in the file and knows the entry went in already.
+// the mark of the line it is about to store, then adds ".from-<mark>", the
+// mark of the line the file held: should that save be stopped after storing
+// the line and before removing the kept file, the next save finds the new
+// mark in the file and knows the entry went in already, or the old one and
+// knows it did not.
 inline constexpr const char* kTakenMarker = ".into-";
+inline constexpr const char* kTakenFromMarker = ".from-";
 inline constexpr const char* kKeptHeading = "Zorbatrix kept entry 1";
 
 // One kept file found beside the score file.
@@ -31,6 +35,9 @@ struct KeptFile {
   ScoreEntry entry;
   bool taken = false;      // renamed by a save that took it in
   std::uint64_t mark = 0;  // the mark of that save's line; 0 while unknown
+  // The mark of the line the file held when that save marked it, 0 for no
+  // line; nothing when the name does not say.
+  std::optional<std::uint64_t> from;
 };
 
 // The mark of a stored line (never 0): the lines differ from save to save,
@@ -52,8 +59,14 @@ std::string keep_entry(const std::string& score_file, const ScoreEntry& entry, s
 std::vector<KeptFile> kept_files(const std::string& score_file, int abandoned_seconds);
 
 // Renames a kept file to its taken name for `mark` (0: taken, line not
-// known yet). False, with errno, when it cannot be renamed.
-bool mark_taken(KeptFile& kept, std::uint64_t mark);
+// known yet), replacing the line marked `from`. False, with errno, when it
+// cannot be renamed.
+bool mark_taken(KeptFile& kept, std::uint64_t mark, std::optional<std::uint64_t> from = std::nullopt);
+
+// Which of the kept files hold an entry a save has stored already, while
+// the score file holds the line marked `line` (0 for none) with `entries`.
+std::vector<bool> stored_already(const std::vector<KeptFile>& kept, std::uint64_t line,
+                                 const std::vector<ScoreEntry>& entries);
 
 // The entries this game recorded that the file does not hold yet, and the
 // kept file of each that waits on disk.

@@ -392,10 +392,12 @@ SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::m
   }
   std::vector<KeptFile> taking;
   std::vector<KeptFile> added;
-  for (KeptFile& kept : kept_files(target, kAbandonedTemporarySeconds)) {
-    // Marked for the line the file holds: a save stopped just before
-    // removing it had stored its entry already.
-    if (kept.taken && now.mark != 0 && kept.mark == now.mark) {
+  std::vector<KeptFile> found_kept = kept_files(target, kAbandonedTemporarySeconds);
+  const std::vector<bool> stored = stored_already(found_kept, now.mark, now.pairs);
+  for (std::size_t k = 0; k < found_kept.size(); ++k) {
+    KeptFile& kept = found_kept[k];
+    // A save stopped just before removing it had stored its entry already.
+    if (stored[k]) {
       ::unlink(kept.path.c_str());
       continue;
     }
@@ -410,13 +412,17 @@ SaveOutcome save_scores(const MergeScores& merge, Random& random, std::chrono::m
   if (!line) return {kTooLong};
   const std::uint64_t mark = line_mark(*line);
   for (KeptFile& kept : taking)
-    if (!mark_taken(kept, mark)) return failed("cannot take in " + kept.path, errno);
+    if (!mark_taken(kept, mark, now.mark)) return failed("cannot take in " + kept.path, errno);
   if (!taking.empty()) sync_folder(folder_of(target));
   SaveOutcome saved = replace_score_file(target, *line + kLineEnd);
   // A leftover's entries are safe in the file now, and so are the kept ones.
   if (saved) {
     for (const std::string& leftover : leftovers.ours) ::unlink(leftover.c_str());
     for (const KeptFile& kept : taking) ::unlink(kept.path.c_str());
+  } else {
+    // Never stored: whatever rewrites the file next, no save takes them
+    // for stored.
+    for (KeptFile& kept : taking) mark_taken(kept, 0);
   }
   return saved;
 }

@@ -59,6 +59,12 @@ int main(int argc, char* argv[]) {
     return printed(zorbatrix::usage::text().toStdString(), "usage") ? 0 : 1;
   }
   if (asked.version) return printed("zorbatrix " + zorbatrix::version::text() + "\n", "version") ? 0 : 1;
+  // Refused before Qt reads it: Qt would read a device or a huge file on
+  // and on, and no window would ever come.
+  if (const auto unfit = zorbatrix::unfit_file(asked)) {
+    zorbatrix::console::warn(*unfit);
+    return kRefusedStatus;
+  }
   zorbatrix::console::asked_for(asked.display, asked.platform);
   zorbatrix::console::begin_start_up();
   QApplication app(argc, argv);
@@ -74,5 +80,8 @@ int main(int argc, char* argv[]) {
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.center() - window.rect().center());
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Every entry is saved or kept by now: the last try runs as the loop ends.
+  zorbatrix::stop_signals::end_as_the_signal_says();
+  return status;
 }
