@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/controls.hpp"
-#include "shell/main_window.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"
 

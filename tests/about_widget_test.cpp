@@ -13,10 +13,10 @@
 
 #include "common/choices.hpp"
 #include "common/version.hpp"
-#include "shell/about_window.hpp"
-#include "shell/controls.hpp"
-#include "shell/links.hpp"
-#include "shell/main_window.hpp"
+#include "shell/desktop/links.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/windows/about_window.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/widget_driving.hpp"
 #include "support/window_checks.hpp"
 

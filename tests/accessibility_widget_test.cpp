@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "shell/accessibility.hpp"
-#include "shell/control_ids.hpp"
+#include "shell/desktop/accessibility.hpp"
+#include "shell/desktop/control_ids.hpp"
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <dbus/dbus.h>
 #endif
-#include "shell/announcer.hpp"
-#include "shell/controls.hpp"
-#include "shell/how_to_play.hpp"
-#include "shell/main_window.hpp"
+#include "shell/desktop/announcer.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/windows/how_to_play.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/game_setup.hpp"
 #include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"

@@ -28,14 +28,14 @@ struct TimerFixture {
   }
 };
 
-TEST(BombTimer, BeforeTheFirstGameTicksDrawNothingAndChangeNothing) {
+TEST(Timer, BeforeTheFirstGameTicksDrawNothingAndChangeNothing) {
   ScriptedRandom empty;  // any draw would throw
   Game game(empty);
   game.tick();
   EXPECT_EQ(game.board().bomb, 0);
 }
 
-TEST(BombTimer, PlacesTheBombOnADrawnBallAndClearsItsMark) {
+TEST(Timer, PlacesTheBombOnADrawnBallAndClearsItsMark) {
   TimerFixture f;
   GameSetup::board(f.game).balls[65].framed = true;
   GameSetup::board(f.game).balls[66].framed = true;
@@ -50,7 +50,7 @@ TEST(BombTimer, PlacesTheBombOnADrawnBallAndClearsItsMark) {
   EXPECT_EQ(f.map_at(65), kBombMapColour);
 }
 
-TEST(BombTimer, NeverChoosesTheLastBall) {
+TEST(Timer, NeverChoosesTheLastBall) {
   TimerFixture f;
   f.random.push(kPlace);
   f.random.push(0.999999);
@@ -58,7 +58,7 @@ TEST(BombTimer, NeverChoosesTheLastBall) {
   EXPECT_EQ(f.game.board().bomb, 131);
 }
 
-TEST(BombTimer, RunsOutOnTheFifthTickAfterItWasPlaced) {
+TEST(Timer, RunsOutOnTheFifthTickAfterItWasPlaced) {
   TimerFixture f;
   f.random.push(kPlace);
   f.random.push(0.5);
@@ -78,7 +78,7 @@ TEST(BombTimer, RunsOutOnTheFifthTickAfterItWasPlaced) {
 }
 
 // The time the help tells is the time the timer keeps, for any lifetime.
-TEST(BombTimer, StaysForTheTimeTheRulesTell) {
+TEST(Timer, StaysForTheTimeTheRulesTell) {
   TimerFixture f;
   f.random.push(kPlace);
   f.random.push(0.5);
@@ -92,7 +92,7 @@ TEST(BombTimer, StaysForTheTimeTheRulesTell) {
   EXPECT_EQ(ticks * kRules.tick_milliseconds, bomb_milliseconds());
 }
 
-TEST(BombTimer, ANewBombReplacesTheOldOneAndKeepsItsAge) {
+TEST(Timer, ANewBombReplacesTheOldOneAndKeepsItsAge) {
   TimerFixture f;
   GameSetup::timer(f.game).bomb_age = 2;
   for (double u : {kPlace, 0.5, kPlace, 0.1}) f.random.push(u);

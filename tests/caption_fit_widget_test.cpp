@@ -12,14 +12,14 @@
 #include <QTest>
 
 #include "common/choices.hpp"
-#include "game/captions.hpp"
-#include "shell/about_window.hpp"
-#include "shell/controls.hpp"
-#include "shell/fonts.hpp"
-#include "shell/main_window.hpp"
-#include "shell/popup_menu.hpp"
-#include "shell/translations.hpp"
+#include "shell/desktop/fonts.hpp"
+#include "shell/desktop/translations.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/views/popup_menu.hpp"
+#include "shell/windows/about_window.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/widget_driving.hpp"
+#include "words/captions.hpp"
 
 using zorbatrix::Label;
 using zorbatrix::MainWindow;

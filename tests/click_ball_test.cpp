@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/captions.hpp"
 #include "support/board_text.hpp"
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
+#include "words/captions.hpp"
 
 namespace zorbatrix {
 namespace {

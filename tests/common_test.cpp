@@ -40,7 +40,7 @@ TEST(LenientNumber, ReadsTheLeadingNumberAndNothingElse) {
       {".5", 0.5},
       {"1 2", 1},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(lenient_number(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberFormat, WritesThePlainAndPaddedForms) {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/console.hpp"
+#include "shell/desktop/console.hpp"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "board/colours.hpp"
-#include "game/news.hpp"
-#include "shell/controls.hpp"
-#include "shell/field_view.hpp"
-#include "shell/main_window.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/views/field_view.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/game_setup.hpp"
 #include "support/keyboard_driving.hpp"
 #include "support/widget_driving.hpp"
+#include "words/news.hpp"
 
 using zorbatrix::GameSetup;
 using zorbatrix::MainWindow;
@@ -95,7 +95,7 @@ class CursorRingTest : public QObject {
   static std::string cell_name(MainWindow& window, int index) {
     const zorbatrix::Board& board = window.game().board();
     return zorbatrix::english(
-        zorbatrix::ball_at(board.balls[index].sprite, zorbatrix::place_of(board, board.balls[index])));
+        zorbatrix::ball_phrase(board.balls[index].sprite, zorbatrix::place_of(board, board.balls[index])));
   }
   // "red ball"
   static std::string kind_name(MainWindow& window, int index) {

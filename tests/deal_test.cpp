@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/colours.hpp"
-#include "game/captions.hpp"
 #include "support/board_text.hpp"
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
+#include "words/captions.hpp"
 
 namespace zorbatrix {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_window.hpp"
-#include "shell/twips_rect.hpp"
+#include "shell/views/twips_rect.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
 #include "support/group_probe.hpp"

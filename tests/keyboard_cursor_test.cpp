@@ -49,7 +49,7 @@ TEST_P(CursorSteps, StopOnTheNearestBallThatWay) {
   const StepCase& c = GetParam();
   Board board;
   testing::set_board(board, c.board);
-  int at = ball_at(board, c.start);
+  int at = ball_on(board, c.start);
   ASSERT_NE(at, 0);
   std::vector<std::string> stops;
   for (const char* key = c.keys; *key; ++key) {
@@ -106,7 +106,7 @@ TEST(CursorPlaces, CountFromTheTopLeftAndIgnoreRemovedBalls) {
   EXPECT_EQ(place_of(board, board.balls[testing::dealt_index(0, 0)]), (FieldPlace{1, 12}));
   EXPECT_EQ(place_of(board, board.balls[testing::dealt_index(1, 0)]), (FieldPlace{2, 12}));
   EXPECT_EQ(place_of(board, board.balls[testing::dealt_index(0, 1)]), (FieldPlace{1, 11}));
-  EXPECT_EQ(ball_at(board, {2, 11}), 0);  // a removed ball stands nowhere
+  EXPECT_EQ(ball_on(board, {2, 11}), 0);  // a removed ball stands nowhere
   EXPECT_EQ(cursor_step(board, testing::dealt_index(1, 1), CursorMove::Left), testing::dealt_index(1, 1));
 }
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "common/choices.hpp"
-#include "shell/controls.hpp"
-#include "shell/links.hpp"
-#include "shell/main_window.hpp"
+#include "shell/desktop/links.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/game_setup.hpp"
 #include "support/widget_driving.hpp"
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "game/news.hpp"
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
+#include "words/news.hpp"
 
 namespace zorbatrix {
 namespace {

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <string>
 
-#include "shell/controls.hpp"
-#include "shell/main_window.hpp"
-#include "shell/popup_menu.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/views/popup_menu.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/widget_driving.hpp"
 
 using zorbatrix::BallSprite;

@@ -22,9 +22,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "shell/controls.hpp"
-#include "shell/main_window.hpp"
-#include "shell/stop_signals.hpp"
+#include "shell/desktop/stop_signals.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/captions.hpp"
 #include "scores/score_file.hpp"
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/stored_table.hpp"
+#include "words/captions.hpp"
 
 namespace zorbatrix {
 namespace {

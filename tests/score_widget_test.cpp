@@ -16,9 +16,9 @@
 
 #include "scores/player_name.hpp"
 #include "scores/score_file.hpp"
-#include "shell/controls.hpp"
-#include "shell/game_text.hpp"
-#include "shell/main_window.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/views/game_text.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"
 

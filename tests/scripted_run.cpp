@@ -12,8 +12,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "shell/about_window.hpp"
-#include "shell/main_window.hpp"
+#include "shell/windows/about_window.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/fakes.hpp"
 #include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"

@@ -12,9 +12,9 @@
 
 #include "board/colours.hpp"
 #include "common/lenient_number.hpp"
-#include "game/captions.hpp"
 #include "support/fakes.hpp"
 #include "support/game_setup.hpp"
+#include "words/captions.hpp"
 
 namespace zorbatrix {
 namespace {
@@ -197,7 +197,7 @@ class Soak {
       ASSERT_EQ(framed, 0) << "framed balls without their value";
       return;
     }
-    const auto value = static_cast<long long>(val(shown));
+    const auto value = static_cast<long long>(lenient_number(shown));
     long long n = 2;
     while (n * (n - 1) < value) ++n;
     ASSERT_EQ(n * (n - 1), value) << "lblcur shows " << shown;
@@ -214,7 +214,7 @@ class Soak {
       return;
     }
     const long long gain = score - before_score_;
-    const long long shown = before_shown_ == kBonusMessage ? 0 : static_cast<long long>(val(before_shown_));
+    const long long shown = before_shown_ == kBonusMessage ? 0 : static_cast<long long>(lenient_number(before_shown_));
     const bool bonus = gain == kBonus || gain == shown + kBonus;
     ASSERT_TRUE(gain == 0 || gain == shown || bonus) << "score went from " << before_score_ << " to " << score;
     if (bonus && gain != shown) {

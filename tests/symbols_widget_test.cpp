@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/announcer.hpp"
-#include "shell/command_line.hpp"
-#include "shell/controls.hpp"
-#include "shell/field_view.hpp"
-#include "shell/main_window.hpp"
-#include "shell/settings.hpp"
+#include "shell/desktop/announcer.hpp"
+#include "shell/desktop/command_line.hpp"
+#include "shell/desktop/settings.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/views/field_view.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/keyboard_driving.hpp"
 
 using zorbatrix::MainWindow;

@@ -1,6 +1,6 @@
 // The locale the game hands Qt: UTF-8 text whatever the environment says,
 // and nothing else of the player's locale changed.
-#include "shell/utf8_locale.hpp"
+#include "shell/desktop/utf8_locale.hpp"
 
 #include <gtest/gtest.h>
 #include <langinfo.h>

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "shell/about_window.hpp"
-#include "shell/controls.hpp"
-#include "shell/main_window.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/windows/about_window.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/widget_driving.hpp"
 
 using zorbatrix::AboutWindow;

@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "common/version.hpp"
-#include "shell/about_window.hpp"
-#include "shell/controls.hpp"
-#include "shell/main_window.hpp"
-#include "shell/twips_rect.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/views/twips_rect.hpp"
+#include "shell/windows/about_window.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/fakes.hpp"
 #include "support/group_probe.hpp"
 #include "support/window_checks.hpp"

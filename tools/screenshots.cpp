@@ -29,16 +29,16 @@
 
 #include "board/keyboard_cursor.hpp"
 #include "scores/score_file.hpp"
-#include "shell/about_window.hpp"
-#include "shell/console.hpp"
-#include "shell/control_names.hpp"
-#include "shell/controls.hpp"
-#include "shell/field_view.hpp"
-#include "shell/how_to_play.hpp"
-#include "shell/keyboard.hpp"
-#include "shell/main_window.hpp"
-#include "shell/popup_menu.hpp"
-#include "shell/translations.hpp"
+#include "shell/desktop/console.hpp"
+#include "shell/desktop/control_names.hpp"
+#include "shell/desktop/translations.hpp"
+#include "shell/input/keyboard.hpp"
+#include "shell/views/controls.hpp"
+#include "shell/views/field_view.hpp"
+#include "shell/views/popup_menu.hpp"
+#include "shell/windows/about_window.hpp"
+#include "shell/windows/how_to_play.hpp"
+#include "shell/windows/main_window.hpp"
 
 using namespace zorbatrix;
 

@@ -79,7 +79,7 @@
 <context>
     <name>captions</name>
     <message>
-        <location filename="../src/game/captions.cpp" line="+27"/>
+        <location filename="../src/words/captions.cpp" line="+27"/>
         <source>TOTAL CLEANUP BONUS +%1</source>
         <translation>BONUS DE NETTOYAGE +%1</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+40"/>
+        <location filename="../src/shell/input/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Touches&#xa0;:</translation>
     </message>
@@ -108,13 +108,13 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+110"/>
-        <location filename="../src/shell/key_list.hpp" line="+0"/>
+        <location filename="../src/shell/windows/how_to_play.cpp" line="+110"/>
+        <location filename="../src/shell/input/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+2"/>
+        <location filename="../src/shell/input/key_list.hpp" line="+2"/>
         <source>Ctrl+I</source>
         <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
         <translation>Ctrl+I</translation>
@@ -218,7 +218,7 @@
 <context>
     <name>links</name>
     <message>
-        <location filename="../src/shell/links.cpp" line="+21"/>
+        <location filename="../src/shell/desktop/links.cpp" line="+21"/>
         <source>No web browser could be started to open the page.</source>
         <translation>Aucun navigateur web n’a pu être lancé pour ouvrir la page.</translation>
     </message>
@@ -226,7 +226,7 @@
 <context>
     <name>news</name>
     <message>
-        <location filename="../src/game/news.cpp" line="+19"/>
+        <location filename="../src/words/news.cpp" line="+19"/>
         <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
         <translation>Plateau vidé&#xa0;: bonus de nettoyage, %1 points. Score %2.</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>bombe, colonne %1, ligne %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/game/news.cpp" line="+17"/>
+        <location filename="../src/words/news.cpp" line="+17"/>
         <source>%n balls selected, worth %1.</source>
         <translation>
             <numerusform>%n boule sélectionnée, valeur %1.</numerusform>
@@ -341,7 +341,7 @@
 <context>
     <name>symbols</name>
     <message>
-        <location filename="../src/shell/symbol_texts.hpp" line="+9"/>
+        <location filename="../src/shell/views/symbol_texts.hpp" line="+9"/>
         <source>Symbols on</source>
         <translation>Symboles activés</translation>
     </message>
@@ -359,7 +359,7 @@
 <context>
     <name>usage</name>
     <message>
-        <location filename="../src/shell/usage.hpp" line="+14"/>
+        <location filename="../src/shell/desktop/usage.hpp" line="+14"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
        zorbatrix -h | --help | --version
 
@@ -399,7 +399,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
 <context>
     <name>zorbatrix::AboutWindow</name>
     <message>
-        <location filename="../src/shell/about_window.cpp" line="+27"/>
+        <location filename="../src/shell/windows/about_window.cpp" line="+27"/>
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
@@ -422,7 +422,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="-31"/>
+        <location filename="../src/shell/windows/how_to_play.cpp" line="-31"/>
         <source>The aim</source>
         <translation>Le but</translation>
     </message>
@@ -515,17 +515,17 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+32"/>
+        <location filename="../src/shell/views/popup_menu.cpp" line="+32"/>
         <source>Game</source>
         <translation>Jeu</translation>
     </message>
     <message>
-        <location filename="../src/shell/start_screen.cpp" line="+18"/>
+        <location filename="../src/shell/views/start_screen.cpp" line="+18"/>
         <source>Please visit :</source>
         <translation>Visitez&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/shell/game_over_panel.cpp" line="+25"/>
+        <location filename="../src/shell/views/game_over_panel.cpp" line="+25"/>
         <source>Game over!</source>
         <translation>Fin de partie&#x202f;!</translation>
     </message>
@@ -551,7 +551,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Votre nom</translation>
     </message>
     <message>
-        <location filename="../src/shell/save_messages.cpp" line="+41"/>
+        <location filename="../src/shell/windows/save_messages.cpp" line="+41"/>
         <source>%1 there is no file the game can use</source>
         <translation>%1 n’est pas un fichier utilisable par le jeu</translation>
     </message>
@@ -576,7 +576,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Votre score est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
+        <location filename="../src/shell/views/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Nouvelle partie</translation>
     </message>
@@ -596,12 +596,12 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Mises à jour...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+103"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+103"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 explique comment jouer. F2 commence une nouvelle partie, les touches fléchées déplacent le curseur sur les boules, la touche Espace clique sur la boule sous le curseur, F10 ouvre le menu.</translation>
     </message>
     <message>
-        <location filename="../src/shell/score_box.cpp" line="+27"/>
+        <location filename="../src/shell/views/score_box.cpp" line="+27"/>
         <source>Score: %1</source>
         <translation>Score&#xa0;: %1</translation>
     </message>
@@ -611,7 +611,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Valeur de la sélection&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/table_view.cpp" line="+35"/>
+        <location filename="../src/shell/views/table_view.cpp" line="+35"/>
         <source>High scores</source>
         <translation>Palmarès</translation>
     </message>

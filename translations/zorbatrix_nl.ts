@@ -79,7 +79,7 @@
 <context>
     <name>captions</name>
     <message>
-        <location filename="../src/game/captions.cpp" line="+27"/>
+        <location filename="../src/words/captions.cpp" line="+27"/>
         <source>TOTAL CLEANUP BONUS +%1</source>
         <translation>OPRUIMBONUS +%1</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+40"/>
+        <location filename="../src/shell/input/key_list.hpp" line="+40"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
@@ -108,13 +108,13 @@
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="+110"/>
-        <location filename="../src/shell/key_list.hpp" line="+0"/>
+        <location filename="../src/shell/windows/how_to_play.cpp" line="+110"/>
+        <location filename="../src/shell/input/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Speluitleg</translation>
     </message>
     <message>
-        <location filename="../src/shell/key_list.hpp" line="+2"/>
+        <location filename="../src/shell/input/key_list.hpp" line="+2"/>
         <source>Ctrl+I</source>
         <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
         <translation>Ctrl+I</translation>
@@ -218,7 +218,7 @@
 <context>
     <name>links</name>
     <message>
-        <location filename="../src/shell/links.cpp" line="+21"/>
+        <location filename="../src/shell/desktop/links.cpp" line="+21"/>
         <source>No web browser could be started to open the page.</source>
         <translation>Er kon geen webbrowser worden gestart om de pagina te openen.</translation>
     </message>
@@ -226,7 +226,7 @@
 <context>
     <name>news</name>
     <message>
-        <location filename="../src/game/news.cpp" line="+19"/>
+        <location filename="../src/words/news.cpp" line="+19"/>
         <source>Field cleared: cleanup bonus, %1 points. Score %2.</source>
         <translation>Veld leeg: opruimbonus, %1 punten. Score %2.</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>bom, kolom %1, rij %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/game/news.cpp" line="+17"/>
+        <location filename="../src/words/news.cpp" line="+17"/>
         <source>%n balls selected, worth %1.</source>
         <translation>
             <numerusform>%n bal geselecteerd, waarde %1.</numerusform>
@@ -341,7 +341,7 @@
 <context>
     <name>symbols</name>
     <message>
-        <location filename="../src/shell/symbol_texts.hpp" line="+9"/>
+        <location filename="../src/shell/views/symbol_texts.hpp" line="+9"/>
         <source>Symbols on</source>
         <translation>Symbolen aan</translation>
     </message>
@@ -359,7 +359,7 @@
 <context>
     <name>usage</name>
     <message>
-        <location filename="../src/shell/usage.hpp" line="+14"/>
+        <location filename="../src/shell/desktop/usage.hpp" line="+14"/>
         <source>Usage: zorbatrix [--symbols | --no-symbols]
        zorbatrix -h | --help | --version
 
@@ -399,7 +399,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
 <context>
     <name>zorbatrix::AboutWindow</name>
     <message>
-        <location filename="../src/shell/about_window.cpp" line="+27"/>
+        <location filename="../src/shell/windows/about_window.cpp" line="+27"/>
         <source>About...</source>
         <translation>Over...</translation>
     </message>
@@ -422,7 +422,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
 <context>
     <name>zorbatrix::HowToPlayWindow</name>
     <message>
-        <location filename="../src/shell/how_to_play.cpp" line="-31"/>
+        <location filename="../src/shell/windows/how_to_play.cpp" line="-31"/>
         <source>The aim</source>
         <translation>Het doel</translation>
     </message>
@@ -515,17 +515,17 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/popup_menu.cpp" line="+32"/>
+        <location filename="../src/shell/views/popup_menu.cpp" line="+32"/>
         <source>Game</source>
         <translation>Spel</translation>
     </message>
     <message>
-        <location filename="../src/shell/start_screen.cpp" line="+18"/>
+        <location filename="../src/shell/views/start_screen.cpp" line="+18"/>
         <source>Please visit :</source>
         <translation>Kijk op:</translation>
     </message>
     <message>
-        <location filename="../src/shell/game_over_panel.cpp" line="+25"/>
+        <location filename="../src/shell/views/game_over_panel.cpp" line="+25"/>
         <source>Game over!</source>
         <translation>Einde spel!</translation>
     </message>
@@ -551,7 +551,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Uw naam</translation>
     </message>
     <message>
-        <location filename="../src/shell/save_messages.cpp" line="+41"/>
+        <location filename="../src/shell/windows/save_messages.cpp" line="+41"/>
         <source>%1 there is no file the game can use</source>
         <translation>%1 is geen bestand dat het spel kan gebruiken</translation>
     </message>
@@ -576,7 +576,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Uw score is opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/shell/popup_menu.hpp" line="+25"/>
+        <location filename="../src/shell/views/popup_menu.hpp" line="+25"/>
         <source>New game</source>
         <translation>Nieuw spel</translation>
     </message>
@@ -596,12 +596,12 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Zoeken naar updates...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main_window.cpp" line="+103"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+103"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 toont de speluitleg. F2 start een nieuw spel, de pijltjestoetsen verplaatsen de cursor over de ballen, de spatiebalk klikt op de bal onder de cursor, F10 opent het menu.</translation>
     </message>
     <message>
-        <location filename="../src/shell/score_box.cpp" line="+27"/>
+        <location filename="../src/shell/views/score_box.cpp" line="+27"/>
         <source>Score: %1</source>
         <translation>Score: %1</translation>
     </message>
@@ -611,7 +611,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Waarde van de selectie: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/table_view.cpp" line="+35"/>
+        <location filename="../src/shell/views/table_view.cpp" line="+35"/>
         <source>High scores</source>
         <translation>Ranglijst</translation>
     </message>

@@ -64,7 +64,7 @@ void collapse(Board& board) {
   // Place the balls slot by slot, top to bottom, left to right.
   for (int k = 1; k <= R; ++k) {
     for (int p = 0; p < C; ++p) {
-      const int index = static_cast<int>(val(cell(columns[p], k - 1)));
+      const int index = static_cast<int>(lenient_number(cell(columns[p], k - 1)));
       if (index == 0) continue;  // a blank slot
       Ball& ball = board.balls[index];
       ball.left = 1 + p * cell_width;

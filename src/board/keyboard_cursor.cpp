@@ -17,7 +17,7 @@ FieldPlace place_of(const Board& board, const Ball& ball) {
   return {column_number(board, ball) + 1, rows_of(board) - row_number(board, ball) + 1};
 }
 
-int ball_at(const Board& board, FieldPlace place) {
+int ball_on(const Board& board, FieldPlace place) {
   int found = kNone;
   board.for_each_visible_ball([&](const Ball& ball) {
     if (!found && place_of(board, ball) == place) found = ball.index;
@@ -70,7 +70,7 @@ int cursor_step(const Board& board, int from, CursorMove move) {
 }
 
 int cursor_settle(const Board& board, FieldPlace place) {
-  if (const int here = ball_at(board, place)) return here;
+  if (const int here = ball_on(board, place)) return here;
   int best = kNone;
   std::tuple<int, int, int> best_key;
   board.for_each_visible_ball([&](const Ball& ball) {

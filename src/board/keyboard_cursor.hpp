@@ -18,7 +18,7 @@ enum class CursorMove { Left, Right, Up, Down, RowStart, RowEnd };
 FieldPlace place_of(const Board& board, const Ball& ball);
 
 // The visible ball standing on `place`, or 0.
-int ball_at(const Board& board, FieldPlace place);
+int ball_on(const Board& board, FieldPlace place);
 
 // Where the keyboard cursor stops when it moves from the visible ball
 // `from`: the nearest ball that way in the same row or column, over empty

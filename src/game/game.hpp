@@ -16,7 +16,8 @@
 
 namespace zorbatrix {
 
-struct BombTimer {
+// The game's clock: how often it ticks, and how long the bomb has stood.
+struct Timer {
   int period_ms = kRules.tick_milliseconds;  // 0 stops the ticks
   int bomb_age = 0;                          // in ticks
 };
@@ -43,7 +44,7 @@ class Game {
   // The cleanup bonus was just paid: the selection's caption shows its
   // message until the next click writes it.
   bool bonus_message_shown() const { return bonus_message_shown_; }
-  const BombTimer& timer() const { return timer_; }
+  const Timer& timer() const { return timer_; }
   const ScoreTable& table() const { return table_; }
   // The best kRules.ranks_shown entries, highest first, for the window's
   // rank, name and score columns; rows beyond them show fillers.
@@ -113,7 +114,7 @@ class Game {
   long long score_ = 0;
   long long selection_value_ = 0;
   bool bonus_message_shown_ = false;
-  BombTimer timer_;
+  Timer timer_;
   ScoreTable table_;
   std::vector<ScoreEntry> shown_entries_;
   bool start_screen_shown_ = true;

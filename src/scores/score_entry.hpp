@@ -21,7 +21,7 @@ struct ScoreEntry {
 // The whole score a score text stands for, read leniently and kept within
 // the table's digits, whatever a damaged file put there.
 inline long long score_value(std::string_view text) {
-  return round_half_even(std::clamp(val(text), 0.0, static_cast<double>(kHighestScore)));
+  return round_half_even(std::clamp(lenient_number(text), 0.0, static_cast<double>(kHighestScore)));
 }
 
 }  // namespace zorbatrix

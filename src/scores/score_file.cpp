@@ -64,12 +64,12 @@ bool is_number(std::string_view text) {
 // The entries of a plain record, or nothing when it is not a record of ours.
 std::optional<std::vector<ScoreEntry>> pairs_of(std::string_view record) {
   const auto fields = split_at_tabs(record);
-  if (!is_number(fields[0]) || val(fields[0]) != score_line::kHeaderNumber) return std::nullopt;
+  if (!is_number(fields[0]) || lenient_number(fields[0]) != score_line::kHeaderNumber) return std::nullopt;
   std::vector<ScoreEntry> pairs;
   // The text after the last tab is never a field of an entry.
   for (std::size_t i = 1; i + 2 <= fields.size() - 1; i += 2) {
     if (!is_number(fields[i])) return std::nullopt;
-    if (val(fields[i]) <= 0) continue;
+    if (lenient_number(fields[i]) <= 0) continue;
     pairs.push_back({score_value(fields[i]), std::string(fields[i + 1])});
   }
   return pairs;

@@ -154,7 +154,7 @@ std::string unscramble_line(std::string_view line) {
 
   std::string check_text;
   for (char c : trailer) check_text += std::to_string(static_cast<unsigned char>(c) - kTrailerOffset);
-  const double check = val(check_text);
+  const double check = lenient_number(check_text);
   if (check < kSmallestCheck || check > kLargestCheck) return std::string(kError);
 
   std::string digits;
@@ -173,7 +173,7 @@ std::string unscramble_line(std::string_view line) {
 
   // A group of fewer than three digits, at the end, reads with the digits it has.
   auto group_value = [&](std::size_t start) {
-    return static_cast<int>(val(std::string_view(digits).substr(start, kGroupDigits)));
+    return static_cast<int>(lenient_number(std::string_view(digits).substr(start, kGroupDigits)));
   };
   const int offset = kGroupBase + 1 - (digits.empty() ? 0 : group_value(0));
   if (sum != static_cast<int>(check) - offset) return std::string(kError);

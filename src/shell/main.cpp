@@ -8,14 +8,14 @@
 #include <string>
 
 #include "common/version.hpp"
-#include "shell/command_line.hpp"
-#include "shell/console.hpp"
-#include "shell/main_window.hpp"
-#include "shell/settings.hpp"
-#include "shell/stop_signals.hpp"
-#include "shell/translations.hpp"
-#include "shell/usage.hpp"
-#include "shell/utf8_locale.hpp"
+#include "shell/desktop/command_line.hpp"
+#include "shell/desktop/console.hpp"
+#include "shell/desktop/settings.hpp"
+#include "shell/desktop/stop_signals.hpp"
+#include "shell/desktop/translations.hpp"
+#include "shell/desktop/usage.hpp"
+#include "shell/desktop/utf8_locale.hpp"
+#include "shell/windows/main_window.hpp"
 
 namespace {
 

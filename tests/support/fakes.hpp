@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/random.hpp"
-#include "game/captions.hpp"
 #include "game/game.hpp"
 #include "support/board_text.hpp"
 #include "support/game_setup.hpp"
+#include "words/captions.hpp"
 
 namespace zorbatrix {
 

@@ -14,7 +14,7 @@ class GameSetup {
   static long long& score(Game& game) { return game.score_; }
   static long long& selection_value(Game& game) { return game.selection_value_; }
   static bool& bonus_message_shown(Game& game) { return game.bonus_message_shown_; }
-  static BombTimer& timer(Game& game) { return game.timer_; }
+  static Timer& timer(Game& game) { return game.timer_; }
   static ScoreTable& table(Game& game) { return game.table_; }
   static bool& game_over_shown(Game& game) { return game.game_over_shown_; }
   static bool& name_entry_shown(Game& game) { return game.name_entry_shown_; }

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "board/keyboard_cursor.hpp"
-#include "shell/keyboard.hpp"
-#include "shell/main_window.hpp"
+#include "shell/input/keyboard.hpp"
+#include "shell/windows/main_window.hpp"
 #include "support/widget_driving.hpp"
 
 namespace zorbatrix::testing {

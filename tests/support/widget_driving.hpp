@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/links.hpp"
+#include "shell/desktop/links.hpp"
 
 namespace zorbatrix::testing {
 
