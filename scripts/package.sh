@@ -93,7 +93,7 @@ check() {
 }
 
 build() {
-  local lintian="$1" build="$here/build-deb" sudo="" dsc deb changes
+  local lintian="$1" build="$here/build-deb" sudo="" dsc deb changes suppress
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   rm -rf "$build/source" "$build"/zorbatrix[_-]*
   command -v dpkg-source >/dev/null || $sudo apt-get install -y -qq dpkg-dev >/dev/null
@@ -107,8 +107,13 @@ build() {
   check "$deb"
   if [ "$lintian" = yes ]; then
     changes="$(ls -1 "$build"/zorbatrix_*.changes)"
-    echo "lintian -EvIL +pedantic $(basename "$changes")"
-    lintian -EvIL +pedantic --fail-on error,warning "$changes"
+    # Debian 12's lintian knows the Standards-Version of its own release
+    # only; the package declares Debian 13's, which it calls newer.
+    suppress=()
+    [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != bookworm ] ||
+      suppress=(--suppress-tags newer-standards-version)
+    echo "lintian -EvIL +pedantic ${suppress[*]} $(basename "$changes")"
+    lintian -EvIL +pedantic "${suppress[@]}" --fail-on error,warning "$changes"
   fi
   echo "$deb"
 }
