@@ -20,7 +20,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 release="${1:-trixie}"
 out="$here/build-deb/$release"
 
-ZORBATRIX_CHECKS="lintian lint autopkgtest" bash "$here/scripts/chroot_build.sh" "$release" "$out"
+bash "$here/scripts/chroot_build.sh" --checks "lintian lint autopkgtest" --out "$out" "$release"
 # Warnings are errors in CI; the package build keeps Debian's flags and only
 # warns, so its log is read for them.
 if grep -E '(warning|error): ' "$out/build.log" | grep -v '^dpkg-' | grep -E '\.(cpp|hpp|h):[0-9]+'; then

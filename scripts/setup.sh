@@ -10,7 +10,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n  # lupdate and lrelease; Qt's own texts in the player's language
   libsdl2-dev
   fonts-liberation2 fonts-lato
-  dpkg-dev file  # scripts/source_package.sh, package.sh
+  dpkg-dev file  # scripts/package.sh
   libdbus-1-dev  # the control names on the accessibility bus
 )
 if [ "${1:-}" != "--game-only" ]; then
@@ -23,7 +23,7 @@ if [ "${1:-}" != "--game-only" ]; then
     pulseaudio  # a sound device for bench/idle.sh
     time  # peak memory of whole runs for bench/hostile_cues.sh
     locales  # the score tests run under a Turkish locale too
-    lintian  # scripts/lint_package.sh
+    lintian  # scripts/package.sh --lintian
     mmdebstrap autopkgtest uidmap  # scripts/chroot_build.sh: the clean build, its autopkgtest
     orca at-spi2-core dbus-daemon python3-pyatspi  # scripts/orca_test.sh: the real screen reader
   )
