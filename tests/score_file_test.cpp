@@ -38,22 +38,9 @@ using testing::kDamagedFile;
 using testing::ScratchFolder;
 using testing::store_table;
 
-void write_bytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// The names in the scratch folder, "HiScore.dat" and anything left beside it.
-std::vector<std::string> folder_names() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing::folder_names;
+using testing::read_bytes;
+using testing::write_bytes;
 
 void age(const fs::path& path, std::chrono::seconds by) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - by);
