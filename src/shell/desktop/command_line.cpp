@@ -29,7 +29,7 @@ constexpr std::string_view kQtJoined[] = {
     "qmljsdebugger=", "style=", "stylesheet=", "dialogs=", "fontengine=", "darkmode="};
 
 // Qt's options that name a file, and the largest file each sensibly takes.
-constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 struct FileOption {
   std::string_view name;
   std::size_t most;

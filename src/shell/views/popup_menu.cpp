@@ -118,19 +118,17 @@ void PopupMenu::slide(int step) {
 }
 
 void PopupMenu::slide_step() {
-  if (step_ > 0 && next_height_ <= kOpenHeight) {
+  const bool opening = step_ > 0;
+  if (opening ? next_height_ <= kOpenHeight : next_height_ >= 0) {
     set_height(next_height_);
-  } else if (step_ < 0 && next_height_ >= 0) {
-    set_height(next_height_);
-  } else {
-    slider_->stop();
-    if (step_ < 0) set_height(0);
-    // The pointer may have gone on to a control that leaves the menu alone
-    // while the panel slid open: a menu it is no longer on must not stay open.
-    if (step_ > 0 && !pointer_on_menu()) close();
+    next_height_ += step_;
     return;
   }
-  next_height_ += step_;
+  slider_->stop();
+  if (!opening) set_height(0);
+  // The pointer may have gone on to a control that leaves the menu alone
+  // while the panel slid open: a menu it is no longer on must not stay open.
+  if (opening && !pointer_on_menu()) close();
 }
 
 bool PopupMenu::pointer_on_menu() const {
