@@ -195,7 +195,7 @@ build_in() {
   as_builder "$root" "cd $folder && dpkg-source -x $(basename "$dsc") source >/dev/null &&
     cd source && dpkg-buildpackage -us -uc" >"$results/build.log" 2>&1 || status=$?
   # ctest's verdict, and each test that skipped or failed with its reason.
-  grep -E 'tests passed|Test +#[0-9]+: .*(Skipped|Not Run|Failed|Timeout)|^\[  SKIPPED \]|SKIP' "$results/build.log" || true
+  grep -E 'tests passed|Test +#[0-9]+: .*(Skipped|Not Run|Failed|Timeout)|^([0-9]+: )?(\[  SKIPPED \]|SKIP)' "$results/build.log" || true
   [ "$status" -eq 0 ] || { tail -n 40 "$results/build.log"; exit "$status"; }
   rm -f "$results"/zorbatrix[_-]*
   cp "$root$folder"/zorbatrix[_-]* "$results/"
