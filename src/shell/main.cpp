@@ -4,12 +4,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "common/version.hpp"
 #include "shell/desktop/command_line.hpp"
 #include "shell/desktop/console.hpp"
+#include "shell/desktop/session_bus.hpp"
 #include "shell/desktop/settings.hpp"
 #include "shell/desktop/stop_signals.hpp"
 #include "shell/desktop/translations.hpp"
@@ -65,6 +67,7 @@ int main(int argc, char* argv[]) {
     zorbatrix::console::warn(*unfit);
     return kRefusedStatus;
   }
+  zorbatrix::session_bus::never_start_one();
   zorbatrix::console::asked_for(asked.display, asked.platform);
   zorbatrix::console::begin_start_up();
   QApplication app(argc, argv);
@@ -83,5 +86,12 @@ int main(int argc, char* argv[]) {
   const int status = QApplication::exec();
   // Every entry is saved or kept by now: the last try runs as the loop ends.
   zorbatrix::stop_signals::end_as_the_signal_says();
+  // A sound thread stuck in the sound system (on a helper process that
+  // never answers, say) holds locks the exit's clean-up would wait on for
+  // ever. Everything is on disk by now: the end skips that clean-up.
+  if (!window.end_sound()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }

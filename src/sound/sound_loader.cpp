@@ -2,7 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <system_error>
 
 namespace zorbatrix {
@@ -26,68 +30,118 @@ F symbol(void* module, const char* name) {
   return reinterpret_cast<F>(dlsym(module, name));
 }
 
+struct Module {
+  void* player = nullptr;
+  void (*play)(void*, const char*) noexcept = nullptr;
+  void (*warm_up)(void*) noexcept = nullptr;
+  int (*destroy)(void*, int) noexcept = nullptr;
+};
+
 }  // namespace
 
-SoundLoader::SoundLoader() = default;
+struct SoundLoader::State {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool loading = false;              // asked for; stays so after a failure, so it is tried once
+  bool done = false;                 // the loading thread has finished
+  bool ending = false;               // stop() was called: nothing more is played
+  std::optional<Module> module;      // once loaded
+  std::optional<std::string> cue;    // the newest cue asked for while loading
+  bool warm = false;                 // warming up was asked for
+
+  void load();
+};
+
+SoundLoader::SoundLoader() : state_(std::make_shared<State>()) {}
 
 SoundLoader::~SoundLoader() {
-  if (loader_.joinable()) loader_.join();
-  // The module stays loaded: its libraries may keep threads and exit
-  // handlers of their own until the process ends.
-  if (module_) module_->destroy(module_->player);
+  stop();
+  // A loading thread still busy keeps the state it shares alive itself.
+  if (loader_.joinable()) {
+    if (let_go_) {
+      loader_.join();
+    } else {
+      loader_.detach();
+    }
+  }
+}
+
+bool SoundLoader::stop(std::chrono::milliseconds guard) {
+  if (stopped_) return let_go_;
+  stopped_ = true;
+  const auto until = std::chrono::steady_clock::now() + guard;
+  std::unique_lock lock(state_->mutex);
+  state_->ending = true;
+  if (state_->loading && !state_->finished.wait_until(lock, until, [this] { return state_->done; })) {
+    let_go_ = false;
+    return false;
+  }
+  if (state_->module) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    // The module stays loaded: its libraries may keep threads and exit
+    // handlers of their own until the process ends.
+    let_go_ = state_->module->destroy(state_->module->player, static_cast<int>(std::max<long long>(0, left.count()))) != 0;
+    state_->module.reset();
+  }
+  return let_go_;
 }
 
 void SoundLoader::play(const std::string& cue) {
-  std::lock_guard lock(mutex_);
-  if (module_) {
-    module_->play(module_->player, cue.c_str());
+  std::lock_guard lock(state_->mutex);
+  if (state_->ending) return;
+  if (state_->module) {
+    state_->module->play(state_->module->player, cue.c_str());
     return;
   }
-  cue_ = cue;  // an older waiting cue would be cut off by this one at once
+  state_->cue = cue;  // an older waiting cue would be cut off by this one at once
   start_loading();
 }
 
 void SoundLoader::warm_up() {
-  std::lock_guard lock(mutex_);
-  if (warm_) return;  // once: later the device opens with each cue as needed
-  warm_ = true;
-  if (module_) {
-    module_->warm_up(module_->player);
+  std::lock_guard lock(state_->mutex);
+  if (state_->warm || state_->ending) return;  // once: later the device opens with each cue as needed
+  state_->warm = true;
+  if (state_->module) {
+    state_->module->warm_up(state_->module->player);
     return;
   }
   start_loading();
 }
 
+// With the state's lock held.
 void SoundLoader::start_loading() {
-  if (loading_) return;
-  loading_ = true;
+  if (state_->loading) return;
+  state_->loading = true;
   try {
-    loader_ = std::thread([this] { load(); });
+    loader_ = std::thread([state = state_] { state->load(); });
   } catch (const std::system_error&) {
-    loading_ = false;  // no thread to be had now: the next cue tries again
+    state_->loading = false;  // no thread to be had now: the next cue tries again
   }
 }
 
-void SoundLoader::load() {
-  void* module = open_module();
+void SoundLoader::State::load() {
+  void* handle = open_module();
   Module loaded;
-  if (module != nullptr) {
-    auto create = symbol<void* (*)() noexcept>(module, "zorbatrix_sound_create");
-    loaded.play = symbol<decltype(loaded.play)>(module, "zorbatrix_sound_play");
-    loaded.warm_up = symbol<decltype(loaded.warm_up)>(module, "zorbatrix_sound_warm_up");
-    loaded.destroy = symbol<decltype(loaded.destroy)>(module, "zorbatrix_sound_destroy");
+  if (handle != nullptr) {
+    auto create = symbol<void* (*)() noexcept>(handle, "zorbatrix_sound_create");
+    loaded.play = symbol<decltype(loaded.play)>(handle, "zorbatrix_sound_play");
+    loaded.warm_up = symbol<decltype(loaded.warm_up)>(handle, "zorbatrix_sound_warm_up");
+    loaded.destroy = symbol<decltype(loaded.destroy)>(handle, "zorbatrix_sound_destroy");
     if (create && loaded.play && loaded.warm_up && loaded.destroy) loaded.player = create();
   }
-  if (loaded.player == nullptr) return;  // stays silent; loading_ keeps it from trying again
 
-  std::lock_guard lock(mutex_);
-  module_ = loaded;
-  if (cue_) {
-    module_->play(module_->player, cue_->c_str());
-  } else if (warm_) {
-    module_->warm_up(module_->player);
+  std::lock_guard lock(mutex);
+  done = true;
+  finished.notify_all();
+  if (loaded.player == nullptr) return;  // stays silent; `loading` keeps it from trying again
+  module = loaded;
+  if (ending) return;  // stop() lets the player go
+  if (cue) {
+    module->play(module->player, cue->c_str());
+  } else if (warm) {
+    module->warm_up(module->player);
   }
-  cue_.reset();
+  cue.reset();
 }
 
 }  // namespace zorbatrix

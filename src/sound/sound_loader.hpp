@@ -1,7 +1,7 @@
 #pragma once
 
-#include <mutex>
-#include <optional>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -13,6 +13,10 @@ namespace zorbatrix {
 // cannot be loaded means silence.
 class SoundLoader {
  public:
+  // The longest the end of the game waits for the sound: loading the module
+  // and stopping the player together.
+  static constexpr std::chrono::milliseconds kLongestStop{500};
+
   SoundLoader();
   ~SoundLoader();
 
@@ -24,22 +28,19 @@ class SoundLoader {
   // first call does anything.
   void warm_up();
 
- private:
-  struct Module {
-    void* player = nullptr;
-    void (*play)(void*, const char*) noexcept = nullptr;
-    void (*warm_up)(void*) noexcept = nullptr;
-    void (*destroy)(void*) noexcept = nullptr;
-  };
-  void start_loading();
-  void load();
+  // Ends the sound, waiting at most `guard`; false when a thread of it is
+  // still busy (stuck in the sound system, say), and is left to the end of
+  // the process. Cues asked for later are not played.
+  bool stop(std::chrono::milliseconds guard = kLongestStop);
 
-  std::mutex mutex_;
-  bool loading_ = false;
-  std::optional<Module> module_;    // once loaded
-  std::optional<std::string> cue_;  // the newest cue asked for while loading
-  bool warm_ = false;               // warming up was asked for
+ private:
+  struct State;
+  void start_loading();
+
+  std::shared_ptr<State> state_;  // shared with the loading thread, which may outlive us
   std::thread loader_;
+  bool stopped_ = false;
+  bool let_go_ = true;  // what stop() found
 };
 
 }  // namespace zorbatrix

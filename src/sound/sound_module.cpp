@@ -4,6 +4,7 @@
 #include "sound/sound_module.hpp"
 #include "sound/sound_player.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -32,9 +33,11 @@ void zorbatrix_sound_warm_up(void* player) noexcept { static_cast<SoundPlayer*>(
 
 // Quitting waits on the player's thread only a moment: a thread stuck in
 // the sound system is left, with its player, to the end of the process.
-void zorbatrix_sound_destroy(void* player) noexcept {
+int zorbatrix_sound_destroy(void* player, int guard_ms) noexcept {
   auto* const cues = static_cast<SoundPlayer*>(player);
-  if (cues->stop(SoundPlayer::kLongestStop)) delete cues;
+  if (!cues->stop(std::chrono::milliseconds(guard_ms))) return 0;
+  delete cues;
+  return 1;
 }
 
 }  // extern "C"

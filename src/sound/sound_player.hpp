@@ -58,8 +58,6 @@ class SoundPlayer {
   // Asks the player's thread to end and waits for it at most `guard`;
   // false when it is still busy (stuck in the sound system, say).
   bool stop(std::chrono::milliseconds guard);
-  // Quitting waits for the player no longer than this.
-  static constexpr std::chrono::milliseconds kLongestStop{500};
 
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;

@@ -206,6 +206,8 @@ void MainWindow::present(const Presentation& shown) {
   follow_save(*shown.save);
 }
 
+bool MainWindow::end_sound() { return !sound_ || sound_->stop(); }
+
 void MainWindow::show_state() {
   score_box_->show(game_);
   table_->show(game_);

@@ -59,6 +59,10 @@ class MainWindow : public QWidget {
   void set_symbols(bool on);
   bool symbols() const;
 
+  // Ends the sound before the window goes, waiting for it only a moment;
+  // false when it is stuck in the sound system and holds on.
+  bool end_sound();
+
   // Brings every view in line with the game's state.
   void show_state();
   void open_sponsor_page();
