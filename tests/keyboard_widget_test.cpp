@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
@@ -18,9 +19,11 @@
 #include "shell/input/key_list.hpp"
 #include "shell/input/keyboard.hpp"
 #include "shell/views/controls.hpp"
+#include "shell/views/popup_menu.hpp"
 #include "shell/windows/about_window.hpp"
 #include "shell/windows/how_to_play.hpp"
 #include "shell/windows/main_window.hpp"
+#include "support/board_text.hpp"
 #include "support/game_setup.hpp"
 #include "support/group_probe.hpp"
 #include "support/keyboard_driving.hpp"
@@ -30,8 +33,10 @@
 using zorbatrix::GameSetup;
 using zorbatrix::MainWindow;
 
+using zorbatrix::testing::board_rows;
 using zorbatrix::testing::is_removal_cue;
 using zorbatrix::testing::key;
+using zorbatrix::testing::menu_slide_ends;
 using zorbatrix::testing::walk_to;
 
 class KeyboardTest : public QObject {
@@ -164,6 +169,114 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY(!window.how_to_play());
     key(window, Qt::Key_F1);
     QVERIFY(window.how_to_play() && window.how_to_play()->isVisible());
+  }
+
+  // The game's keys from How to play and About do what they do in the main
+  // window; the key of a window already open brings it to the front.
+  void the_games_keys_work_from_every_window_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    for (const QString from : {"how to play", "about"}) {
+      QTest::newRow(qPrintable(from + ": F1")) << from << int(Qt::Key_F1) << none << "how to play in front";
+      QTest::newRow(qPrintable(from + ": Ctrl+I")) << from << int(Qt::Key_I) << ctrl << "about in front";
+      QTest::newRow(qPrintable(from + ": F2")) << from << int(Qt::Key_F2) << none << "new game";
+      QTest::newRow(qPrintable(from + ": Ctrl+N")) << from << int(Qt::Key_N) << ctrl << "new game";
+      QTest::newRow(qPrintable(from + ": F3")) << from << int(Qt::Key_F3) << none << "symbols";
+      QTest::newRow(qPrintable(from + ": F10")) << from << int(Qt::Key_F10) << none << "menu";
+      QTest::newRow(qPrintable(from + ": Escape")) << from << int(Qt::Key_Escape) << none << "put away";
+      QTest::newRow(qPrintable(from + ": Ctrl+Q")) << from << int(Qt::Key_Q) << ctrl << "exit";
+      // Keys of no command stay the window's: no cursor on the field.
+      QTest::newRow(qPrintable(from + ": Down")) << from << int(Qt::Key_Down) << none << "nothing";
+    }
+  }
+  void the_games_keys_work_from_every_window() {
+    QFETCH(QString, from);
+    QFETCH(int, pressed);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+    MainWindow window([](const std::string&) {}, &links_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    key(window, Qt::Key_F2);
+    key(window, Qt::Key_Down);  // the cursor shows; the keys below must not move it
+    const int cursor = window.keyboard().cursor_ball();
+    const bool about = from == "about";
+    window.run(about ? zorbatrix::Command::About : zorbatrix::Command::HowToPlay);
+    QWidget* other = about ? static_cast<QWidget*>(window.about_window()) : window.how_to_play();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    // The other window of the two, open behind this one, for the key that brings it to the front.
+    window.run(about ? zorbatrix::Command::HowToPlay : zorbatrix::Command::About);
+    window.run(about ? zorbatrix::Command::About : zorbatrix::Command::HowToPlay);
+    QTRY_VERIFY(other->isActiveWindow());
+    const std::vector<std::string> balls = board_rows(window.game().board());
+    const bool symbols = window.symbols();
+    const auto press = [&] {
+      QTest::keyClick(other->focusWidget() ? other->focusWidget() : other, Qt::Key(pressed),
+                      Qt::KeyboardModifiers(modifiers));
+    };
+    if (effect == "exit") {
+      QTimer::singleShot(0, qApp, press);
+      QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+      QCOMPARE(QApplication::exec(), 0);
+      return;
+    }
+    press();
+    menu_slide_ends(&window);
+    if (effect == "how to play in front") {
+      QTRY_VERIFY(window.how_to_play() && window.how_to_play()->isActiveWindow());
+    } else if (effect == "about in front") {
+      QTRY_VERIFY(window.about_window() && window.about_window()->isActiveWindow());
+    } else if (effect == "new game") {
+      QVERIFY(board_rows(window.game().board()) != balls);
+    } else if (effect == "symbols") {
+      QCOMPARE(window.symbols(), !symbols);
+    } else if (effect == "menu") {
+      QVERIFY(window.menu().open());
+      QTRY_VERIFY(window.isActiveWindow());
+    } else if (effect == "put away") {
+      QTRY_VERIFY(about ? !window.about_window()->isVisible() : !window.how_to_play());
+    }
+    // Whatever the key did, it did nothing else.
+    if (effect != "new game") QCOMPARE(board_rows(window.game().board()), balls);
+    if (effect != "symbols") QCOMPARE(window.symbols(), symbols);
+    if (effect != "menu") QVERIFY(!window.menu().open());
+    QCOMPARE(window.keyboard().cursor_ball(), cursor);
+    if (effect != "put away") QVERIFY(other->isVisible());
+  }
+
+  // Keys typed right after the key that opened a window, before the window
+  // system has made it the active one, are meant for it: they reach it, not
+  // the main window they arrive at.
+  void keys_typed_fast_go_to_the_window_just_opened_data() {
+    QTest::addColumn<int>("opens");
+    QTest::addColumn<int>("next");
+    QTest::newRow("F1, Escape") << int(Qt::Key_F1) << int(Qt::Key_Escape);
+    QTest::newRow("Ctrl+I, Escape") << int(Qt::Key_I) << int(Qt::Key_Escape);
+    QTest::newRow("F1, Down") << int(Qt::Key_F1) << int(Qt::Key_Down);
+    QTest::newRow("Ctrl+I, Space") << int(Qt::Key_I) << int(Qt::Key_Space);
+  }
+  void keys_typed_fast_go_to_the_window_just_opened() {
+    QFETCH(int, opens);
+    QFETCH(int, next);
+    MainWindow window([](const std::string&) {}, &links_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    key(window, Qt::Key_F2);
+    const std::vector<std::string> balls = board_rows(window.game().board());
+    const bool about = opens == Qt::Key_I;
+    QWidget* in = window.focusWidget() ? window.focusWidget() : &window;
+    // Both keys at the main window, with no event handled between them.
+    QTest::keyClick(in, Qt::Key(opens), about ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClick(in, Qt::Key(next));
+    QVERIFY(!window.keyboard().cursor_shown());
+    QCOMPARE(board_rows(window.game().board()), balls);
+    QWidget* opened = about ? static_cast<QWidget*>(window.about_window()) : window.how_to_play();
+    QVERIFY(opened);
+    if (next == Qt::Key_Escape) QTRY_VERIFY(about ? !window.about_window()->isVisible() : !window.how_to_play());
   }
 
   // The keyboard binds the keys the key list names, and every name there is

@@ -3,21 +3,19 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPointer>
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "game/game.hpp"
-#include "shell/desktop/control_names.hpp"
 #include "shell/input/key_list.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/views/cursor_ring.hpp"
 #include "shell/views/field_view.hpp"
 #include "shell/views/game_over_panel.hpp"
 #include "shell/views/popup_menu.hpp"
-#include "shell/windows/about_window.hpp"
-#include "shell/windows/how_to_play.hpp"
 
 namespace zorbatrix {
 
@@ -125,10 +123,33 @@ Keyboard::Keyboard(QWidget& window, const Game& game, FieldView& field, PopupMen
 
 Keyboard::~Keyboard() = default;
 
+void Keyboard::serve(QWidget& window, std::function<void()> put_away, std::function<bool()> press_focused) {
+  std::erase_if(served_, [](const Served& served) { return !served.window; });
+  served_.push_back({&window, std::move(put_away), std::move(press_focused)});
+}
+
+void Keyboard::expect_keys_in(QWidget& window) {
+  expected_ = &window;
+  expected_since_.start();
+}
+
+// The window a key that reached `reached` is meant for: the one the game
+// brought to the front, until the window system has made it the active one.
+QWidget* Keyboard::meant_for(QWidget* reached) {
+  if (!expected_) return reached;
+  if (expected_->isActiveWindow() || !expected_->isVisible() || expected_since_.hasExpired(kActivationWaitMs)) {
+    expected_.clear();
+    return reached;
+  }
+  return expected_;
+}
+
 bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !widget->isWidgetType()) return false;
-  if (event->type() == QEvent::MouseButtonPress && widget->window() == &window_) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    expected_.clear();  // the player has moved on to the mouse
+    if (widget->window() != &window_) return false;
     // A player back on the mouse sees the field as the mouse leaves it.
     if (shown_ && ring_) ring_->hide();
     shown_ = false;
@@ -140,19 +161,51 @@ bool Keyboard::eventFilter(QObject* watched, QEvent* event) {
   QWidget* first = widget->window()->focusWidget();
   if (watched != (first ? first : widget->window())) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  QWidget* meant = meant_for(widget->window());
+  if (window_key(meant, key)) return true;
+  if (meant == widget->window()) return false;
+  // A key none of the game's own goes on to the control it was meant for.
+  QKeyEvent passed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                   key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+  QCoreApplication::sendEvent(meant->focusWidget() ? meant->focusWidget() : meant, &passed);
+  return true;
+}
+
+bool Keyboard::window_key(QWidget* window, QKeyEvent* key) {
   // Exit ends the game from any of its windows, a message box included.
   if (is_shortcut(KeyAction::Exit, key->key(), held(key))) {
     run_(Command::Exit);
     return true;
   }
-  if (widget->window() == &window_) return main_window_key(key);
-  if (auto* about = qobject_cast<AboutWindow*>(widget->window())) return about_key(about, key);
-  if (auto* help = qobject_cast<HowToPlayWindow*>(widget->window());
-      help && binds(KeyAction::CloseWindow, key->key())) {
-    help->close();
+  if (window == &window_) return main_window_key(key);
+  for (Served& served : served_)
+    if (served.window == window) return served_key(served, key);
+  return false;
+}
+
+bool Keyboard::served_key(Served& served, QKeyEvent* key) {
+  const int k = key->key();
+  const Qt::KeyboardModifiers mods = held(key);
+  if (binds(KeyAction::CloseWindow, k)) {
+    served.put_away();
+    if (window_.isVisible()) expect_keys_in(window_);
     return true;
   }
-  return false;
+  if (is_shortcut(KeyAction::OpenMenu, k, mods)) {
+    // The menu is the main window's: it comes to the front with it.
+    window_.raise();
+    window_.activateWindow();
+    expect_keys_in(window_);
+    open_menu();
+    return true;
+  }
+  for (const KeyCommand& shortcut : kKeyCommands) {
+    if (is_shortcut(shortcut.action, k, mods)) {
+      run_(shortcut.command);
+      return true;
+    }
+  }
+  return is_activate(k) && served.press_focused && served.press_focused();
 }
 
 bool Keyboard::main_window_key(QKeyEvent* key) {
@@ -282,22 +335,6 @@ bool Keyboard::menu_key(QKeyEvent* key) {
     const Command chosen = std::exchange(menu_item_, Command::Game);
     run_(chosen);
     focus_cursor();
-    return true;
-  }
-  return false;
-}
-
-// ---- the About window ----
-
-bool Keyboard::about_key(QWidget* about, QKeyEvent* key) {
-  auto* window = static_cast<AboutWindow*>(about);
-  if (binds(KeyAction::CloseWindow, key->key())) {
-    window->put_away();
-    return true;
-  }
-  const QWidget* focused = window->focusWidget();
-  if (focused && is_activate(key->key()) && focused->objectName() == QLatin1String(control_name::kAboutBanner)) {
-    window->open_sponsor_page(1);
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,16 @@ class Keyboard : public QObject {
   Keyboard(QWidget& window, const Game& game, FieldView& field, PopupMenu& menu, GameOverPanel& game_over, Runner run);
   ~Keyboard() override;
 
+  // Another window of the game (How to play, About) takes the game's keys
+  // too: Exit, the main window's commands and its menu; the key that
+  // closes windows calls `put_away`, and Enter or Space call
+  // `press_focused`, which says whether it pressed something.
+  void serve(QWidget& window, std::function<void()> put_away, std::function<bool()> press_focused = {});
+  // The game has just brought `window` to the front: keys typed before the
+  // window system makes it the active one are meant for it, not for the
+  // window they reach.
+  void expect_keys_in(QWidget& window);
+
   // After every change the window shows: the cursor settles on the board
   // as it is now.
   void board_changed();
@@ -49,10 +60,20 @@ class Keyboard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Served {
+    QPointer<QWidget> window;
+    std::function<void()> put_away;
+    std::function<bool()> press_focused;
+  };
+  // How long keys wait for a window the game brought to the front.
+  static constexpr int kActivationWaitMs = 1000;
+
+  QWidget* meant_for(QWidget* reached);
+  bool window_key(QWidget* window, QKeyEvent* key);
+  bool served_key(Served& served, QKeyEvent* key);
   bool main_window_key(QKeyEvent* key);
   bool menu_key(QKeyEvent* key);
   bool field_key(QKeyEvent* key);
-  bool about_key(QWidget* about, QKeyEvent* key);
   void open_menu();
   void highlight(Command item);
   void close_menu();
@@ -72,6 +93,9 @@ class Keyboard : public QObject {
   FieldPlace place_{1, 12};
   int ball_ = 0;
   bool shown_ = false;
+  std::vector<Served> served_;
+  QPointer<QWidget> expected_;
+  QElapsedTimer expected_since_;
   Command menu_item_ = Command::Game;  // the command the keys highlight; Game while they do not drive the menu
 };
 

@@ -74,6 +74,12 @@ void AboutWindow::put_away() {
   main_window_->setFocus();
 }
 
+bool AboutWindow::press_focused() {
+  if (focusWidget() != banner_) return false;
+  open_sponsor_page(1);
+  return true;
+}
+
 void AboutWindow::open_sponsor_page(int) { open_link(links_, this, choices::sponsor_page); }
 
 void AboutWindow::open_sponsor_address(int) { open_sponsor_page(0); }

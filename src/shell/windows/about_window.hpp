@@ -16,6 +16,9 @@ class AboutWindow : public QWidget {
   AboutWindow(QWidget* main_window, LinkOpener& links);
 
   void put_away();
+  // Enter or Space: opens the sponsor's page when the banner has the keys;
+  // false when nothing here takes them.
+  bool press_focused();
   void open_sponsor_page(int index);
   void open_sponsor_address(int index);
 

@@ -272,10 +272,13 @@ void MainWindow::show_how_to_play() {
     how_to_play_ = new HowToPlayWindow();
     const QRect screen = how_to_play_->screen()->availableGeometry();
     how_to_play_->move(screen.center() - how_to_play_->rect().center());
+    HowToPlayWindow* help = how_to_play_;
+    keys_->serve(*help, [help] { help->close(); });
   }
   how_to_play_->show();
   how_to_play_->raise();
   how_to_play_->activateWindow();
+  keys_->expect_keys_in(*how_to_play_);
 }
 
 void MainWindow::show_about() {
@@ -284,10 +287,13 @@ void MainWindow::show_about() {
     about_window_ = new AboutWindow(this, *links_);
     const QRect screen = about_window_->screen()->availableGeometry();
     about_window_->move(screen.center() - about_window_->rect().center());
+    AboutWindow* about = about_window_;
+    keys_->serve(*about, [about] { about->put_away(); }, [about] { return about->press_focused(); });
   }
   about_window_->show();
   about_window_->raise();
   about_window_->activateWindow();
+  keys_->expect_keys_in(*about_window_);
 }
 
 }  // namespace zorbatrix
