@@ -40,6 +40,13 @@ check "a window system Qt does not have" 'cannot start: Qt has no window system 
 plugins="$(dirname "$(find /usr/lib /usr/local/lib -path '*/qt6/plugins/platforms/libqoffscreen.so' -print -quit 2>/dev/null)")"
 if [ -e "$plugins/libqwayland-generic.so" ] || [ -e "$plugins/libqwayland.so" ]; then
   echo "Qt's Wayland plugin is installed: its absence is not checked"
+  # No compositor: the game's line alone, not the Wayland library's first.
+  runtime="$(mktemp -d)"
+  check "-platform wayland, no compositor" "cannot open the Wayland display wayland-0\$" \
+    XDG_RUNTIME_DIR="$runtime" -- -platform wayland
+  check "-platform wayland, no runtime folder" "cannot open the Wayland display wayland-0\$" \
+    -u XDG_RUNTIME_DIR -- -platform wayland
+  rmdir "$runtime"
 else
   check "-platform wayland without Qt's Wayland plugin" \
     'cannot start: Qt.s window system plugin "wayland" is not installed; install the package qt6-wayland$' \

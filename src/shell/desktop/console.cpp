@@ -6,6 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <dlfcn.h>
+
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -42,7 +45,34 @@ bool is_session_notice(const QString& text) {
          text.startsWith("QStandardPaths: wrong permissions on runtime directory");
 }
 
-bool is_platform_category(const char* category) { return category && qstrncmp(category, "qt.qpa.", 7) == 0; }
+// libwayland writes its complaints ("XDG_RUNTIME_DIR is invalid") straight
+// to stderr, through a handler of its own; Qt loads it with its Wayland
+// plugin. Loaded here first, its lines go with Qt's: held while the game
+// starts, on stderr as before once it stands.
+constexpr const char* kWaylandLibrary = "libwayland-client.so.0";
+constexpr const char* kWaylandCategory = "wayland";
+using WaylandLog = void (*)(const char* format, va_list arguments);
+
+void wayland_said(const char* format, va_list arguments) {
+  if (!starting) {
+    std::vfprintf(stderr, format, arguments);
+    return;
+  }
+  char line[1024];
+  std::vsnprintf(line, sizeof line, format, arguments);
+  held().append({QtWarningMsg, kWaylandCategory, QString::fromLocal8Bit(line).trimmed()});
+}
+
+void hold_wayland_lines() {
+  static bool done = false;
+  if (std::exchange(done, true)) return;
+  void* wayland = ::dlopen(kWaylandLibrary, RTLD_LAZY | RTLD_LOCAL);
+  if (wayland == nullptr) return;  // no Wayland on this machine: nothing to say either
+  using SetHandler = void (*)(WaylandLog);
+  auto set_handler = reinterpret_cast<SetHandler>(::dlsym(wayland, "wl_log_set_handler_client"));
+  if (set_handler != nullptr) set_handler(wayland_said);
+  // Stays loaded: the handler is ours for the rest of the run.
+}
 
 [[noreturn]] void cannot_start(const QString& why) {
   std::fprintf(stderr, "zorbatrix: cannot start: %s\n", qPrintable(why.section('\n', 0, 0)));
@@ -132,16 +162,15 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
   // game tells what matters itself, in the window and through warn().
   if (!starting && type != QtFatalMsg) return;
   if (starting) {
-    // The platform plugin's complaints while it connects mean nothing on
-    // their own; held until the start succeeds or fails.
+    // What Qt and its window system say while they connect means nothing
+    // on its own; held until the start succeeds (then shown) or fails
+    // (then the game's one line says it).
     if (type == QtFatalMsg) {
       if (text.contains("platform plugin")) no_display();
       cannot_start(text);
     }
-    if (is_platform_category(context.category)) {
-      held().append({type, context.category, text});
-      return;
-    }
+    held().append({type, context.category, text});
+    return;
   }
   qt_handler(type, context, text);
 }
@@ -155,6 +184,7 @@ void asked_for(const std::string& display, const std::string& platform) {
 
 void begin_start_up() {
   starting = true;
+  hold_wayland_lines();
   qt_handler = qInstallMessageHandler(handle);
 }
 
