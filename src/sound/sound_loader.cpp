@@ -42,12 +42,12 @@ struct Module {
 struct SoundLoader::State {
   std::mutex mutex;
   std::condition_variable finished;
-  bool loading = false;              // asked for; stays so after a failure, so it is tried once
-  bool done = false;                 // the loading thread has finished
-  bool ending = false;               // stop() was called: nothing more is played
-  std::optional<Module> module;      // once loaded
-  std::optional<std::string> cue;    // the newest cue asked for while loading
-  bool warm = false;                 // warming up was asked for
+  bool loading = false;            // asked for; stays so after a failure, so it is tried once
+  bool done = false;               // the loading thread has finished
+  bool ending = false;             // stop() was called: nothing more is played
+  std::optional<Module> module;    // once loaded
+  std::optional<std::string> cue;  // the newest cue asked for while loading
+  bool warm = false;               // warming up was asked for
 
   void load();
 };
@@ -80,7 +80,8 @@ bool SoundLoader::stop(std::chrono::milliseconds guard) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
     // The module stays loaded: its libraries may keep threads and exit
     // handlers of their own until the process ends.
-    let_go_ = state_->module->destroy(state_->module->player, static_cast<int>(std::max<long long>(0, left.count()))) != 0;
+    let_go_ =
+        state_->module->destroy(state_->module->player, static_cast<int>(std::max<long long>(0, left.count()))) != 0;
     state_->module.reset();
   }
   return let_go_;

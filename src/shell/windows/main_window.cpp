@@ -288,7 +288,8 @@ void MainWindow::show_about() {
     const QRect screen = about_window_->screen()->availableGeometry();
     about_window_->move(screen.center() - about_window_->rect().center());
     AboutWindow* about = about_window_;
-    keys_->serve(*about, [about] { about->put_away(); }, [about] { return about->press_focused(); });
+    const auto put_away = [about] { about->put_away(); };
+    keys_->serve(*about, put_away, [about] { return about->press_focused(); });
   }
   about_window_->show();
   about_window_->raise();
