@@ -42,9 +42,6 @@ class Keyboard : public QObject {
   // as it is now.
   void board_changed();
 
-  int cursor_ball() const { return ball_; }
-  bool cursor_shown() const { return shown_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -67,7 +67,6 @@ class MainWindow : public QWidget {
   HowToPlayWindow* how_to_play() const;
   FieldView& field() { return *field_; }
   PopupMenu& menu() { return *menu_; }
-  Keyboard& keyboard() { return *keys_; }
   const Announcer& announcer() const { return *announcer_; }
 
  protected:
