@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "board/keyboard_cursor.hpp"
+#include "commands/key_list.hpp"
 #include "common/rules.hpp"
 #include "shell/desktop/announcer.hpp"
-#include "shell/input/key_list.hpp"
 #include "shell/input/keyboard.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/windows/about_window.hpp"

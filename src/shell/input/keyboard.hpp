@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board/keyboard_cursor.hpp"
-#include "shell/input/command.hpp"
-#include "shell/input/key_list.hpp"
+#include "commands/command.hpp"
+#include "commands/key_list.hpp"
 
 class QKeyEvent;
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/command.hpp"
 #include "common/phrase.hpp"
 #include "common/random.hpp"
 #include "game/game.hpp"
 #include "shell/desktop/links.hpp"
-#include "shell/input/command.hpp"
 #include "words/presentation.hpp"
 
 class QTimer;
