@@ -45,7 +45,8 @@ void BM_CheckBoardArea(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["balls"] = f.game.board().count() - 1;
-  state.counters["map_pixels"] = static_cast<double>(GameSetup::colour_map(f.game).width()) * GameSetup::colour_map(f.game).height();
+  state.counters["map_pixels"] =
+      static_cast<double>(GameSetup::colour_map(f.game).width()) * GameSetup::colour_map(f.game).height();
 }
 BENCHMARK(BM_CheckBoardArea)->Arg(1)->Arg(2)->Arg(4);
 

@@ -87,7 +87,8 @@ TEST(ColourMapOnTheBoard, ProbeAndClickPointsShowTheBallsOwnColour) {
   board.for_each_visible_ball([&](const Ball& ball) {
     const Rgb own = map_colour(ball.colour);
     EXPECT_EQ(GameSetup::colour_map(f.game).point(ball.left + 105, ball.top + 105), own) << "probe of " << ball.index;
-    EXPECT_EQ(GameSetup::colour_map(f.game).point(ball.left, ball.top + ball.height / 2.0), own) << "click of " << ball.index;
+    EXPECT_EQ(GameSetup::colour_map(f.game).point(ball.left, ball.top + ball.height / 2.0), own)
+        << "click of " << ball.index;
   });
 }
 
@@ -119,8 +120,9 @@ TEST_P(FloodFillFromABall, WhitensExactlyItsGroup) {
   f.game.check_board();
   const Ball& clicked = f.game.board().balls[testing::dealt_index(c.column, c.row)];
   GameSetup::colour_map(f.game).flood_fill_surface(clicked.left, clicked.top + clicked.height / 2.0, kMarkColour);
-  GameSetup::board(f.game).for_each_visible_ball(
-      [&](Ball& ball) { ball.framed = GameSetup::colour_map(f.game).point(ball.left + 105, ball.top + 105) == kMarkColour; });
+  GameSetup::board(f.game).for_each_visible_ball([&](Ball& ball) {
+    ball.framed = GameSetup::colour_map(f.game).point(ball.left + 105, ball.top + 105) == kMarkColour;
+  });
   auto rows = board_rows(f.game.board(), true);
   rows.erase(rows.begin(), rows.end() - static_cast<long>(c.marked.size()));
   EXPECT_EQ(rows, c.marked);
