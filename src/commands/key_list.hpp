@@ -11,10 +11,10 @@
 // the How-to-play window shows it.
 namespace zorbatrix {
 
-// What a row's keys do: the main window's commands, Exit from any of the
-// game's windows, the menu opened from the main window, the cursor moved and
-// clicked on the field, OK on the game-over panel, the About and How-to-play
-// windows closed.
+// What a row's keys do: the main window's commands and its menu (from the
+// About and How-to-play windows too), Exit from any of the game's windows,
+// the cursor moved and clicked on the field, OK on the game-over panel, the
+// About and How-to-play windows closed.
 enum class KeyAction {
   HowToPlay,
   About,
