@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+243"/>
         <source>clear the board!</source>
         <translation>räumen Sie das Feld!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/input/key_list.hpp" line="+40"/>
+        <location filename="../src/shell/input/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Tasten:</translation>
     </message>
@@ -108,13 +108,13 @@
         <translation>F1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location filename="../src/shell/windows/how_to_play.cpp" line="+110"/>
-        <location filename="../src/shell/input/key_list.hpp" line="+0"/>
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
     <message>
-        <location filename="../src/shell/input/key_list.hpp" line="+2"/>
+        <location line="+2"/>
         <source>Ctrl+I</source>
         <extracomment>Key names as the keyboard labels them (Ctrl is Strg on a German one)</extracomment>
         <translation>Strg+I</translation>
@@ -146,6 +146,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>full screen, on or off</source>
+        <translation>Vollbild ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ctrl+Q</source>
         <translation>Strg+Q</translation>
     </message>
@@ -210,9 +220,9 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>closes the About and How to play windows</source>
-        <translation>schließt die Fenster „Über“ und „Spielanleitung“</translation>
+        <location line="+1"/>
+        <source>closes the About and How to play windows; leaves full screen when nothing else is open</source>
+        <translation>schließt die Fenster „Über“ und „Spielanleitung“; verlässt das Vollbild, wenn sonst nichts offen ist</translation>
     </message>
 </context>
 <context>
@@ -566,17 +576,17 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Ihr Punktestand konnte nicht in %1 gespeichert werden: %2. Er bleibt in der Bestenliste, solange das Spiel läuft; „Wiederholen“ versucht es jetzt gleich noch einmal, und beim Beenden versucht es das Spiel ein letztes Mal.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Another game is saving its scores: yours is kept and will be saved as soon as it is done.</source>
         <translation>Ein anderes Spiel speichert gerade seine Punktestände: Ihr Punktestand bleibt erhalten und wird gespeichert, sobald es fertig ist.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-6"/>
         <source>Your score is saved.</source>
         <translation>Ihr Punktestand ist gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/shell/views/popup_menu.hpp" line="+25"/>
+        <location filename="../src/shell/views/popup_menu.hpp" line="+27"/>
         <source>New game</source>
         <translation>Neues Spiel</translation>
     </message>
@@ -596,7 +606,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+103"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+106"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 zeigt die Spielanleitung. F2 startet ein neues Spiel, die Pfeiltasten bewegen den Cursor über die Kugeln, die Leertaste klickt die Kugel unter dem Cursor an, F10 öffnet das Menü.</translation>
     </message>

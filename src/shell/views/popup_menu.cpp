@@ -8,6 +8,7 @@
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/fonts.hpp"
 #include "shell/views/controls.hpp"
+#include "shell/views/layout_scale.hpp"
 #include "shell/views/lilac.hpp"
 #include "shell/views/pictures.hpp"
 #include "shell/views/twips_rect.hpp"
@@ -31,7 +32,7 @@ PopupMenu::PopupMenu(QWidget* window, Runner run) : QObject(window), window_(win
                         QCoreApplication::translate("zorbatrix::MainWindow", "Game"), default_font());
   panel_ = new Panel(window, control_name::kMenuPanel, twips_rect(80, 240, 2235, kOpenHeight), Panel::Border::Flat);
   panel_->set_background(window->palette().color(QPalette::Window));
-  panel_->set_picture(pictures::menu_panel());
+  panel_->set_picture(pictures::menu_panel);
   const QFont command_font = classic_font("MS Sans Serif", 8.25, true);
   for (int number = 1; number < kMenuItems; ++number) {
     const MenuItem& command = kMenuCommands[number - 1];
@@ -74,7 +75,8 @@ bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void PopupMenu::set_height(int twips) {
   height_ = twips;
-  panel_->resize(panel_->width(), px(twips));
+  const QRect open = layout_rect(panel_);
+  place(panel_, QRect(open.topLeft(), QSize(open.width(), px(twips))));
 }
 
 void PopupMenu::hover(Command item) { hover(menu_number(item)); }

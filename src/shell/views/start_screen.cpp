@@ -22,7 +22,7 @@ StartScreen::StartScreen(Panel* field, const Handler& open_sponsor_page, Handler
                                 QString(choices::sponsor_address).toUpper(), classic_font("Arial Black", 12, true),
                                 Qt::AlignRight, Qt::white)) {
   title_->on_mouse_move = std::move(pointer_moved);
-  banner_->set_picture(pictures::banner());
+  banner_->set_picture(pictures::banner);
   banner_->setCursor(pictures::link_cursor());
   banner_->on_click = open_sponsor_page;
   banner_address_->setCursor(Qt::ArrowCursor);  // the banner's hand stops at its address

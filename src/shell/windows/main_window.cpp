@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -21,9 +22,9 @@
 #include "shell/input/keyboard.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/views/field_view.hpp"
-#include "shell/views/fixed_frame.hpp"
 #include "shell/views/game_over_panel.hpp"
 #include "shell/views/game_text.hpp"
+#include "shell/views/layout_scale.hpp"
 #include "shell/views/pictures.hpp"
 #include "shell/views/popup_menu.hpp"
 #include "shell/views/score_box.hpp"
@@ -46,7 +47,7 @@ constexpr int kSaveRetryMilliseconds = 100;
 // A hidden panel that only holds a picture.
 void hidden_holder(QWidget* parent, const char* name, QRect rect, Sprite sprite) {
   auto* panel = new Panel(parent, name, rect, Panel::Border::Sunken);
-  panel->set_picture(pictures::sprite(sprite));
+  panel->set_picture([sprite](qreal scale) { return pictures::sprite(sprite, scale); });
   panel->hide();
 }
 
@@ -69,7 +70,10 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links) : game_(random_), cues
     links_ = own_links_.get();
   }
   setObjectName(control_name::kWindow);
-  fix_frame(*this, QSize(px(kClientSize.width), px(kClientSize.height)));
+  // Made first: every control is placed through it.
+  scale_ = new LayoutScale(this);
+  resize(layout_size());
+  setMinimumSize(layout_size() * kSmallestScale);
   setFont(default_font());
   setWindowIcon(pictures::icon());
   setMouseTracking(true);
@@ -91,6 +95,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links) : game_(random_), cues
   sponsor_address_->on_click = [this] { open_sponsor_page(); };
   build_hidden_holders();
   stack(this);
+  scale_->remember_layout(this);
   ticker_ = new QTimer(this);
   ticker_->setObjectName(control_name::kTicker);
   connect(ticker_, &QTimer::timeout, this, [this] { tick(); });
@@ -118,7 +123,6 @@ MainWindow::~MainWindow() {
 void MainWindow::build_hidden_holders() {
   auto* ball_template = new BallSprite(this, 0);
   ball_template->setGeometry(twips_rect(7080, 0, kBallSize.width, kBallSize.height));
-  ball_template->set_picture(pictures::sprite(Sprite::Red));
   ball_template->hide();
   hidden_holder(this, control_name::kBombHolder, twips_rect(8280, 60, 795, 795), Sprite::Bomb);
   auto* colour_map =
@@ -138,9 +142,20 @@ void MainWindow::start_up() {
   show_state();
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+QSize MainWindow::layout_size() { return {px(kClientSize.width), px(kClientSize.height)}; }
+
+void MainWindow::resizeEvent(QResizeEvent*) {
+  if (!scale_->fit(size())) return;
+  scale_->place_all(this);
+  update();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  pictures::paint_backdrop(painter);
+  const QRect stage = scale_->stage();
+  if (stage != rect()) pictures::paint_surround(painter, event->rect(), width(), stage, scale_->scale());
+  if (!stage.topLeft().isNull()) painter.translate(stage.topLeft());
+  pictures::paint_backdrop(painter, scale_->scale());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -189,6 +204,12 @@ void MainWindow::run(Command command) {
       return;
     case Command::HowToPlay:
       show_how_to_play();
+      return;
+    case Command::FullScreen:
+      set_full_screen(!isFullScreen());
+      return;
+    case Command::LeaveFullScreen:
+      set_full_screen(false);
       return;
   }
   menu_->hover_outside();
@@ -256,6 +277,18 @@ void MainWindow::toggle_symbols() {
   set_symbols(!symbols());
   settings::keep_symbols(symbols());
   tell({symbols() ? symbol_texts::turned_on : symbol_texts::turned_off});
+}
+
+void MainWindow::set_full_screen(bool on) {
+  if (on == isFullScreen()) return;
+  if (on) {
+    was_maximized_ = isMaximized();
+    showFullScreen();
+  } else if (was_maximized_) {
+    showMaximized();
+  } else {
+    showNormal();
+  }
 }
 
 void MainWindow::open_sponsor_page() { open_link(*links_, this, choices::sponsor_page); }
