@@ -133,15 +133,15 @@ class WindowSizeTest : public QObject {
     QTest::addColumn<State>("state");
     const QRect hd(0, 0, 1920, 1080);
     const QRect hd_work(0, 0, 1920, 1040);
-    QTest::newRow("a large screen: as laid out") << hd << hd_work << std::optional<WindowShape>() << kLayout
-                                                 << State::Normal;
+    QTest::newRow("a large screen: as laid out")
+        << hd << hd_work << std::optional<WindowShape>() << kLayout << State::Normal;
     // 1024 x 600 less a panel of 24: the window shrinks, keeping its shape.
     QTest::newRow("netbook") << QRect(0, 0, 1024, 600) << QRect(0, 24, 1024, 576) << std::optional<WindowShape>()
                              << QSize(652, 540) << State::FullScreen;
     QTest::newRow("handheld: full screen") << QRect(0, 0, 1280, 800) << QRect(0, 0, 1280, 800)
                                            << std::optional<WindowShape>() << kLayout << State::FullScreen;
-    QTest::newRow("just over a handheld") << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 740)
-                                          << std::optional<WindowShape>() << kLayout << State::Normal;
+    QTest::newRow("just over a handheld")
+        << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 740) << std::optional<WindowShape>() << kLayout << State::Normal;
     QTest::newRow("kept") << hd << hd_work << std::optional<WindowShape>({QSize(1000, 700), State::Maximized})
                           << QSize(1000, 700) << State::Maximized;
     QTest::newRow("kept on a larger screen, clamped")

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
-#include <iterator>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "common/files.hpp"
@@ -103,8 +103,7 @@ std::optional<WindowShape> window_shape() {
   bool wide = false, high = false;
   const int width = sides.size() == 2 ? sides[0].toInt(&wide) : 0;
   const int height = sides.size() == 2 ? sides[1].toInt(&high) : 0;
-  if (!wide || !high || width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
-    return std::nullopt;
+  if (!wide || !high || width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
   WindowShape shape{QSize(width, height)};
   const QByteArray state = kept(kWindowState).value_or("normal");
   if (state == "maximized") shape.state = WindowShape::State::Maximized;

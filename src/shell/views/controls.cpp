@@ -128,7 +128,11 @@ void Panel::paintEvent(QPaintEvent*) {
 void Panel::paint_face() {
   QPainter painter(this);
   if (background_.isValid()) painter.fillRect(rect(), background_);
-  if (picture_) painter.drawPixmap(0, 0, picture_(LayoutScale::of(this).scale()));
+  if (picture_) {
+    const qreal scale = LayoutScale::of(this).scale();
+    if (scale != 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);  // for a stand-in
+    painter.drawPixmap(0, 0, picture_(scale));
+  }
   switch (border_) {
     case Border::None:
       break;
@@ -289,6 +293,7 @@ void BallSprite::set_symbols(bool shown) {
 void BallSprite::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const qreal scale = LayoutScale::of(this).scale();
+  if (scale != 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);  // for a stand-in
   painter.drawPixmap(0, 0, pictures::sprite(sprite_, scale));
   if (symbols_) {
     // Drawn for the device pixels the ball covers, then laid on at its own size.
@@ -320,7 +325,7 @@ void LineItem::paintEvent(QPaintEvent*) {
     const DeviceBox device = to_device_pixels(painter, this, rect());
     const QRect& box = device.box;
     painter.fillRect(level_ ? QRect(box.left(), box.top(), box.width(), device.edge)
-                                   : QRect(box.left(), box.top(), device.edge, box.height()),
+                            : QRect(box.left(), box.top(), device.edge, box.height()),
                      colour_);
     return;
   }

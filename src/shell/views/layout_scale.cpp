@@ -21,7 +21,9 @@ const QSize kLayoutSize(px(kClientSize.width), px(kClientSize.height));
 
 // Controls that hold controls of the layout's own; the children of any
 // other (a list's scroll bars, a line edit's parts) are laid out by Qt.
-bool holds_layout(const QWidget* widget) { return qobject_cast<const Panel*>(widget) || qobject_cast<const SpokenItem*>(widget); }
+bool holds_layout(const QWidget* widget) {
+  return qobject_cast<const Panel*>(widget) || qobject_cast<const SpokenItem*>(widget);
+}
 
 template <typename Each>
 void for_each_control(QWidget* container, const Each& each) {
@@ -55,8 +57,7 @@ bool LayoutScale::fit(QSize window_size) {
                                static_cast<qreal>(window_size.height()) / kLayoutSize.height());
   const qreal fitted = scale > 0 ? scale : 1;
   const QSize stage_size(qRound(kLayoutSize.width() * fitted), qRound(kLayoutSize.height() * fitted));
-  const QPoint origin((window_size.width() - stage_size.width()) / 2,
-                      (window_size.height() - stage_size.height()) / 2);
+  const QPoint origin((window_size.width() - stage_size.width()) / 2, (window_size.height() - stage_size.height()) / 2);
   if (fitted == scale_ && origin == origin_) return false;
   scale_ = fitted;
   origin_ = scale > 0 ? origin : QPoint();
@@ -92,7 +93,8 @@ void LayoutScale::remember_layout(QWidget* window) const {
 }
 
 void LayoutScale::place_all(QWidget* window) const {
-  if (const QVariant font = window->property(kFontProperty); font.isValid()) window->setFont(this->font(font.value<QFont>()));
+  if (const QVariant font = window->property(kFontProperty); font.isValid())
+    window->setFont(this->font(font.value<QFont>()));
   for_each_control(window, [this](QWidget* widget) {
     if (const QVariant rect = widget->property(kRectProperty); rect.isValid())
       widget->setGeometry(in_window(*this, widget, rect.toRect()));

@@ -7,7 +7,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QResource>
-#include <QtMath>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -80,28 +79,48 @@ const art::Picture* drawing(const QString& name) {
   return found == all.end() ? nullptr : &*found;
 }
 
+// While the window is being resized, pictures for a new scale wait.
+bool drawings_held = false;
+
+struct Kept {
+  qreal scale;
+  QPixmap picture;
+};
+
+// The picture as compiled in, laid over the size it has at `scale`: stands
+// in, a little soft, until the window's size settles.
+QPixmap stand_in(const QString& name, const art::Picture& picture, qreal scale) {
+  static QHash<QString, Kept> kept;
+  if (const auto found = kept.constFind(name); found != kept.constEnd() && found->scale == scale) return found->picture;
+  QPixmap stretched = load(name);
+  if (stretched.isNull()) return {};
+  stretched.setDevicePixelRatio(stretched.width() / (picture.size.width() * scale));
+  kept.insert(name, {scale, stretched});
+  return stretched;
+}
+
 // A picture drawn for a layout `scale` other than 1, at the screen's pixel
 // ratio; only the latest scale's drawings are kept, as the window shows
 // one scale at a time.
 QPixmap drawn(const QString& name, qreal scale) {
-  struct Kept {
-    qreal scale;
-    QPixmap picture;
-  };
   static QHash<QString, Kept> kept;
-  if (const auto found = kept.constFind(name); found != kept.constEnd() && found->scale == scale)
-    return found->picture;
+  if (const auto found = kept.constFind(name); found != kept.constEnd() && found->scale == scale) return found->picture;
   const art::Picture* picture = drawing(name);
   if (!picture) return {};
+  if (drawings_held) return stand_in(name, *picture, scale);
   const qreal ratio = qApp ? qApp->devicePixelRatio() : 1;
   const qreal device_scale = scale * ratio;
-  QImage image(QSize(qCeil(picture->size.width() * device_scale), qCeil(picture->size.height() * device_scale)),
-               QImage::Format_ARGB32_Premultiplied);
+  // Whole pixels, the drawing stretched a hair to fill them: an opaque
+  // picture must not end in a half-covered, darkened row.
+  const QSize pixels(std::max(1, qRound(picture->size.width() * device_scale)),
+                     std::max(1, qRound(picture->size.height() * device_scale)));
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    painter.scale(device_scale, device_scale);
+    painter.scale(static_cast<qreal>(pixels.width()) / picture->size.width(),
+                  static_cast<qreal>(pixels.height()) / picture->size.height());
     picture->draw(painter);
   }
   QPixmap pixmap = QPixmap::fromImage(picture->opaque ? image.convertToFormat(QImage::Format_RGB32) : image);
@@ -110,11 +129,24 @@ QPixmap drawn(const QString& name, qreal scale) {
   return pixmap;
 }
 
-QPixmap at_scale(const char* name, qreal scale) { return scale == 1 ? load(name) : drawn(QString::fromLatin1(name), scale); }
+QPixmap at_scale(const char* name, qreal scale) {
+  return scale == 1 ? load(name) : drawn(QString::fromLatin1(name), scale);
+}
 
 }  // namespace
 
+void hold_new_drawings(bool hold) { drawings_held = hold; }
+
 void paint_backdrop(QPainter& painter, qreal scale) {
+  if (scale != 1 && drawings_held) {
+    // Its pieces as compiled in, stretched, until the size settles.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    paint_backdrop(painter, 1);
+    painter.restore();
+    return;
+  }
   if (scale != 1) {
     // Drawn whole in the language in use: its words are drawn with it.
     painter.drawPixmap(0, 0, drawn(QStringLiteral("backdrop"), scale));

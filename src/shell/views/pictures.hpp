@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QRect>
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
 
 #include "board/ball.hpp"
 
@@ -20,6 +20,10 @@ QPixmap banner(qreal scale = 1);      // the sponsor's banner
 QPixmap about();                      // the About window
 QPixmap sprite(Sprite sprite, qreal scale = 1);
 QCursor link_cursor();
+// While `hold` stands, a picture not yet drawn for the scale asked is the
+// compiled-in one stretched: a window being resized stays quick, and draws
+// crisp once its size settles.
+void hold_new_drawings(bool hold);
 // The main window's backdrop, with its words in the language in use, its
 // top-left corner at the painter's origin.
 void paint_backdrop(QPainter& painter, qreal scale = 1);

@@ -43,6 +43,9 @@ namespace {
 
 // How often a save waiting for another game's lock is tried again.
 constexpr int kSaveRetryMilliseconds = 100;
+// How long the window's size must stay put before its pictures are drawn
+// anew for it.
+constexpr int kSettleMilliseconds = 150;
 
 // A hidden panel that only holds a picture.
 void hidden_holder(QWidget* parent, const char* name, QRect rect, Sprite sprite) {
@@ -96,6 +99,11 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links) : game_(random_), cues
   build_hidden_holders();
   stack(this);
   scale_->remember_layout(this);
+  settle_ = new QTimer(this);
+  settle_->setObjectName("size settles");
+  settle_->setSingleShot(true);
+  settle_->setInterval(kSettleMilliseconds);
+  connect(settle_, &QTimer::timeout, this, [this] { draw_crisp(); });
   ticker_ = new QTimer(this);
   ticker_->setObjectName(control_name::kTicker);
   connect(ticker_, &QTimer::timeout, this, [this] { tick(); });
@@ -146,7 +154,16 @@ QSize MainWindow::layout_size() { return {px(kClientSize.width), px(kClientSize.
 
 void MainWindow::resizeEvent(QResizeEvent*) {
   if (!scale_->fit(size())) return;
+  // Drawing every picture anew takes a while at a large size: while the
+  // size keeps changing the pictures stand in stretched.
+  pictures::hold_new_drawings(true);
   scale_->place_all(this);
+  update();
+  settle_->start();
+}
+
+void MainWindow::draw_crisp() {
+  pictures::hold_new_drawings(false);
   update();
 }
 

@@ -61,6 +61,9 @@ class MainWindow : public QWidget {
   bool symbols() const;
   // Full screen, or back to the window as it was before it.
   void set_full_screen(bool on);
+  // Draws every picture for the size in effect, as the window does once its
+  // size has settled.
+  void draw_crisp();
 
   // Brings every view in line with the game's state.
   void show_state();
@@ -121,6 +124,7 @@ class MainWindow : public QWidget {
   PopupMenu* menu_ = nullptr;
   Label* sponsor_address_ = nullptr;
   QTimer* ticker_ = nullptr;
+  QTimer* settle_ = nullptr;
   QTimer* save_retry_ = nullptr;
   QPointer<AboutWindow> about_window_;
   QPointer<HowToPlayWindow> how_to_play_;

@@ -23,8 +23,8 @@ WindowPlace place_on_screen(const QRect& screen, const QRect& work_area, const Q
   if (kept) {
     size = kept->size.boundedTo(room);
   } else {
-    const qreal scale = std::min({1.0, static_cast<qreal>(room.width()) / layout.width(),
-                                  static_cast<qreal>(room.height()) / layout.height()});
+    const qreal scale = std::min(
+        {1.0, static_cast<qreal>(room.width()) / layout.width(), static_cast<qreal>(room.height()) / layout.height()});
     size = QSize(qFloor(layout.width() * scale), qFloor(layout.height() * scale));
   }
   // Centred in the work area, the frame's top-left corner never off it.
@@ -56,7 +56,7 @@ void open_on_screen(QWidget& window, QSize layout, const std::optional<settings:
 }
 
 settings::WindowShape shape_of(const QWidget& window) {
-  const State state = window.isFullScreen() ? State::FullScreen
+  const State state = window.isFullScreen()  ? State::FullScreen
                       : window.isMaximized() ? State::Maximized
                                              : State::Normal;
   return {window.normalGeometry().size().isValid() ? window.normalGeometry().size() : window.size(), state};
