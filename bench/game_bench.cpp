@@ -45,7 +45,8 @@ void BM_CheckBoardArea(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["balls"] = f.game.board().count() - 1;
-  state.counters["map_pixels"] = static_cast<double>(f.game.colour_map().width()) * f.game.colour_map().height();
+  state.counters["map_pixels"] =
+      static_cast<double>(GameSetup::colour_map(f.game).width()) * GameSetup::colour_map(f.game).height();
 }
 BENCHMARK(BM_CheckBoardArea)->Arg(1)->Arg(2)->Arg(4);
 
@@ -54,7 +55,7 @@ void BM_FloodFill(benchmark::State& state) {
   LargeGame f(1, 1);
   const Ball& ball = f.game.board().balls[testing::ball_with_partner(f.game.board())];
   const double x = ball.left, y = ball.top + ball.height / 2.0;
-  const Rgb colour = *f.game.colour_map().point(x, y);
+  const Rgb colour = *GameSetup::colour_map(f.game).point(x, y);
   for (auto _ : state) {
     GameSetup::colour_map(f.game).flood_fill_surface(x, y, kMarkColour);
     GameSetup::colour_map(f.game).flood_fill_surface(x, y, colour);

@@ -23,10 +23,11 @@
 #include "shell/views/controls.hpp"
 #include "shell/windows/main_window.hpp"
 #include "support/group_probe.hpp"
+#include "support/whole_game.hpp"
 #include "support/widget_driving.hpp"
 
-using zorbatrix::BallSprite;
 using zorbatrix::MainWindow;
+using zorbatrix::testing::play_to_the_end;
 
 namespace {
 
@@ -44,18 +45,6 @@ class PaintCount : public QObject {
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
-}
-
-bool play_to_the_end(MainWindow& window) {
-  window.run(zorbatrix::Command::NewGame);
-  for (int moves = 0; !window.game().game_over_shown(); ++moves) {
-    const int index = zorbatrix::testing::ball_with_a_group(window.game());
-    if (moves > 132 || index == 0) return false;
-    auto* ball = window.findChild<BallSprite*>(QString("pcred(%1)").arg(index));
-    QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());
-    QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());
-  }
-  return true;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Writes the game's keys (src/shell/input/key_list.hpp) and rules
+// Writes the game's keys (src/commands/key_list.hpp) and rules
 // (src/common/rules.hpp) in English into the documents that tell them, so
 // that none of them is kept by hand.
 //
@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/key_list.hpp"
 #include "common/formula.hpp"
 #include "common/rules.hpp"
-#include "shell/input/key_list.hpp"
 
 namespace {
 

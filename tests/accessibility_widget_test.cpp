@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "shell/desktop/accessibility.hpp"
 #include "shell/desktop/control_ids.hpp"
+#include "shell/views/accessibility.hpp"
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <dbus/dbus.h>
 #endif

@@ -24,7 +24,7 @@ struct TimerFixture {
   }
   Rgb map_at(int index) {
     const Ball& ball = game.board().balls[index];
-    return *game.colour_map().point(ball.left + 105, ball.top + 105);
+    return *GameSetup::colour_map(game).point(ball.left + 105, ball.top + 105);
   }
 };
 

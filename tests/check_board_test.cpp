@@ -56,7 +56,7 @@ TEST(CheckBoard, TheBombCountsWithItsOwnColour) {
   testing::set_board(GameSetup::board(f.game), {"rR", "GB"});
   f.game.check_board();
   EXPECT_FALSE(f.game.game_over_shown());
-  EXPECT_EQ(f.game.colour_map().point(1 + 105, 6815 + 105), kBombMapColour);
+  EXPECT_EQ(GameSetup::colour_map(f.game).point(1 + 105, 6815 + 105), kBombMapColour);
 }
 
 TEST(CheckBoard, MovesNoBallAndMarksNothing) {

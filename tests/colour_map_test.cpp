@@ -86,8 +86,9 @@ TEST(ColourMapOnTheBoard, ProbeAndClickPointsShowTheBallsOwnColour) {
   ASSERT_EQ(board.count(), 133);
   board.for_each_visible_ball([&](const Ball& ball) {
     const Rgb own = map_colour(ball.colour);
-    EXPECT_EQ(f.game.colour_map().point(ball.left + 105, ball.top + 105), own) << "probe of " << ball.index;
-    EXPECT_EQ(f.game.colour_map().point(ball.left, ball.top + ball.height / 2.0), own) << "click of " << ball.index;
+    EXPECT_EQ(GameSetup::colour_map(f.game).point(ball.left + 105, ball.top + 105), own) << "probe of " << ball.index;
+    EXPECT_EQ(GameSetup::colour_map(f.game).point(ball.left, ball.top + ball.height / 2.0), own)
+        << "click of " << ball.index;
   });
 }
 
@@ -98,7 +99,7 @@ TEST(ColourMapOnTheBoard, ProbePointLiesInNoNeighboursDisc) {
   testing::set_board(GameSetup::board(f.game), {"GBG", "YRP", "BGB"});
   f.game.check_board();
   const Ball& centre = f.game.board().balls[testing::dealt_index(1, 1)];
-  EXPECT_EQ(f.game.colour_map().point(centre.left + 105, centre.top + 105), map_colour(0));
+  EXPECT_EQ(GameSetup::colour_map(f.game).point(centre.left + 105, centre.top + 105), map_colour(0));
 }
 
 // Which balls a fill from the click point of one ball whitens: exactly the
@@ -119,8 +120,9 @@ TEST_P(FloodFillFromABall, WhitensExactlyItsGroup) {
   f.game.check_board();
   const Ball& clicked = f.game.board().balls[testing::dealt_index(c.column, c.row)];
   GameSetup::colour_map(f.game).flood_fill_surface(clicked.left, clicked.top + clicked.height / 2.0, kMarkColour);
-  GameSetup::board(f.game).for_each_visible_ball(
-      [&](Ball& ball) { ball.framed = f.game.colour_map().point(ball.left + 105, ball.top + 105) == kMarkColour; });
+  GameSetup::board(f.game).for_each_visible_ball([&](Ball& ball) {
+    ball.framed = GameSetup::colour_map(f.game).point(ball.left + 105, ball.top + 105) == kMarkColour;
+  });
   auto rows = board_rows(f.game.board(), true);
   rows.erase(rows.begin(), rows.end() - static_cast<long>(c.marked.size()));
   EXPECT_EQ(rows, c.marked);

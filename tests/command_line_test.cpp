@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/key_list.hpp"
 #include "shell/desktop/command_line.hpp"
 #include "shell/desktop/usage.hpp"
-#include "shell/input/key_list.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

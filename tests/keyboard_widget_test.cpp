@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "board/keyboard_cursor.hpp"
+#include "commands/key_list.hpp"
 #include "common/rules.hpp"
 #include "shell/desktop/announcer.hpp"
-#include "shell/input/key_list.hpp"
 #include "shell/input/keyboard.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/windows/about_window.hpp"
@@ -30,6 +30,7 @@
 using zorbatrix::GameSetup;
 using zorbatrix::MainWindow;
 
+using zorbatrix::testing::cursor_ball;
 using zorbatrix::testing::is_removal_cue;
 using zorbatrix::testing::key;
 using zorbatrix::testing::walk_to;
@@ -54,10 +55,9 @@ class KeyboardTest : public QObject {
     QVERIFY(!window.game().start_screen_shown());
     GameSetup::timer(window.game()).period_ms = 0;  // no bombs: the moves below are the whole game
     key(window, Qt::Key_Down);                      // the first key shows the cursor
-    QVERIFY(window.keyboard().cursor_shown());
-    QVERIFY(window.keyboard().cursor_ball() > 0);
+    QVERIFY(cursor_ball(window) > 0);
     QVERIFY(QApplication::focusWidget() &&
-            QApplication::focusWidget()->objectName() == QString("pcred(%1)").arg(window.keyboard().cursor_ball()));
+            QApplication::focusWidget()->objectName() == QString("pcred(%1)").arg(cursor_ball(window)));
 
     auto* text1 = window.findChild<QLineEdit*>("Text1");
     for (int moves = 0; !window.game().game_over_shown(); ++moves) {
@@ -74,7 +74,7 @@ class KeyboardTest : public QObject {
       QVERIFY(is_removal_cue(cues_.back()) || window.game().game_over_shown());
       if (!window.game().game_over_shown()) {
         // The cursor stays on a ball of the field.
-        const int at = window.keyboard().cursor_ball();
+        const int at = cursor_ball(window);
         QVERIFY(at > 0 && window.game().board().balls[at].visible);
       }
     }
@@ -224,7 +224,7 @@ class KeyboardTest : public QObject {
     const int group = zorbatrix::testing::ball_with_a_group(window.game());
     QVERIFY(walk_to(window, group));
     key(window, Qt::Key_Space);
-    const int before = window.keyboard().cursor_ball();
+    const int before = cursor_ball(window);
     // During the removal: Home, then End, as the window system sends them.
     QWindow* handle = window.windowHandle();
     during_removal = [&] {
@@ -238,8 +238,8 @@ class KeyboardTest : public QObject {
     QVERIFY(!during_removal);
     QTest::qWait(50);
     const zorbatrix::Board& board = window.game().board();
-    const int end = zorbatrix::cursor_step(board, window.keyboard().cursor_ball(), zorbatrix::CursorMove::RowEnd);
-    QCOMPARE(window.keyboard().cursor_ball(), end);  // both keys ran, in order: the cursor is at the row's end
+    const int end = zorbatrix::cursor_step(board, cursor_ball(window), zorbatrix::CursorMove::RowEnd);
+    QCOMPARE(cursor_ball(window), end);  // both keys ran, in order: the cursor is at the row's end
     QVERIFY(before > 0);
   }
 
@@ -255,7 +255,7 @@ class KeyboardTest : public QObject {
     // Until a key, the keyboard's additions draw nothing: the window renders
     // the same bytes with them taken out.
     QVERIFY(!plain.findChild<QWidget*>("keyboard cursor"));
-    QVERIFY(!plain.keyboard().cursor_shown());
+    QCOMPARE(cursor_ball(plain), 0);
     auto* announcer = plain.findChild<zorbatrix::Announcer*>();
     QVERIFY(announcer && !announcer->last().isEmpty());  // the click was told
     QList<QWidget*> added{announcer};

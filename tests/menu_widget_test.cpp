@@ -20,6 +20,7 @@
 #include "shell/windows/main_window.hpp"
 #include "support/game_setup.hpp"
 #include "support/widget_driving.hpp"
+#include "support/window_checks.hpp"
 
 using zorbatrix::BallSprite;
 using zorbatrix::GameSetup;
@@ -30,6 +31,7 @@ using zorbatrix::testing::click_on;
 using zorbatrix::testing::menu_slide_ends;
 using zorbatrix::testing::move_onto;
 using zorbatrix::testing::own_spot;
+using zorbatrix::testing::painted_background;
 using zorbatrix::testing::RecordingLinks;
 using zorbatrix::testing::send_move;
 
@@ -205,10 +207,10 @@ void MenuWidgetTest::pointer_drives_the_menu() {
   QCOMPARE(shown.tags(), tags);
   Label* game = shown.menu(0);
   QCOMPARE(game->text_colour(), game_lit ? QColor(Qt::white) : QColor(Qt::black));
-  QCOMPARE(game->opaque_background(), game_lit ? QColor(Qt::black) : QColor());
+  QCOMPARE(painted_background(game), game_lit ? QColor(Qt::black) : QColor());
   for (int i = 1; i < 5; ++i) {
     QCOMPARE(shown.menu(i)->text_colour(), QColor(Qt::black));
-    QCOMPARE(shown.menu(i)->opaque_background(), lit_commands.contains(i) ? kLilac : QColor());
+    QCOMPARE(painted_background(shown.menu(i)), lit_commands.contains(i) ? kLilac : QColor());
   }
   QCOMPARE(shown.menu_panel()->height(), panel_pixels);
   QCOMPARE(recorder.heights, shown_heights(step_twips, height_before));
@@ -274,7 +276,7 @@ void MenuWidgetTest::movement_during_a_slide() {
   QString why;
   QVERIFY2(slides_as(recorder.heights, height_before, slides, why), qPrintable(why));
   // The pointer on Info.... lights it at once, while the panel slides on.
-  QCOMPARE(shown.menu(2)->opaque_background(), tags[2] == "S" ? kLilac : QColor());
+  QCOMPARE(painted_background(shown.menu(2)), tags[2] == "S" ? kLilac : QColor());
 }
 
 // With the menu open, the pointer comes onto a control through the window,

@@ -26,26 +26,15 @@
 #include "shell/views/controls.hpp"
 #include "shell/windows/main_window.hpp"
 #include "support/group_probe.hpp"
+#include "support/whole_game.hpp"
 #include "support/widget_driving.hpp"
 
-using zorbatrix::BallSprite;
 using zorbatrix::MainWindow;
+using zorbatrix::testing::play_to_the_end;
 
 namespace {
 
 constexpr int kWaitMilliseconds = 60'000;
-
-bool play_to_the_end(MainWindow& window) {
-  window.run(zorbatrix::Command::NewGame);
-  for (int moves = 0; !window.game().game_over_shown(); ++moves) {
-    const int index = zorbatrix::testing::ball_with_a_group(window.game());
-    if (moves > 132 || index == 0) return false;
-    auto* ball = window.findChild<BallSprite*>(QString("pcred(%1)").arg(index));
-    QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());
-    QTest::mouseClick(ball, Qt::LeftButton, {}, ball->rect().center());
-  }
-  return true;
-}
 
 // Woken by the folder's change notice, so that games told to go at once
 // press Enter within a few milliseconds of each other without spinning the

@@ -16,8 +16,8 @@
 
 #include "scores/player_name.hpp"
 #include "scores/score_file.hpp"
+#include "shell/desktop/game_text.hpp"
 #include "shell/views/controls.hpp"
-#include "shell/views/game_text.hpp"
 #include "shell/windows/main_window.hpp"
 #include "support/group_probe.hpp"
 #include "support/widget_driving.hpp"

@@ -174,7 +174,7 @@ class Soak {
   }
 
   void check_colour_map() {
-    const ColourMap& map = game_.colour_map();
+    const ColourMap& map = GameSetup::colour_map(game_);
     for (int j = 0; j < map.height(); ++j)
       for (int i = 0; i < map.width(); ++i)
         ASSERT_FALSE(map.pixel(i, j) == kMarkColour) << "mark left at pixel " << i << "," << j;

@@ -13,12 +13,12 @@
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "commands/key_list.hpp"
 #include "common/backdrop_pieces.hpp"
 #include "common/rules.hpp"
 #include "game/game.hpp"
 #include "shell/desktop/announcer.hpp"
 #include "shell/desktop/translations.hpp"
-#include "shell/input/key_list.hpp"
 #include "shell/views/pictures.hpp"
 #include "shell/views/popup_menu.hpp"
 #include "shell/windows/how_to_play.hpp"

@@ -18,6 +18,7 @@ using zorbatrix::ClickOutcome;
 using zorbatrix::Label;
 using zorbatrix::MainWindow;
 using zorbatrix::px;
+using zorbatrix::testing::painted_background;
 
 namespace {
 constexpr int kFlat = 1;    // pixels of a flat border
@@ -153,7 +154,7 @@ class WindowTest : public QObject {
     QCOMPARE(qobject_cast<QLineEdit*>(control("Text1"))->maxLength(), 15);
     QCOMPARE(static_cast<Label*>(control("lblcur"))->text_colour(), QColor(0x00, 0x00, 0x80));
     QCOMPARE(static_cast<Label*>(control("lblreclame(1)"))->text_colour(), QColor(Qt::white));
-    QCOMPARE(static_cast<Label*>(control("Label5(0)"))->opaque_background(), QColor(0x00, 0x00, 0xC0));
+    QCOMPARE(painted_background(static_cast<Label*>(control("Label5(0)"))), QColor(0x00, 0x00, 0xC0));
     QCOMPARE(static_cast<Label*>(control("lblscore"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(static_cast<Label*>(control("Label7"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     for (auto* label : window_->findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);

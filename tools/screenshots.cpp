@@ -32,13 +32,13 @@
 #include "shell/desktop/console.hpp"
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/translations.hpp"
-#include "shell/input/keyboard.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/views/field_view.hpp"
 #include "shell/views/popup_menu.hpp"
 #include "shell/windows/about_window.hpp"
 #include "shell/windows/how_to_play.hpp"
 #include "shell/windows/main_window.hpp"
+#include "support/keyboard_driving.hpp"
 
 using namespace zorbatrix;
 
@@ -95,19 +95,8 @@ bool cursor_on(MainWindow& window, Sprite kind) {
     if (at.row > best.row || (at.row == best.row && at.column > best.column)) target = i, best = at;
   }
   if (!target) return false;
-  auto key = [&](Qt::Key k) {
-    QWidget* focused = window.focusWidget();
-    QTest::keyClick(focused ? focused : &window, k);
-  };
-  if (!window.keyboard().cursor_shown()) key(Qt::Key_Right);  // the first key only shows the cursor
-  for (int step = 0; step < 40 && window.keyboard().cursor_ball() != target; ++step) {
-    const FieldPlace here = place_of(board, board.balls[window.keyboard().cursor_ball()]);
-    key(here.column < best.column   ? Qt::Key_Right
-        : here.column > best.column ? Qt::Key_Left
-        : here.row > best.row       ? Qt::Key_Up
-                                    : Qt::Key_Down);
-  }
-  return window.keyboard().cursor_ball() == target;
+  if (!testing::cursor_ball(window)) testing::key(window, Qt::Key_Right);  // the first key only shows the cursor
+  return testing::walk_to(window, target);
 }
 
 bool shoot(QWidget* window, const QDir& out, const char* name) {

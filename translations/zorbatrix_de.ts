@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/input/key_list.hpp" line="+41"/>
+        <location filename="../src/commands/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Tasten:</translation>
     </message>
@@ -606,7 +606,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+106"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+114"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 zeigt die Spielanleitung. F2 startet ein neues Spiel, die Pfeiltasten bewegen den Cursor über die Kugeln, die Leertaste klickt die Kugel unter dem Cursor an, F10 öffnet das Menü.</translation>
     </message>

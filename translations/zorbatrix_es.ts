@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/input/key_list.hpp" line="+41"/>
+        <location filename="../src/commands/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
@@ -606,7 +606,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+106"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+114"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 explica cómo se juega. F2 empieza una partida nueva, las teclas de flecha mueven el cursor por las bolas, la barra espaciadora hace clic en la bola bajo el cursor, F10 abre el menú.</translation>
     </message>

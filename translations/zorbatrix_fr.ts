@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/input/key_list.hpp" line="+41"/>
+        <location filename="../src/commands/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Touches&#xa0;:</translation>
     </message>
@@ -606,7 +606,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Mises à jour...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+106"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+114"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 explique comment jouer. F2 commence une nouvelle partie, les touches fléchées déplacent le curseur sur les boules, la touche Espace clique sur la boule sous le curseur, F10 ouvre le menu.</translation>
     </message>

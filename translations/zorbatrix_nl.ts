@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/shell/input/key_list.hpp" line="+41"/>
+        <location filename="../src/commands/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
@@ -606,7 +606,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Zoeken naar updates...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+106"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+114"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 toont de speluitleg. F2 start een nieuw spel, de pijltjestoetsen verplaatsen de cursor over de ballen, de spatiebalk klikt op de bal onder de cursor, F10 opent het menu.</translation>
     </message>

@@ -37,7 +37,6 @@ class Game {
 
   // ---- what the window shows ----
   const Board& board() const { return board_; }
-  const ColourMap& colour_map() const { return colour_map_; }
   long long score() const { return score_; }
   // The value of the selection, 0 when none is pending.
   long long selection_value() const { return selection_value_; }
@@ -105,8 +104,9 @@ class Game {
   TickOutcome end_bomb();
   void restore_colour_picture(Ball& ball);
 
-  // Only the routines above change the state; tests arrange theirs
-  // through GameSetup (tests/support/game_setup.hpp).
+  // Only the routines above change the state. Tests arrange theirs, and
+  // look at the colour map no player sees, through one peer:
+  // GameSetup (tests/support/game_setup.hpp).
   friend class GameSetup;
 
   Board board_;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The one way a test or a benchmark arranges a game's state directly: a
-// board written as letters, a score, a table, a panel left open. The game
-// itself changes its state only by playing, and the window only reads it.
+// The one way a test or a benchmark arranges a game's state directly (a
+// board written as letters, a score, a table, a panel left open) and reads
+// the colour map, which only the game's own rules look at. The game itself
+// changes its state only by playing, and the window only reads it.
 #include "game/game.hpp"
 
 namespace zorbatrix {
@@ -11,6 +12,7 @@ class GameSetup {
  public:
   static Board& board(Game& game) { return game.board_; }
   static ColourMap& colour_map(Game& game) { return game.colour_map_; }
+  static const ColourMap& colour_map(const Game& game) { return game.colour_map_; }
   static long long& score(Game& game) { return game.score_; }
   static long long& selection_value(Game& game) { return game.selection_value_; }
   static bool& bonus_message_shown(Game& game) { return game.bonus_message_shown_; }

@@ -44,7 +44,7 @@ inline int ball_with_a_group(const Game& game) {
   SharedRandom random;
   Game probe(random);
   GameSetup::board(probe) = game.board();
-  GameSetup::colour_map(probe) = game.colour_map();
+  GameSetup::colour_map(probe) = GameSetup::colour_map(game);
   for (int i = 1; i < probe.board().count(); ++i) {
     if (has_partner(probe.board(), i) && probe.click_ball(i).kind == ClickOutcome::Kind::Selected) return i;
   }

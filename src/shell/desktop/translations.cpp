@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "shell/views/game_text.hpp"
+#include "shell/desktop/game_text.hpp"
 
 namespace zorbatrix::translations {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "commands/key_list.hpp"
 #include "shell/desktop/translations.hpp"
-#include "shell/input/key_list.hpp"
 
 namespace zorbatrix::usage {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "commands/key_list.hpp"
 #include "game/game.hpp"
 #include "shell/desktop/control_names.hpp"
-#include "shell/input/key_list.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/views/cursor_ring.hpp"
 #include "shell/views/field_view.hpp"

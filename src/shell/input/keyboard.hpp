@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board/keyboard_cursor.hpp"
-#include "shell/input/command.hpp"
-#include "shell/input/key_list.hpp"
+#include "commands/command.hpp"
+#include "commands/key_list.hpp"
 
 class QKeyEvent;
 
@@ -41,9 +41,6 @@ class Keyboard : public QObject {
   // After every change the window shows: the cursor settles on the board
   // as it is now.
   void board_changed();
-
-  int cursor_ball() const { return ball_; }
-  bool cursor_shown() const { return shown_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

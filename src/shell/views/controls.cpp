@@ -10,9 +10,9 @@
 
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/fonts.hpp"
+#include "shell/desktop/game_text.hpp"
 #include "shell/views/ball_symbols.hpp"
 #include "shell/views/cursor_ring.hpp"
-#include "shell/views/game_text.hpp"
 #include "shell/views/layout_scale.hpp"
 #include "shell/views/pictures.hpp"
 

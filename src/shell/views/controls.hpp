@@ -84,7 +84,6 @@ class Label : public QLabel {
   // An invalid colour makes the label transparent.
   void set_opaque_background(const QColor& colour);
   QColor text_colour() const;
-  QColor opaque_background() const { return background_; }
   // Where the text is aligned: the label, less room for ink that would
   // stick out of it and for a stand-in face's lower baseline.
   QRect text_area() const;

@@ -7,9 +7,9 @@
 
 #include "common/rules.hpp"
 #include "game/game.hpp"
-#include "shell/desktop/accessibility.hpp"
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/fonts.hpp"
+#include "shell/views/accessibility.hpp"
 #include "shell/views/lilac.hpp"
 #include "shell/views/twips_rect.hpp"
 

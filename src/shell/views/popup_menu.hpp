@@ -9,7 +9,7 @@
 #include <iterator>
 #include <optional>
 
-#include "shell/input/command.hpp"
+#include "commands/command.hpp"
 
 class QTimer;
 

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 
 #include "game/game.hpp"
-#include "shell/desktop/accessibility.hpp"
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/fonts.hpp"
 #include "shell/desktop/translations.hpp"
+#include "shell/views/accessibility.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/views/twips_rect.hpp"
 #include "words/captions.hpp"

@@ -4,12 +4,12 @@
 #include <QListWidget>
 
 #include "game/game.hpp"
-#include "shell/desktop/accessibility.hpp"
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/fonts.hpp"
+#include "shell/desktop/game_text.hpp"
 #include "shell/desktop/translations.hpp"
+#include "shell/views/accessibility.hpp"
 #include "shell/views/controls.hpp"
-#include "shell/views/game_text.hpp"
 #include "shell/views/twips_rect.hpp"
 #include "words/captions.hpp"
 

@@ -5,9 +5,9 @@
 
 #include "common/choices.hpp"
 #include "common/version.hpp"
-#include "shell/desktop/accessibility.hpp"
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/fonts.hpp"
+#include "shell/views/accessibility.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/views/fixed_frame.hpp"
 #include "shell/views/pictures.hpp"

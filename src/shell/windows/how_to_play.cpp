@@ -7,15 +7,15 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "commands/key_list.hpp"
 #include "common/formula.hpp"
 #include "common/rules.hpp"
 #include "common/version.hpp"
 #include "scores/score_file.hpp"
-#include "shell/desktop/accessibility.hpp"
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/settings.hpp"
 #include "shell/desktop/translations.hpp"
-#include "shell/input/key_list.hpp"
+#include "shell/views/accessibility.hpp"
 #include "shell/views/pictures.hpp"
 
 namespace zorbatrix {

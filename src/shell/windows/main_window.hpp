@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/command.hpp"
 #include "common/phrase.hpp"
 #include "common/random.hpp"
 #include "game/game.hpp"
 #include "shell/desktop/links.hpp"
-#include "shell/input/command.hpp"
 #include "words/presentation.hpp"
 
 class QTimer;
@@ -73,7 +73,6 @@ class MainWindow : public QWidget {
   HowToPlayWindow* how_to_play() const;
   FieldView& field() { return *field_; }
   PopupMenu& menu() { return *menu_; }
-  Keyboard& keyboard() { return *keys_; }
   const Announcer& announcer() const { return *announcer_; }
 
  protected:

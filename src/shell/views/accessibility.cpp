@@ -1,4 +1,4 @@
-#include "shell/desktop/accessibility.hpp"
+#include "shell/views/accessibility.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "shell/views/game_text.hpp"
+#include "shell/desktop/game_text.hpp"
 
 #include "scores/player_name.hpp"
 
