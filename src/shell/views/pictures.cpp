@@ -87,10 +87,16 @@ struct Kept {
   QPixmap picture;
 };
 
+// The pictures standing in at the latest scale, let go once the size settles.
+QHash<QString, Kept>& stand_ins() {
+  static QHash<QString, Kept> kept;
+  return kept;
+}
+
 // The picture as compiled in, laid over the size it has at `scale`: stands
 // in, a little soft, until the window's size settles.
 QPixmap stand_in(const QString& name, const art::Picture& picture, qreal scale) {
-  static QHash<QString, Kept> kept;
+  QHash<QString, Kept>& kept = stand_ins();
   if (const auto found = kept.constFind(name); found != kept.constEnd() && found->scale == scale) return found->picture;
   QPixmap stretched = load(name);
   if (stretched.isNull()) return {};
@@ -135,7 +141,10 @@ QPixmap at_scale(const char* name, qreal scale) {
 
 }  // namespace
 
-void hold_new_drawings(bool hold) { drawings_held = hold; }
+void hold_new_drawings(bool hold) {
+  drawings_held = hold;
+  if (!hold) stand_ins().clear();
+}
 
 void paint_backdrop(QPainter& painter, qreal scale) {
   if (scale != 1 && drawings_held) {
