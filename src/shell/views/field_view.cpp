@@ -13,9 +13,7 @@
 namespace zorbatrix {
 
 FieldView::FieldView(QWidget* window, Clicker click, Handler pointer_moved)
-    : panel_(new Panel(window, control_name::kField,
-                       twips_rect(kFieldLeft, kFieldTop, kFieldSize.width, kFieldSize.height))),
-      click_(std::move(click)) {
+    : panel_(new Panel(window, control_name::kField, twips_rect(layout::kField))), click_(std::move(click)) {
   panel_->set_picture(pictures::field);
   panel_->on_mouse_move = std::move(pointer_moved);
 }

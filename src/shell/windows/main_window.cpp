@@ -92,7 +92,7 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links) : game_(random_), cues
   field_ = std::make_unique<FieldView>(this, click, pointer_off_menu);
   start_screen_ = std::make_unique<StartScreen>(field_->panel(), open_sponsor, pointer_off_menu);
   game_over_ = std::make_unique<GameOverPanel>(this, confirm, pointer_off_menu, say);
-  sponsor_address_ = new Label(this, control_name::kSponsorAddress, twips_rect(8160, 0, 2655, 375),
+  sponsor_address_ = new Label(this, control_name::kSponsorAddress, twips_rect(layout::kSponsorAddress),
                                choices::sponsor_address, classic_font("Arial", 12, true), Qt::AlignRight);
   sponsor_address_->setCursor(pictures::link_cursor());
   sponsor_address_->on_click = [this] { open_sponsor_page(); };
@@ -130,13 +130,14 @@ MainWindow::~MainWindow() {
 // Pictures the game keeps at hand, and the colour map's place; never shown.
 void MainWindow::build_hidden_holders() {
   auto* ball_template = new BallSprite(this, 0);
-  ball_template->setGeometry(twips_rect(7080, 0, kBallSize.width, kBallSize.height));
+  ball_template->setGeometry(
+      twips_rect(layout::kBallTemplate.left, layout::kBallTemplate.top, kBallSize.width, kBallSize.height));
   ball_template->hide();
-  hidden_holder(this, control_name::kBombHolder, twips_rect(8280, 60, 795, 795), Sprite::Bomb);
-  auto* colour_map =
-      new Panel(this, control_name::kColourMap,
-                twips_rect(11100, 420, kColourMapWidth * kTwipsPerPixel, kColourMapHeight * kTwipsPerPixel),
-                Panel::Border::Sunken);
+  hidden_holder(this, control_name::kBombHolder, twips_rect(layout::kBombHolder), Sprite::Bomb);
+  auto* colour_map = new Panel(this, control_name::kColourMap,
+                               twips_rect(layout::kColourMapPlace.left, layout::kColourMapPlace.top,
+                                          kColourMapWidth * kTwipsPerPixel, kColourMapHeight * kTwipsPerPixel),
+                               Panel::Border::Sunken);
   colour_map->hide();
 }
 
