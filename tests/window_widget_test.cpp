@@ -49,9 +49,13 @@ class WindowTest : public QObject {
   }
   void cleanup() { window_.reset(); }
 
-  void caption_and_fixed_client_area() {
+  // Laid out at 729 x 603; the player may resize or maximise it from there.
+  void caption_and_client_area() {
     QCOMPARE(window_->windowTitle(), QString::fromStdString("Zorbatrix v" + zorbatrix::version::text()));
-    QVERIFY(zorbatrix::testing::has_fixed_frame(*window_, QSize(729, 603)));
+    QCOMPARE(window_->size(), QSize(729, 603));
+    QVERIFY(window_->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(window_->maximumSize().width() > 729 && window_->maximumSize().height() > 603);
+    QVERIFY(window_->minimumSize().width() < 729 && window_->minimumSize().height() < 603);
   }
 
   void every_control_in_its_place_data() {

@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+243"/>
         <source>clear the board!</source>
         <translation>räumen Sie das Feld!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/commands/key_list.hpp" line="+40"/>
+        <location filename="../src/commands/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Tasten:</translation>
     </message>
@@ -146,6 +146,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>full screen, on or off</source>
+        <translation>Vollbild ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ctrl+Q</source>
         <translation>Strg+Q</translation>
     </message>
@@ -210,9 +220,9 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>closes the About and How to play windows</source>
-        <translation>schließt die Fenster „Über“ und „Spielanleitung“</translation>
+        <location line="+1"/>
+        <source>closes the About and How to play windows; leaves full screen when nothing else is open</source>
+        <translation>schließt die Fenster „Über“ und „Spielanleitung“; verlässt das Vollbild, wenn sonst nichts offen ist</translation>
     </message>
 </context>
 <context>
@@ -515,7 +525,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/views/popup_menu.cpp" line="+31"/>
+        <location filename="../src/shell/views/popup_menu.cpp" line="+32"/>
         <source>Game</source>
         <translation>Spiel</translation>
     </message>
@@ -596,7 +606,7 @@ F3 schaltet die Symbole während des Spiels ein oder aus; die Wahl gilt auch bei
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+101"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+114"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 zeigt die Spielanleitung. F2 startet ein neues Spiel, die Pfeiltasten bewegen den Cursor über die Kugeln, die Leertaste klickt die Kugel unter dem Cursor an, F10 öffnet das Menü.</translation>
     </message>

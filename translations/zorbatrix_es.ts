@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+243"/>
         <source>clear the board!</source>
         <translation>¡despeje el tablero!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/commands/key_list.hpp" line="+40"/>
+        <location filename="../src/commands/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
@@ -146,6 +146,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>full screen, on or off</source>
+        <translation>pantalla completa, sí o no</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -210,9 +220,9 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>closes the About and How to play windows</source>
-        <translation>cierra las ventanas «Acerca de» y «Cómo se juega»</translation>
+        <location line="+1"/>
+        <source>closes the About and How to play windows; leaves full screen when nothing else is open</source>
+        <translation>cierra las ventanas «Acerca de» y «Cómo se juega»; sale de la pantalla completa si no hay nada más abierto</translation>
     </message>
 </context>
 <context>
@@ -515,7 +525,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/views/popup_menu.cpp" line="+31"/>
+        <location filename="../src/shell/views/popup_menu.cpp" line="+32"/>
         <source>Game</source>
         <translation>Partida</translation>
     </message>
@@ -596,7 +606,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+101"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+114"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 explica cómo se juega. F2 empieza una partida nueva, las teclas de flecha mueven el cursor por las bolas, la barra espaciadora hace clic en la bola bajo el cursor, F10 abre el menú.</translation>
     </message>

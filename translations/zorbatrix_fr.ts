@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+243"/>
         <source>clear the board!</source>
         <translation>videz le plateau&#x202f;!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/commands/key_list.hpp" line="+40"/>
+        <location filename="../src/commands/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Touches&#xa0;:</translation>
     </message>
@@ -146,6 +146,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>full screen, on or off</source>
+        <translation>plein écran, activé ou non</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -210,9 +220,9 @@
         <translation>Échap</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>closes the About and How to play windows</source>
-        <translation>ferme les fenêtres «&#xa0;À propos&#xa0;» et «&#xa0;Comment jouer&#xa0;»</translation>
+        <location line="+1"/>
+        <source>closes the About and How to play windows; leaves full screen when nothing else is open</source>
+        <translation>ferme les fenêtres «&#xa0;À propos&#xa0;» et «&#xa0;Comment jouer&#xa0;»&#x202f;; quitte le plein écran si rien d’autre n’est ouvert</translation>
     </message>
 </context>
 <context>
@@ -515,7 +525,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/views/popup_menu.cpp" line="+31"/>
+        <location filename="../src/shell/views/popup_menu.cpp" line="+32"/>
         <source>Game</source>
         <translation>Jeu</translation>
     </message>
@@ -596,7 +606,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Mises à jour...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+101"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+114"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 explique comment jouer. F2 commence une nouvelle partie, les touches fléchées déplacent le curseur sur les boules, la touche Espace clique sur la boule sous le curseur, F10 ouvre le menu.</translation>
     </message>

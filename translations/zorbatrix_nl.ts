@@ -4,7 +4,7 @@
 <context>
     <name>Backdrop</name>
     <message>
-        <location filename="../assets/pictures/backgrounds.cpp" line="+239"/>
+        <location filename="../assets/pictures/backgrounds.cpp" line="+243"/>
         <source>clear the board!</source>
         <translation>maak het veld leeg!</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/commands/key_list.hpp" line="+40"/>
+        <location filename="../src/commands/key_list.hpp" line="+41"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
@@ -146,6 +146,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>full screen, on or off</source>
+        <translation>volledig scherm, aan of uit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
@@ -210,9 +220,9 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>closes the About and How to play windows</source>
-        <translation>sluit de vensters „Over” en „Speluitleg”</translation>
+        <location line="+1"/>
+        <source>closes the About and How to play windows; leaves full screen when nothing else is open</source>
+        <translation>sluit de vensters „Over” en „Speluitleg”; verlaat het volledige scherm als verder niets open is</translation>
     </message>
 </context>
 <context>
@@ -515,7 +525,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
 <context>
     <name>zorbatrix::MainWindow</name>
     <message>
-        <location filename="../src/shell/views/popup_menu.cpp" line="+31"/>
+        <location filename="../src/shell/views/popup_menu.cpp" line="+32"/>
         <source>Game</source>
         <translation>Spel</translation>
     </message>
@@ -596,7 +606,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Zoeken naar updates...</translation>
     </message>
     <message>
-        <location filename="../src/shell/windows/main_window.cpp" line="+101"/>
+        <location filename="../src/shell/windows/main_window.cpp" line="+114"/>
         <source>F1 tells how to play. F2 starts a new game, the arrow keys move the cursor over the balls, Space clicks the ball under it, F10 opens the menu.</source>
         <translation>F1 toont de speluitleg. F2 start een nieuw spel, de pijltjestoetsen verplaatsen de cursor over de ballen, de spatiebalk klikt op de bal onder de cursor, F10 opent het menu.</translation>
     </message>

@@ -131,7 +131,7 @@ constexpr qreal kMenuBarHeight = 27;
 void drawNightSky(QPainter& p, const QRectF& area)
 {
     const auto base = gradient(QLinearGradient(area.topLeft(), area.bottomLeft()),
-                               {{0.0, QColor(36, 50, 116)}, {0.55, QColor(22, 30, 78)}, {1.0, kNight}});
+                               {{0.0, kSkyTop}, {0.55, kSkyMiddle}, {1.0, kNight}});
     p.fillRect(area, base);
 
     // Coloured glows so the dark reads as depth rather than a flat fill.
@@ -178,6 +178,8 @@ void drawNightSky(QPainter& p, const QRectF& area)
     }
 }
 
+} // namespace
+
 void drawMenuBar(QPainter& p, qreal width)
 {
     const QRectF bar(0, 0, width, kMenuBarHeight);
@@ -192,6 +194,8 @@ void drawMenuBar(QPainter& p, qreal width)
                                {{0.0, QColor(0, 0, 0, 110)}, {1.0, QColor(0, 0, 0, 0)}});
     p.fillRect(QRectF(0, bar.bottom(), width, 5), fall);
 }
+
+namespace {
 
 // Logo for the free space in the right column: a small pyramid of balls and the name.
 void drawEmblem(QPainter& p, const QRectF& area)

@@ -79,10 +79,13 @@ void blur(QImage& img, int radius)
         return;
     const int w = img.width();
     const int h = img.height();
+    // Straight at the pixels: scanLine() would check the image is unshared at every call.
+    auto* const bits = reinterpret_cast<QRgb*>(img.bits());
+    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
     std::vector<QRgb> run;
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            QRgb* line = bits + y * stride;
             run.assign(line, line + w);
             boxBlurRun(run, radius);
             std::copy(run.begin(), run.end(), line);
@@ -90,10 +93,10 @@ void blur(QImage& img, int radius)
         for (int x = 0; x < w; ++x) {
             run.resize(h);
             for (int y = 0; y < h; ++y)
-                run[y] = reinterpret_cast<const QRgb*>(img.constScanLine(y))[x];
+                run[y] = bits[y * stride + x];
             boxBlurRun(run, radius);
             for (int y = 0; y < h; ++y)
-                reinterpret_cast<QRgb*>(img.scanLine(y))[x] = run[y];
+                bits[y * stride + x] = run[y];
         }
     }
 }
@@ -103,19 +106,36 @@ void blur(QImage& img, int radius)
 void drawBlurred(QPainter& p, const QPainterPath& shape, QPointF offset, qreal blurRadius, const QBrush& brush)
 {
     const QTransform world = p.worldTransform();
-    QImage layer(p.device()->width(), p.device()->height(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    const int radius = qRound(blurRadius * world.m11() / 2.0); // three passes widen the box
+    // Only the part of the picture the blur can reach: three passes spread
+    // the shape by three radii, and beyond that the layer stays transparent.
+    const int reach = 3 * radius + 2;
+    const QRect layerArea = world.mapRect(shape.boundingRect().translated(offset))
+                                .toAlignedRect()
+                                .adjusted(-reach, -reach, reach, reach)
+                                .intersected(QRect(0, 0, p.device()->width(), p.device()->height()));
+    if (layerArea.isEmpty())
+        return;
+    // The shape is painted where it lies on the whole picture, so that its
+    // edges and gradients come out as they would there, then cut out.
+    QImage whole(p.device()->width(), p.device()->height(), QImage::Format_ARGB32_Premultiplied);
+    QImage layer;
     {
-        QPainter lp(&layer);
+        QPainter lp(&whole);
+        lp.setCompositionMode(QPainter::CompositionMode_Source);
+        lp.fillRect(layerArea, Qt::transparent);
+        lp.setCompositionMode(QPainter::CompositionMode_SourceOver);
         lp.setRenderHint(QPainter::Antialiasing);
+        lp.setClipRect(layerArea);
         lp.setTransform(world);
         lp.translate(offset);
         lp.fillPath(shape, brush);
     }
-    blur(layer, qRound(blurRadius * world.m11() / 2.0)); // three passes widen the box
+    layer = whole.copy(layerArea);
+    blur(layer, radius);
     p.save();
     p.resetTransform();
-    p.drawImage(0, 0, layer);
+    p.drawImage(layerArea.topLeft(), layer);
     p.restore();
 }
 

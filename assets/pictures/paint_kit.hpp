@@ -34,6 +34,10 @@ const Shades kPurple{QColor(228, 176, 255), QColor(148, 50, 210), QColor(62, 14,
 const Shades kBombBlack{QColor(120, 128, 144), QColor(34, 38, 46), QColor(4, 5, 8)};
 
 const QColor kNight(12, 18, 48);
+// The backdrop's sky from its top down to kNight; the game carries it on
+// beyond the backdrop's edges in a window of another shape.
+const QColor kSkyTop(36, 50, 116);
+const QColor kSkyMiddle(22, 30, 78);
 const QColor kSteelLight(226, 232, 246);
 const QColor kSteelDark(128, 142, 180);
 const QColor kPaleTop(253, 253, 255);
@@ -61,6 +65,9 @@ QPainterPath roundedRect(const QRectF& r, qreal radius);
 void drawBlurred(QPainter& p, const QPainterPath& shape, QPointF offset, qreal blurRadius, const QBrush& brush);
 
 void drawGlossyBall(QPainter& p, QPointF c, qreal r, const Shades& s);
+
+// The backdrop's menu bar along its top, `width` wide.
+void drawMenuBar(QPainter& p, qreal width);
 
 // ---------------------------------------------------------------- pictures
 

@@ -12,14 +12,16 @@
 namespace zorbatrix {
 
 // What a row's keys do: the main window's commands and its menu (from the
-// About and How-to-play windows too), Exit from any of the game's windows,
-// the cursor moved and clicked on the field, OK on the game-over panel, the
-// About and How-to-play windows closed.
+// About and How-to-play windows too), full screen, Exit from any of the
+// game's windows, the cursor moved and clicked on the field, OK on the
+// game-over panel, the About and How-to-play windows closed (or, where none
+// is, full screen left).
 enum class KeyAction {
   HowToPlay,
   About,
   NewGame,
   ToggleSymbols,
+  FullScreen,
   Exit,
   OpenMenu,
   MoveCursor,
@@ -47,6 +49,7 @@ inline constexpr KeyBinding list[] = {
     {MARKED_TEXT("keys", "F2, Ctrl+N"), MARKED_TEXT("keys", "New game"), KeyAction::NewGame},
     {MARKED_TEXT("keys", "F3"), MARKED_TEXT("keys", "symbols on the balls, on or off (kept for the next start)"),
      KeyAction::ToggleSymbols},
+    {MARKED_TEXT("keys", "F11"), MARKED_TEXT("keys", "full screen, on or off"), KeyAction::FullScreen},
     {MARKED_TEXT("keys", "Ctrl+Q"), MARKED_TEXT("keys", "Exit"), KeyAction::Exit},
     {MARKED_TEXT("keys", "F10, Alt+G"),
      MARKED_TEXT("keys", "open the menu; Up/Down move the highlight, Enter chooses, Escape closes"),
@@ -66,7 +69,8 @@ inline constexpr KeyBinding list[] = {
     {MARKED_TEXT("keys", "Enter, Space"),
      MARKED_TEXT("keys", "OK on the game-over panel; with the name entry, type the name and press Enter"),
      KeyAction::PressOk},
-    {MARKED_TEXT("keys", "Escape"), MARKED_TEXT("keys", "closes the About and How to play windows"),
+    {MARKED_TEXT("keys", "Escape"),
+     MARKED_TEXT("keys", "closes the About and How to play windows; leaves full screen when nothing else is open"),
      KeyAction::CloseWindow},
 };
 

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QLocale>
-#include <QScreen>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "shell/desktop/usage.hpp"
 #include "shell/desktop/utf8_locale.hpp"
 #include "shell/windows/main_window.hpp"
+#include "shell/windows/window_place.hpp"
 
 namespace {
 
@@ -80,10 +80,10 @@ int main(int argc, char* argv[]) {
 
   zorbatrix::MainWindow window;
   window.set_symbols(zorbatrix::settings::symbols(asked.symbols));
-  const QRect screen = window.screen()->availableGeometry();
-  window.move(screen.center() - window.rect().center());
-  window.show();
+  zorbatrix::open_on_screen(window, window.size(), zorbatrix::settings::window_shape());
   const int status = QApplication::exec();
+  // As the player left it, for the next start.
+  zorbatrix::settings::keep_window_shape(zorbatrix::shape_of(window));
   // Every entry is saved or kept by now: the last try runs as the loop ends.
   zorbatrix::stop_signals::end_as_the_signal_says();
   // A sound thread stuck in the sound system (on a helper process that

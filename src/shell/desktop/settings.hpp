@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -19,5 +20,18 @@ bool symbols(std::optional<bool> asked);
 // failed write keeps the old choice. A name that is a link or no plain file
 // is never written: the choice then holds for this run only.
 void keep_symbols(bool on);
+
+// The main window as the player left it: its size as a window, and whether
+// it was maximised or full screen.
+struct WindowShape {
+  enum class State { Normal, Maximized, FullScreen };
+  QSize size;
+  State state = State::Normal;
+  bool operator==(const WindowShape&) const = default;
+};
+// Nothing when none was kept or what was kept is damaged.
+std::optional<WindowShape> window_shape();
+// Kept beside the other choices, with the same care.
+void keep_window_shape(const WindowShape& shape);
 
 }  // namespace zorbatrix::settings

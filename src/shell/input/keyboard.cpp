@@ -15,6 +15,7 @@
 #include "shell/views/cursor_ring.hpp"
 #include "shell/views/field_view.hpp"
 #include "shell/views/game_over_panel.hpp"
+#include "shell/views/layout_scale.hpp"
 #include "shell/views/popup_menu.hpp"
 
 namespace zorbatrix {
@@ -69,6 +70,7 @@ struct KeyCommand {
 };
 constexpr KeyCommand kKeyCommands[] = {{KeyAction::NewGame, Command::NewGame},
                                        {KeyAction::ToggleSymbols, Command::ToggleSymbols},
+                                       {KeyAction::FullScreen, Command::FullScreen},
                                        {KeyAction::HowToPlay, Command::HowToPlay},
                                        {KeyAction::About, Command::About}};
 
@@ -222,6 +224,11 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
       return true;
     }
   }
+  // Escape leaves full screen once nothing else is open for it to close.
+  if (binds(KeyAction::CloseWindow, k) && mods == Qt::NoModifier && window_.isFullScreen()) {
+    run_(Command::LeaveFullScreen);
+    return true;
+  }
   if (game_.game_over_shown()) {
     // Without the name entry OK is the only thing to press; with it, the
     // name field has the keys and Enter presses OK there.
@@ -271,7 +278,7 @@ void Keyboard::place_ring() {
     return;
   }
   if (!ring_) ring_ = new CursorRing(field_.panel());
-  ring_->setGeometry(sprite->geometry());
+  place(ring_, layout_rect(sprite));
   ring_->show();
   ring_->raise();
 }

@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/fonts.hpp"
 #include "shell/desktop/game_text.hpp"
 #include "shell/views/ball_symbols.hpp"
 #include "shell/views/cursor_ring.hpp"
+#include "shell/views/layout_scale.hpp"
 #include "shell/views/pictures.hpp"
 
 namespace zorbatrix {
@@ -33,11 +35,12 @@ void keep_movement(QWidget* widget) {
 // own as Qt rounds the widget's clip.
 struct DeviceBox {
   QRect box;
-  int edge;  // the width of a one-pixel line: 1 at scale 1 and 1.25, 2 from 1.5 to 2
+  int edge;  // the width of a one-pixel line: 1 at scale 1 and 1.25, 2 from 1.5 to 2, and so on
 };
 
 DeviceBox to_device_pixels(QPainter& painter, const QWidget* widget, const QRect& area) {
   const qreal ratio = widget->devicePixelRatioF();
+  const qreal line = ratio * LayoutScale::of(widget).scale();
   painter.resetTransform();
   const QTransform to_device = painter.deviceTransform();
   const QPointF origin = to_device.map(QPointF(0, 0));
@@ -46,7 +49,7 @@ DeviceBox to_device_pixels(QPainter& painter, const QWidget* widget, const QRect
   const QRect box(
       QPoint(at(area.left(), origin.x()), at(area.top(), origin.y())),
       QPoint(at(area.left() + area.width(), origin.x()) - 1, at(area.top() + area.height(), origin.y()) - 1));
-  return {box, std::max(1, qRound(ratio))};
+  return {box, std::max(1, qRound(line))};
 }
 
 // Top and left edges in one colour, then bottom and right in the other over
@@ -87,7 +90,7 @@ void ClickTracker::release(QWidget* widget, const QPoint& at, const Handler& on_
 
 Panel::Panel(QWidget* parent, const char* name, QRect rect, Border border) : QWidget(parent), border_(border) {
   setObjectName(name);
-  setGeometry(rect);
+  place(this, rect);
   keep_movement(this);
 }
 
@@ -108,8 +111,8 @@ void Panel::set_background(const QColor& colour) {
   update();
 }
 
-void Panel::set_picture(const QPixmap& picture) {
-  picture_ = picture;
+void Panel::set_picture(PictureSource picture) {
+  picture_ = std::move(picture);
   update();
 }
 
@@ -118,14 +121,18 @@ void Panel::paintEvent(QPaintEvent*) {
   // Only a link takes the keys (by Tab): it must show that it has them.
   if (window()->focusWidget() == this) {
     QPainter painter(this);
-    paint_focus_bands(painter, rect(), kFocusBand);
+    paint_focus_bands(painter, rect(), LayoutScale::of(this).length(kFocusBand));
   }
 }
 
 void Panel::paint_face() {
   QPainter painter(this);
   if (background_.isValid()) painter.fillRect(rect(), background_);
-  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  if (picture_) {
+    const qreal scale = LayoutScale::of(this).scale();
+    if (scale != 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);  // for a stand-in
+    painter.drawPixmap(0, 0, picture_(scale));
+  }
   switch (border_) {
     case Border::None:
       break;
@@ -154,7 +161,7 @@ Label::Label(QWidget* parent, const char* name, QRect rect, const QString& text,
              Qt::Alignment alignment, const QColor& colour)
     : QLabel(parent) {
   setObjectName(name);
-  setGeometry(rect);
+  place(this, rect);
   setTextFormat(Qt::PlainText);
   setWordWrap(false);
   setAlignment(alignment | Qt::AlignTop);
@@ -213,16 +220,20 @@ void Label::set_opaque_background(const QColor& colour) {
 }
 
 void Label::draw_text(QPainter& painter, const QRect& area, const QString& text) const {
-  const int line_spacing = QFontMetrics(font()).lineSpacing();
+  // Lines stand as far apart as laid out, scaled: the scaled font's own
+  // spacing, rounded at its size, would let a long column drift.
+  const qreal scale = LayoutScale::of(this).scale();
+  const qreal line_spacing = QFontMetrics(layout_font(this)).lineSpacing() * scale;
   // Only the label's own edges cut the text, not its text area.
   const int flags = static_cast<int>(alignment()) | Qt::TextDontClip;
   // The label's edges where this text area is drawn.
   const QRect edges = rect().translated(area.topLeft() - text_area().topLeft());
-  QRect line_area(area.left(), area.top(), area.width(), line_spacing);
+  int number = 0;
   for (const QString& line : text.split('\n')) {
+    const int top = area.top() + qRound(number++ * line_spacing);
+    const QRect line_area(area.left(), top, area.width(), qRound(line_spacing));
     painter.setFont(fitted(font(), line, area.width()));
     painter.drawText(line_area.translated(0, drop_into(painter, edges, line_area, flags, line)), flags, line);
-    line_area.translate(0, line_spacing);
   }
 }
 
@@ -231,6 +242,12 @@ void Label::paintEvent(QPaintEvent*) {
   if (background_.isValid()) painter.fillRect(rect(), background_);
   painter.setPen(text_colour());
   draw_text(painter, text_area(), text());
+}
+
+void Label::changeEvent(QEvent* event) {
+  // A font scaled with the window measures anew.
+  if (event->type() == QEvent::FontChange) text_margins_.reset();
+  QLabel::changeEvent(event);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) { click_.press(event->pos()); }
@@ -244,16 +261,10 @@ BallSprite::BallSprite(QWidget* parent, int index) : QWidget(parent), index_(ind
   keep_movement(this);
 }
 
-void BallSprite::set_picture(const QPixmap& picture) {
-  if (picture.cacheKey() == picture_.cacheKey()) return;
-  picture_ = picture;
-  update();
-}
-
 void BallSprite::set_sprite(Sprite sprite) {
-  set_picture(pictures::sprite(sprite));
   if (sprite == sprite_) return;
   sprite_ = sprite;
+  update();
   if (!isVisible()) return;  // a ball being dealt is named once it shows
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
@@ -281,10 +292,17 @@ void BallSprite::set_symbols(bool shown) {
 
 void BallSprite::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, picture_);
+  const qreal scale = LayoutScale::of(this).scale();
+  if (scale != 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);  // for a stand-in
+  painter.drawPixmap(0, 0, pictures::sprite(sprite_, scale));
   if (symbols_) {
-    const QPixmap symbol = ball_symbols::overlay(kind_of(sprite_).symbol, devicePixelRatioF());
-    if (!symbol.isNull()) painter.drawPixmap(0, 0, symbol);
+    // Drawn for the device pixels the ball covers, then laid on at its own size.
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap symbol = ball_symbols::overlay(kind_of(sprite_).symbol, ratio * scale);
+    if (scale == 1)
+      painter.drawPixmap(0, 0, symbol);
+    else if (!symbol.isNull())
+      painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(symbol.size()) / ratio), symbol, QRectF(symbol.rect()));
   }
   if (framed_) draw_frame(painter, this, Qt::black);
 }
@@ -293,20 +311,21 @@ void BallSprite::mousePressEvent(QMouseEvent* event) { click_.press(event->pos()
 void BallSprite::mouseReleaseEvent(QMouseEvent* event) { click_.release(this, event->pos(), on_click); }
 
 LineItem::LineItem(QWidget* parent, const char* name, QPoint from, QPoint to, const QColor& colour)
-    : QWidget(parent), colour_(colour) {
+    : QWidget(parent), colour_(colour), level_(from.y() == to.y()) {
   setObjectName(name);
-  setGeometry(QRect(from, to).normalized());  // both end points included
+  place(this, QRect(from, to).normalized());  // both end points included
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void LineItem::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (width() == 1 || height() == 1) {
+  const QRect laid_out = layout_rect(this);
+  if (laid_out.width() == 1 || laid_out.height() == 1) {
     // Level or upright, as every line of the window is: a band of whole pixels.
     const DeviceBox device = to_device_pixels(painter, this, rect());
     const QRect& box = device.box;
-    painter.fillRect(height() == 1 ? QRect(box.left(), box.top(), box.width(), device.edge)
-                                   : QRect(box.left(), box.top(), device.edge, box.height()),
+    painter.fillRect(level_ ? QRect(box.left(), box.top(), box.width(), device.edge)
+                            : QRect(box.left(), box.top(), device.edge, box.height()),
                      colour_);
     return;
   }

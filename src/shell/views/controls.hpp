@@ -30,8 +30,11 @@ class ClickTracker {
   bool pressed_ = false;
 };
 
-// A rectangular child window: background colour, an unscaled picture at
-// its top-left corner, a border.
+// A picture drawn for the layout's scale in effect (1 as laid out).
+using PictureSource = std::function<QPixmap(qreal scale)>;
+
+// A rectangular child window: background colour, a picture at its top-left
+// corner drawn for the window's scale, a border.
 class Panel : public QWidget {
   Q_OBJECT
  public:
@@ -40,7 +43,7 @@ class Panel : public QWidget {
   Panel(QWidget* parent, const char* name, QRect rect, Border border = Border::None);
 
   void set_background(const QColor& colour);
-  void set_picture(const QPixmap& picture);
+  void set_picture(PictureSource picture);
 
   // Pixels of border on each side: none 0, flat 1, sunken 2.
   int border_width() const;
@@ -62,7 +65,7 @@ class Panel : public QWidget {
   void paint_face();  // background, picture and border
   Border border_;
   QColor background_;
-  QPixmap picture_;
+  PictureSource picture_;
   ClickTracker click_;
 };
 
@@ -95,6 +98,7 @@ class Label : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -116,7 +120,6 @@ class BallSprite : public QWidget {
   BallSprite(QWidget* parent, int index);
 
   int index() const { return index_; }
-  void set_picture(const QPixmap& picture);
   // The picture of a ball of that kind; assistive technology names the ball by it.
   void set_sprite(Sprite sprite);
   Sprite sprite() const { return sprite_; }
@@ -138,7 +141,6 @@ class BallSprite : public QWidget {
 
  private:
   int index_;
-  QPixmap picture_;
   Sprite sprite_ = Sprite::Red;
   bool framed_ = false;
   bool symbols_ = false;
@@ -155,7 +157,8 @@ class SpokenItem : public QWidget {
   using QWidget::QWidget;
 };
 
-// A straight one-pixel line between two points of its container.
+// A straight line, level or upright, one pixel wide as laid out, between two
+// points of its container.
 class LineItem : public QWidget {
   Q_OBJECT
  public:
@@ -166,6 +169,7 @@ class LineItem : public QWidget {
 
  private:
   QColor colour_;
+  bool level_;
 };
 
 }  // namespace zorbatrix

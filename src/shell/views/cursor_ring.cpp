@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/views/layout_scale.hpp"
+
 namespace zorbatrix {
 
 namespace {
@@ -30,7 +32,7 @@ CursorRing::CursorRing(QWidget* field) : QWidget(field) {
 
 void CursorRing::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  paint_focus_bands(painter, rect(), kBand);
+  paint_focus_bands(painter, rect(), LayoutScale::of(this).length(kBand));
 }
 
 }  // namespace zorbatrix

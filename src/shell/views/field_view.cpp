@@ -6,16 +6,15 @@
 #include "common/window_layout.hpp"
 #include "game/game.hpp"
 #include "shell/desktop/control_names.hpp"
+#include "shell/views/layout_scale.hpp"
 #include "shell/views/pictures.hpp"
 #include "shell/views/twips_rect.hpp"
 
 namespace zorbatrix {
 
 FieldView::FieldView(QWidget* window, Clicker click, Handler pointer_moved)
-    : panel_(new Panel(window, control_name::kField,
-                       twips_rect(kFieldLeft, kFieldTop, kFieldSize.width, kFieldSize.height))),
-      click_(std::move(click)) {
-  panel_->set_picture(pictures::field());
+    : panel_(new Panel(window, control_name::kField, twips_rect(layout::kField))), click_(std::move(click)) {
+  panel_->set_picture(pictures::field);
   panel_->on_mouse_move = std::move(pointer_moved);
 }
 
@@ -37,7 +36,7 @@ void FieldView::show(const Game& game) {
     BallSprite* sprite = balls_[i];
     // Only a ball that really moved is moved, so only it is repainted.
     const QRect place(px(ball.left), px(ball.top), px(ball.width), px(ball.height));
-    if (sprite->geometry() != place) sprite->setGeometry(place);
+    if (layout_rect(sprite) != place) zorbatrix::place(sprite, place);
     sprite->set_sprite(ball.sprite);
     if (ball.visible) sprite->set_place(place_of(game.board(), ball));
     sprite->set_framed(ball.framed);

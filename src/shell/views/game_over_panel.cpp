@@ -17,31 +17,31 @@ namespace zorbatrix {
 
 // Back to front: the title, OK, then the name entry in front of them.
 GameOverPanel::GameOverPanel(QWidget* window, Handler confirm, Handler pointer_moved, Speaker say)
-    : panel_(new Panel(window, control_name::kGameOver, twips_rect(300, 1920, 7515, 3435), Panel::Border::Sunken)) {
+    : panel_(new Panel(window, control_name::kGameOver, twips_rect(layout::kGameOver), Panel::Border::Sunken)) {
   panel_->set_background(kLilac);
   panel_->on_mouse_move = std::move(pointer_moved);
   panel_->hide();
-  title_ = new Label(panel_, control_name::kGameOverTitle, panel_->in_client(twips_rect(0, -180, 7395, 1455)),
+  title_ = new Label(panel_, control_name::kGameOverTitle, panel_->in_client(twips_rect(layout::kGameOverTitle)),
                      QCoreApplication::translate("zorbatrix::MainWindow", "Game over!"),
                      classic_font("Arial Black", 54.75, true), Qt::AlignHCenter);
   ok_button_ = new QPushButton(QCoreApplication::translate("zorbatrix::MainWindow", "OK"), panel_);
   ok_button_->setObjectName(control_name::kOkButton);
-  ok_button_->setGeometry(panel_->in_client(twips_rect(3000, 2460, 1815, 495)));
+  ok_button_->setGeometry(panel_->in_client(twips_rect(layout::kOkButton)));
   ok_button_->setDefault(true);
   ok_button_->setAttribute(Qt::WA_NoMousePropagation);
   ok_button_->setMouseTracking(true);
   QObject::connect(ok_button_, &QPushButton::clicked, panel_, std::move(confirm));
-  name_entry_ = new Panel(panel_, control_name::kNameEntry, panel_->in_client(twips_rect(960, 1320, 6015, 1035)));
+  name_entry_ = new Panel(panel_, control_name::kNameEntry, panel_->in_client(twips_rect(layout::kNameEntry)));
   name_entry_->set_background(kLilac);
   name_entry_->hide();
-  name_prompt_ = new Label(name_entry_, control_name::kNamePrompt, twips_rect(780, 120, 4395, 255),
+  name_prompt_ = new Label(name_entry_, control_name::kNamePrompt, twips_rect(layout::kNamePrompt),
                            //: Shown white on blue; the blank before it keeps the words off the box's edge.
                            QCoreApplication::translate("zorbatrix::MainWindow", " Please enter your name:"),
                            classic_font("Arial", 9.75, true), Qt::AlignLeft, Qt::white);
   name_prompt_->set_opaque_background(QColor(0x00, 0x00, 0xC0));
   name_field_ = new QLineEdit(name_entry_);
   name_field_->setObjectName(control_name::kNameField);
-  name_field_->setGeometry(twips_rect(780, 360, 4395, 615));
+  name_field_->setGeometry(twips_rect(layout::kNameField));
   name_field_->setMaxLength(kRules.longest_name);
   name_field_->setAlignment(Qt::AlignCenter);
   name_field_->setFont(narrowed(classic_font("Arial Black", 15.75), 80));  // 15 wide letters fit

@@ -8,6 +8,7 @@
 #include "shell/desktop/control_names.hpp"
 #include "shell/desktop/fonts.hpp"
 #include "shell/views/controls.hpp"
+#include "shell/views/layout_scale.hpp"
 #include "shell/views/lilac.hpp"
 #include "shell/views/pictures.hpp"
 #include "shell/views/twips_rect.hpp"
@@ -16,7 +17,7 @@ namespace zorbatrix {
 
 namespace {
 
-constexpr int kOpenHeight = 1335;  // twips, the panel fully open
+constexpr int kOpenHeight = layout::kMenuOpenHeight;  // twips
 constexpr int kOpenStep = 5;
 constexpr int kCloseStep = 215;
 // What a pointer away from the menu passes for the item under it.
@@ -27,21 +28,25 @@ QString menu_text(const char* english) { return QCoreApplication::translate("zor
 }  // namespace
 
 PopupMenu::PopupMenu(QWidget* window, Runner run) : QObject(window), window_(window), run_(std::move(run)) {
-  items_[0] = new Label(window, control_name::kMenuTitle, twips_rect(120, 45, 615, 195),
+  items_[0] = new Label(window, control_name::kMenuTitle, twips_rect(layout::kMenuTitle),
                         QCoreApplication::translate("zorbatrix::MainWindow", "Game"), default_font());
-  panel_ = new Panel(window, control_name::kMenuPanel, twips_rect(80, 240, 2235, kOpenHeight), Panel::Border::Flat);
+  panel_ = new Panel(window, control_name::kMenuPanel, twips_rect(layout::kMenuPanel), Panel::Border::Flat);
   panel_->set_background(window->palette().color(QPalette::Window));
-  panel_->set_picture(pictures::menu_panel());
+  panel_->set_picture(pictures::menu_panel);
   const QFont command_font = classic_font("MS Sans Serif", 8.25, true);
   for (int number = 1; number < kMenuItems; ++number) {
     const MenuItem& command = kMenuCommands[number - 1];
     items_[static_cast<std::size_t>(number)] =
         new Label(panel_, qPrintable(control_name::menu_item(number)),
-                  panel_->in_client(twips_rect(60, command.top, 2115, 195)), menu_text(command.text), command_font);
+                  panel_->in_client(
+                      twips_rect(layout::kMenuItemLeft, command.top, layout::kMenuItemWidth, layout::kMenuItemHeight)),
+                  menu_text(command.text), command_font);
     // The separator above "Exit" stacks over it and under the commands after it.
     if (command.command == Command::Exit)
-      line_ = new LineItem(panel_, control_name::kMenuLine, panel_->in_client(QPoint(px(60), px(960))),
-                           panel_->in_client(QPoint(px(2160), px(960))), window->palette().color(QPalette::WindowText));
+      line_ = new LineItem(panel_, control_name::kMenuLine,
+                           panel_->in_client(QPoint(px(layout::kMenuLineLeft), px(layout::kMenuLineTop))),
+                           panel_->in_client(QPoint(px(layout::kMenuLineRight), px(layout::kMenuLineTop))),
+                           window->palette().color(QPalette::WindowText));
   }
   for (int i = 0; i < kMenuItems; ++i) {
     const Command command = i == 0 ? Command::Game : kMenuCommands[i - 1].command;
@@ -74,7 +79,8 @@ bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void PopupMenu::set_height(int twips) {
   height_ = twips;
-  panel_->resize(panel_->width(), px(twips));
+  const QRect open = layout_rect(panel_);
+  place(panel_, QRect(open.topLeft(), QSize(open.width(), px(twips))));
 }
 
 void PopupMenu::hover(Command item) { hover(menu_number(item)); }

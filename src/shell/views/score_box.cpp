@@ -14,10 +14,10 @@
 namespace zorbatrix {
 
 ScoreBox::ScoreBox(QWidget* window)
-    : worth_(new Label(window, control_name::kWorth, twips_rect(8160, 780, 2355, 435), "",
+    : worth_(new Label(window, control_name::kWorth, twips_rect(layout::kWorth), "",
                        classic_font("MS Sans Serif", 9.75, true), Qt::AlignHCenter, QColor(0x00, 0x00, 0x80))),
-      score_(new Label(window, control_name::kScore, twips_rect(8280, 1140, 2175, 735), "0",
-                       classic_font("Arial", 33, true), Qt::AlignRight)) {}
+      score_(new Label(window, control_name::kScore, twips_rect(layout::kScore), "0", classic_font("Arial", 33, true),
+                       Qt::AlignRight)) {}
 
 void ScoreBox::show(const Game& game) {
   const QString score = QString::fromStdString(score_caption(game.score()));

@@ -16,21 +16,19 @@
 namespace zorbatrix {
 
 TableView::TableView(QWidget* window)
-    : names_(new Label(window, control_name::kTableNames, twips_rect(8520, 5520, 1455, 3195), "", default_font(),
+    : names_(new Label(window, control_name::kTableNames, twips_rect(layout::kTableNames), "", default_font(),
                        Qt::AlignLeft)),
-      scores_(new Label(window, control_name::kTableScores, twips_rect(9900, 5520, 615, 3195), "", default_font(),
+      scores_(new Label(window, control_name::kTableScores, twips_rect(layout::kTableScores), "", default_font(),
                         Qt::AlignRight)),
-      ranks_(new Label(window, control_name::kTableRanks, twips_rect(8220, 5520, 315, 3195), "", default_font(),
+      ranks_(new Label(window, control_name::kTableRanks, twips_rect(layout::kTableRanks), "", default_font(),
                        Qt::AlignRight)),
       list_(new QListWidget(window)) {
   list_->setObjectName(control_name::kTableList);
-  list_->setGeometry(twips_rect(7860, 8700, 2655, 255));
+  list_->setGeometry(twips_rect(layout::kTableList));
   list_->hide();
-  // From the left of the ranks to the right of the scores, one row per line.
-  constexpr int kLeft = 8220, kTop = 5520, kWidth = 10515 - kLeft, kHeight = 3195;
   rows_ = new SpokenItem(window);
   rows_->setObjectName(control_name::kTableRows);
-  rows_->setGeometry(twips_rect(kLeft, kTop, kWidth, kHeight));
+  rows_->setGeometry(twips_rect(layout::kTableRows));
   rows_->setAttribute(Qt::WA_TransparentForMouseEvents);
   rows_->setAccessibleName(QCoreApplication::translate("zorbatrix::MainWindow", "High scores"));
   accessibility::read_as(rows_, accessibility::ReadAs::List);

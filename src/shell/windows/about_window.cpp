@@ -47,7 +47,7 @@ AboutWindow::AboutWindow(QWidget* main_window, LinkOpener& links)
                             classic_font("MS Sans Serif", 13.5, false, true), Qt::AlignRight);
 
   banner_ = new Panel(this, control_name::kAboutBanner, twips_rect(0, 7500, 7020, 900));
-  banner_->set_picture(pictures::banner());
+  banner_->set_picture(pictures::banner);
   banner_->setCursor(pictures::link_cursor());
   banner_->setFocusPolicy(Qt::TabFocus);  // the link is reached with Tab
   banner_->on_click = [this] { open_sponsor_page(1); };

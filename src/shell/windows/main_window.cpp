@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -22,8 +23,8 @@
 #include "shell/views/accessibility.hpp"
 #include "shell/views/controls.hpp"
 #include "shell/views/field_view.hpp"
-#include "shell/views/fixed_frame.hpp"
 #include "shell/views/game_over_panel.hpp"
+#include "shell/views/layout_scale.hpp"
 #include "shell/views/pictures.hpp"
 #include "shell/views/popup_menu.hpp"
 #include "shell/views/score_box.hpp"
@@ -42,11 +43,14 @@ namespace {
 
 // How often a save waiting for another game's lock is tried again.
 constexpr int kSaveRetryMilliseconds = 100;
+// How long the window's size must stay put before its pictures are drawn
+// anew for it.
+constexpr int kSettleMilliseconds = 150;
 
 // A hidden panel that only holds a picture.
 void hidden_holder(QWidget* parent, const char* name, QRect rect, Sprite sprite) {
   auto* panel = new Panel(parent, name, rect, Panel::Border::Sunken);
-  panel->set_picture(pictures::sprite(sprite));
+  panel->set_picture([sprite](qreal scale) { return pictures::sprite(sprite, scale); });
   panel->hide();
 }
 
@@ -69,7 +73,10 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links) : game_(random_), cues
     links_ = own_links_.get();
   }
   setObjectName(control_name::kWindow);
-  fix_frame(*this, QSize(px(kClientSize.width), px(kClientSize.height)));
+  // Made first: every control is placed through it.
+  scale_ = new LayoutScale(this);
+  resize(layout_size());
+  setMinimumSize(layout_size() * kSmallestScale);
   setFont(default_font());
   setWindowIcon(pictures::icon());
   setMouseTracking(true);
@@ -85,12 +92,18 @@ MainWindow::MainWindow(CuePlayer cues, LinkOpener* links) : game_(random_), cues
   field_ = std::make_unique<FieldView>(this, click, pointer_off_menu);
   start_screen_ = std::make_unique<StartScreen>(field_->panel(), open_sponsor, pointer_off_menu);
   game_over_ = std::make_unique<GameOverPanel>(this, confirm, pointer_off_menu, say);
-  sponsor_address_ = new Label(this, control_name::kSponsorAddress, twips_rect(8160, 0, 2655, 375),
+  sponsor_address_ = new Label(this, control_name::kSponsorAddress, twips_rect(layout::kSponsorAddress),
                                choices::sponsor_address, classic_font("Arial", 12, true), Qt::AlignRight);
   sponsor_address_->setCursor(pictures::link_cursor());
   sponsor_address_->on_click = [this] { open_sponsor_page(); };
   build_hidden_holders();
   stack(this);
+  scale_->remember_layout(this);
+  settle_ = new QTimer(this);
+  settle_->setObjectName("size settles");
+  settle_->setSingleShot(true);
+  settle_->setInterval(kSettleMilliseconds);
+  connect(settle_, &QTimer::timeout, this, [this] { draw_crisp(); });
   ticker_ = new QTimer(this);
   ticker_->setObjectName(control_name::kTicker);
   connect(ticker_, &QTimer::timeout, this, [this] { tick(); });
@@ -117,14 +130,14 @@ MainWindow::~MainWindow() {
 // Pictures the game keeps at hand, and the colour map's place; never shown.
 void MainWindow::build_hidden_holders() {
   auto* ball_template = new BallSprite(this, 0);
-  ball_template->setGeometry(twips_rect(7080, 0, kBallSize.width, kBallSize.height));
-  ball_template->set_picture(pictures::sprite(Sprite::Red));
+  ball_template->setGeometry(
+      twips_rect(layout::kBallTemplate.left, layout::kBallTemplate.top, kBallSize.width, kBallSize.height));
   ball_template->hide();
-  hidden_holder(this, control_name::kBombHolder, twips_rect(8280, 60, 795, 795), Sprite::Bomb);
-  auto* colour_map =
-      new Panel(this, control_name::kColourMap,
-                twips_rect(11100, 420, kColourMapWidth * kTwipsPerPixel, kColourMapHeight * kTwipsPerPixel),
-                Panel::Border::Sunken);
+  hidden_holder(this, control_name::kBombHolder, twips_rect(layout::kBombHolder), Sprite::Bomb);
+  auto* colour_map = new Panel(this, control_name::kColourMap,
+                               twips_rect(layout::kColourMapPlace.left, layout::kColourMapPlace.top,
+                                          kColourMapWidth * kTwipsPerPixel, kColourMapHeight * kTwipsPerPixel),
+                               Panel::Border::Sunken);
   colour_map->hide();
 }
 
@@ -138,9 +151,29 @@ void MainWindow::start_up() {
   show_state();
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+QSize MainWindow::layout_size() { return {px(kClientSize.width), px(kClientSize.height)}; }
+
+void MainWindow::resizeEvent(QResizeEvent*) {
+  if (!scale_->fit(size())) return;
+  // Drawing every picture anew takes a while at a large size: while the
+  // size keeps changing the pictures stand in stretched.
+  pictures::hold_new_drawings(true);
+  scale_->place_all(this);
+  update();
+  settle_->start();
+}
+
+void MainWindow::draw_crisp() {
+  pictures::hold_new_drawings(false);
+  update();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  pictures::paint_backdrop(painter);
+  const QRect stage = scale_->stage();
+  if (stage != rect()) pictures::paint_surround(painter, event->rect(), width(), stage, scale_->scale());
+  if (!stage.topLeft().isNull()) painter.translate(stage.topLeft());
+  pictures::paint_backdrop(painter, scale_->scale());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -189,6 +222,12 @@ void MainWindow::run(Command command) {
       return;
     case Command::HowToPlay:
       show_how_to_play();
+      return;
+    case Command::FullScreen:
+      set_full_screen(!isFullScreen());
+      return;
+    case Command::LeaveFullScreen:
+      set_full_screen(false);
       return;
   }
   menu_->hover_outside();
@@ -258,6 +297,18 @@ void MainWindow::toggle_symbols() {
   set_symbols(!symbols());
   settings::keep_symbols(symbols());
   tell({symbols() ? symbol_texts::turned_on : symbol_texts::turned_off});
+}
+
+void MainWindow::set_full_screen(bool on) {
+  if (on == isFullScreen()) return;
+  if (on) {
+    was_maximized_ = isMaximized();
+    showFullScreen();
+  } else if (was_maximized_) {
+    showMaximized();
+  } else {
+    showNormal();
+  }
 }
 
 void MainWindow::open_sponsor_page() { open_link(*links_, this, choices::sponsor_page); }

@@ -26,6 +26,7 @@ class GameOverPanel;
 class HowToPlayWindow;
 class Keyboard;
 class Label;
+class LayoutScale;
 class Panel;
 class PopupMenu;
 class SaveMessages;
@@ -58,6 +59,11 @@ class MainWindow : public QWidget {
   // A symbol on every ball, for players who cannot tell the colours apart.
   void set_symbols(bool on);
   bool symbols() const;
+  // Full screen, or back to the window as it was before it.
+  void set_full_screen(bool on);
+  // Draws every picture for the size in effect, as the window does once its
+  // size has settled.
+  void draw_crisp();
 
   // Ends the sound before the window goes, waiting for it only a moment;
   // false when it is stuck in the sound system and holds on.
@@ -77,11 +83,15 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The one road from an outcome to the screen: redraw, cues, focus, speech.
   void present(const Presentation& shown);
 
+  // The window's size at scale 1, as laid out.
+  static QSize layout_size();
+  static constexpr qreal kSmallestScale = 0.25;  // below it nothing reads
   void build_hidden_holders();
   void start_up();
   void show_timer();
@@ -112,9 +122,12 @@ class MainWindow : public QWidget {
   std::unique_ptr<StartScreen> start_screen_;
   std::unique_ptr<GameOverPanel> game_over_;
   std::unique_ptr<SaveMessages> save_messages_;
+  LayoutScale* scale_ = nullptr;
+  bool was_maximized_ = false;
   PopupMenu* menu_ = nullptr;
   Label* sponsor_address_ = nullptr;
   QTimer* ticker_ = nullptr;
+  QTimer* settle_ = nullptr;
   QTimer* save_retry_ = nullptr;
   QPointer<AboutWindow> about_window_;
   QPointer<HowToPlayWindow> how_to_play_;
