@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -42,7 +43,8 @@ zorbatrix::MainWindow& window() {
   if (!shared_window) {
     shared_window = std::make_unique<zorbatrix::MainWindow>([](const std::string&) {}, &links);
     shared_window->show();
-    QTest::qWaitForWindowExposed(shared_window.get());
+    // Sizes are only timed on a window the platform shows.
+    if (!QTest::qWaitForWindowExposed(shared_window.get())) std::abort();
     shared_window->run(zorbatrix::Command::NewGame);
   }
   return *shared_window;

@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/commands/key_list.hpp" line="+41"/>
+        <location filename="../src/commands/key_list.hpp" line="+42"/>
         <source>Keys:</source>
         <translation>Teclas:</translation>
     </message>
@@ -621,7 +621,7 @@ F3 activa o desactiva los símbolos durante la partida; la elección se guarda p
         <translation>Valor de la selección: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/views/table_view.cpp" line="+35"/>
+        <location filename="../src/shell/views/table_view.cpp" line="+33"/>
         <source>High scores</source>
         <translation>Tabla de récords</translation>
     </message>

@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/commands/key_list.hpp" line="+41"/>
+        <location filename="../src/commands/key_list.hpp" line="+42"/>
         <source>Keys:</source>
         <translation>Touches&#xa0;:</translation>
     </message>
@@ -621,7 +621,7 @@ F3 active ou désactive les symboles pendant la partie&#x202f;; ce choix est con
         <translation>Valeur de la sélection&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/views/table_view.cpp" line="+35"/>
+        <location filename="../src/shell/views/table_view.cpp" line="+33"/>
         <source>High scores</source>
         <translation>Palmarès</translation>
     </message>

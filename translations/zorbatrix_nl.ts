@@ -97,7 +97,7 @@
 <context>
     <name>keys</name>
     <message>
-        <location filename="../src/commands/key_list.hpp" line="+41"/>
+        <location filename="../src/commands/key_list.hpp" line="+42"/>
         <source>Keys:</source>
         <translation>Toetsen:</translation>
     </message>
@@ -621,7 +621,7 @@ F3 zet de symbolen tijdens het spel aan of uit; de keuze blijft bewaard voor de 
         <translation>Waarde van de selectie: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/views/table_view.cpp" line="+35"/>
+        <location filename="../src/shell/views/table_view.cpp" line="+33"/>
         <source>High scores</source>
         <translation>Ranglijst</translation>
     </message>
