@@ -67,43 +67,45 @@ SoundLoader::~SoundLoader() {
 }
 
 bool SoundLoader::stop(std::chrono::milliseconds guard) {
+  State& state = *state_;  // one reference: a check of state.module then holds for its use
   if (stopped_) return let_go_;
   stopped_ = true;
   const auto until = std::chrono::steady_clock::now() + guard;
-  std::unique_lock lock(state_->mutex);
-  state_->ending = true;
-  if (state_->loading && !state_->finished.wait_until(lock, until, [this] { return state_->done; })) {
+  std::unique_lock lock(state.mutex);
+  state.ending = true;
+  if (state.loading && !state.finished.wait_until(lock, until, [&state] { return state.done; })) {
     let_go_ = false;
     return false;
   }
-  if (state_->module) {
+  if (state.module) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
     // The module stays loaded: its libraries may keep threads and exit
     // handlers of their own until the process ends.
-    let_go_ =
-        state_->module->destroy(state_->module->player, static_cast<int>(std::max<long long>(0, left.count()))) != 0;
-    state_->module.reset();
+    let_go_ = state.module->destroy(state.module->player, static_cast<int>(std::max<long long>(0, left.count()))) != 0;
+    state.module.reset();
   }
   return let_go_;
 }
 
 void SoundLoader::play(const std::string& cue) {
-  std::lock_guard lock(state_->mutex);
-  if (state_->ending) return;
-  if (state_->module) {
-    state_->module->play(state_->module->player, cue.c_str());
+  State& state = *state_;  // one reference: a check of state.module then holds for its use
+  std::lock_guard lock(state.mutex);
+  if (state.ending) return;
+  if (state.module) {
+    state.module->play(state.module->player, cue.c_str());
     return;
   }
-  state_->cue = cue;  // an older waiting cue would be cut off by this one at once
+  state.cue = cue;  // an older waiting cue would be cut off by this one at once
   start_loading();
 }
 
 void SoundLoader::warm_up() {
-  std::lock_guard lock(state_->mutex);
-  if (state_->warm || state_->ending) return;  // once: later the device opens with each cue as needed
-  state_->warm = true;
-  if (state_->module) {
-    state_->module->warm_up(state_->module->player);
+  State& state = *state_;  // one reference: a check of state.module then holds for its use
+  std::lock_guard lock(state.mutex);
+  if (state.warm || state.ending) return;  // once: later the device opens with each cue as needed
+  state.warm = true;
+  if (state.module) {
+    state.module->warm_up(state.module->player);
     return;
   }
   start_loading();
