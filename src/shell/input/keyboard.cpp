@@ -201,13 +201,19 @@ bool Keyboard::served_key(Served& served, QKeyEvent* key) {
     open_menu();
     return true;
   }
+  if (run_shortcut(k, mods)) return true;
+  return is_activate(k) && served.press_focused && served.press_focused();
+}
+
+// A key of the main window's commands runs its command, from any window served.
+bool Keyboard::run_shortcut(int k, Qt::KeyboardModifiers mods) {
   for (const KeyCommand& shortcut : kKeyCommands) {
     if (is_shortcut(shortcut.action, k, mods)) {
       run_(shortcut.command);
       return true;
     }
   }
-  return is_activate(k) && served.press_focused && served.press_focused();
+  return false;
 }
 
 bool Keyboard::main_window_key(QKeyEvent* key) {
@@ -218,12 +224,7 @@ bool Keyboard::main_window_key(QKeyEvent* key) {
     open_menu();
     return true;
   }
-  for (const KeyCommand& shortcut : kKeyCommands) {
-    if (is_shortcut(shortcut.action, k, mods)) {
-      run_(shortcut.command);
-      return true;
-    }
-  }
+  if (run_shortcut(k, mods)) return true;
   // Escape leaves full screen once nothing else is open for it to close.
   if (binds(KeyAction::CloseWindow, k) && mods == Qt::NoModifier && window_.isFullScreen()) {
     run_(Command::LeaveFullScreen);

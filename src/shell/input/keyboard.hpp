@@ -68,6 +68,7 @@ class Keyboard : public QObject {
   QWidget* meant_for(QWidget* reached);
   bool window_key(QWidget* window, QKeyEvent* key);
   bool served_key(Served& served, QKeyEvent* key);
+  bool run_shortcut(int k, Qt::KeyboardModifiers mods);
   bool main_window_key(QKeyEvent* key);
   bool menu_key(QKeyEvent* key);
   bool field_key(QKeyEvent* key);
